@@ -1,0 +1,41 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing need,
+# but only when one of them is missing, so a second run costs nothing.
+set -eu
+
+packages="
+  build-essential
+  cmake
+  ninja-build
+  qt6-base-dev
+  libgl-dev
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  xvfb
+  xauth
+  x11-common
+  xdotool
+  xclip
+  imagemagick
+"
+
+missing=""
+for p in $packages; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+
+[ -z "$missing" ] && exit 0
+
+echo "Installing missing packages:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=""
+else
+  sudo="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+# shellcheck disable=SC2086
+$sudo apt-get install -y -q --no-install-recommends $missing
