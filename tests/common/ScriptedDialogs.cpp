@@ -1,5 +1,7 @@
 #include "ScriptedDialogs.h"
 
+#include <utility>
+
 using namespace platform;
 
 namespace {
@@ -7,11 +9,11 @@ namespace {
 template <typename T>
 T takeFront(std::deque<T>& queue, T fallback)
 {
-    if (queue.empty())
-        return fallback;
-    T value = queue.front();
-    queue.pop_front();
-    return value;
+    if (!queue.empty()) {
+        fallback = std::move(queue.front());
+        queue.pop_front();
+    }
+    return fallback;
 }
 
 MsgResult cautiousAnswer(MsgButtons buttons)
