@@ -1,5 +1,6 @@
 #include "support/MyIniFiles.h"
 
+#include "colour/GeneralUtils.h"
 #include "support/IniLines.h"
 
 #include <memory>
@@ -21,16 +22,12 @@ TIniFile::~TIniFile() = default;
 
 std::string TIniFile::IniLeftChars(const std::string& s, int n)
 {
-    if (static_cast<long long>(s.size()) <= n)
-        return s;
-    return n <= 0 ? std::string() : s.substr(0, static_cast<std::size_t>(n));
+    return LeftChars(s, n);
 }
 
 std::string TIniFile::IniRightChars(const std::string& s, int n)
 {
-    if (static_cast<long long>(s.size()) <= n)
-        return s;
-    return n <= 0 ? std::string() : s.substr(s.size() - static_cast<std::size_t>(n));
+    return RightChars(s, n);
 }
 
 std::string TIniFile::FindValue(const std::string& section, const std::string& ident,
