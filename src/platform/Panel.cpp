@@ -70,26 +70,22 @@ void TPanel::paintEvent(QPaintEvent* event)
 void TPanel::mousePressEvent(QMouseEvent* event)
 {
     pressedInside_ = event->button() == Qt::LeftButton;
-    if (OnMouseDown) {
-        const QPoint p = event->position().toPoint();
-        OnMouseDown(this, event->button(), event->buttons(), p.x(), p.y());
-    }
+    if (OnMouseDown)
+        OnMouseDown(this, event->button(), event->buttons(), event->position());
 }
 
 void TPanel::mouseMoveEvent(QMouseEvent* event)
 {
-    if (OnMouseMove) {
-        const QPoint p = event->position().toPoint();
-        OnMouseMove(this, event->buttons(), p.x(), p.y());
-    }
+    if (OnMouseMove)
+        OnMouseMove(this, event->buttons(), event->position());
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
     if (OnMouseUp)
-        OnMouseUp(this, event->button(), event->buttons(), p.x(), p.y());
-    const bool clicked = pressedInside_ && event->button() == Qt::LeftButton && rect().contains(p);
+        OnMouseUp(this, event->button(), event->buttons(), event->position());
+    const bool clicked = pressedInside_ && event->button() == Qt::LeftButton
+                         && rect().contains(event->position().toPoint());
     pressedInside_ = false;
     if (clicked && OnClick)
         OnClick(this);

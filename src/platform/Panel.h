@@ -27,12 +27,13 @@ public:
     void SetBevel(bool raised);
 
     // Mouse events with the button that changed and the buttons held now,
-    // in the panel's own coordinates. Qt keeps sending moves to the panel
-    // while a button that was pressed on it is held, also outside the window.
+    // at the exact position in the panel's own coordinates (between logical
+    // pixels at a scale factor). Qt keeps sending moves to the panel while a
+    // button that was pressed on it is held, also outside the window.
     std::function<void(QObject* sender)> OnClick;
-    std::function<void(QObject* sender, Qt::MouseButton button, Qt::MouseButtons held, int x, int y)> OnMouseDown;
-    std::function<void(QObject* sender, Qt::MouseButtons held, int x, int y)> OnMouseMove;
-    std::function<void(QObject* sender, Qt::MouseButton button, Qt::MouseButtons held, int x, int y)> OnMouseUp;
+    std::function<void(QObject* sender, Qt::MouseButton button, Qt::MouseButtons held, QPointF pos)> OnMouseDown;
+    std::function<void(QObject* sender, Qt::MouseButtons held, QPointF pos)> OnMouseMove;
+    std::function<void(QObject* sender, Qt::MouseButton button, Qt::MouseButtons held, QPointF pos)> OnMouseUp;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
