@@ -40,6 +40,8 @@ std::optional<long long> ParseInteger(const QString& text)
 TSpinEditEx::TSpinEditEx(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Sized for its digits like a spin box, not stretched like a line edit.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?[0-9]*")), this));
     setText(QStringLiteral("0"));
     connect(this, &QLineEdit::textChanged, this, [this] {
