@@ -121,6 +121,7 @@ int ColorSlider::MarkerX() const
 
 const QPixmap& ColorSlider::Ramp()
 {
+    // A new size or pixel density shows as a pixmap of another size.
     const qreal ratio = devicePixelRatioF();
     const QSize size = RampRect().size() * ratio;
     if (rampValid_ && ramp_.size() == size)
@@ -228,12 +229,6 @@ void ColorSlider::mouseReleaseEvent(QMouseEvent* event)
         setSliderDown(false);
     }
     MouseReleased();
-}
-
-void ColorSlider::resizeEvent(QResizeEvent* event)
-{
-    QSlider::resizeEvent(event);
-    RampChanged();
 }
 
 // ---------------------------------------------------------------------------

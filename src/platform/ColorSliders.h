@@ -49,7 +49,8 @@ protected:
     virtual void MouseReleased() {}
 
     void Changed();
-    // The ramp's colours changed: the cached ramp is rebuilt before the next paint.
+    // The ramp's colours changed: the cached ramp is rebuilt before the next
+    // paint, as it is after a change of size.
     void RampChanged() { rampValid_ = false; }
 
     void sliderChange(SliderChange change) override;
@@ -57,7 +58,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QRect RampRect() const;

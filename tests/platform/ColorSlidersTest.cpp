@@ -3,6 +3,8 @@
 #include "ColorTestUtils.h"
 #include "colour/ColorSpaceConv.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
@@ -79,6 +81,19 @@ ByteSlider MakeByteSlider(int which)
     b.slider->resize(SliderWidth, SliderHeight);
     return b;
 }
+
+// Counts how often the ramp's colours are computed.
+class CountingSaturationSlider : public TSColorPicker {
+public:
+    mutable int rampColors = 0;
+
+protected:
+    TColor RampColorAt(double t) const override
+    {
+        ++rampColors;
+        return TSColorPicker::RampColorAt(t);
+    }
+};
 
 } // namespace
 
@@ -272,6 +287,44 @@ private slots:
         red->SetRed(128);  // 128 / 255 of 199 pixels is 99.9
         QVERIFY(markerAt(RampLeft + 100));
         QVERIFY(!markerAt(RampRight));
+    }
+
+    void theRampIsBuiltOnceAndRebuiltOnlyForNewSizeOrHue()
+    {
+        CountingSaturationSlider sat;
+        sat.resize(SliderWidth, SliderHeight);
+        sat.grab();
+        QCOMPARE(sat.rampColors, 200);  // one per column of the ramp
+
+        sat.grab();
+        sat.SetSaturation(90);  // the marker moves over the same ramp
+        sat.grab();
+        QCOMPARE(sat.rampColors, 200);
+
+        sat.SetHue(30);
+        sat.grab();
+        QCOMPARE(sat.rampColors, 400);
+
+        sat.resize(SliderWidth + 50, SliderHeight);
+        sat.grab();
+        QCOMPARE(sat.rampColors, 650);
+    }
+
+    void screenReadersSeeASliderWithItsNameAndValue()
+    {
+        TRColorPicker red;
+        THColorPicker hue;
+        red.SetRed(128);
+        hue.SetHue(360);
+        QAccessibleInterface* redFace = QAccessible::queryAccessibleInterface(&red);
+        QAccessibleInterface* hueFace = QAccessible::queryAccessibleInterface(&hue);
+        QVERIFY(redFace && hueFace);
+        QCOMPARE(redFace->role(), QAccessible::Slider);
+        QCOMPARE(redFace->text(QAccessible::Name), QStringLiteral("Red"));
+        QVERIFY(redFace->valueInterface() && hueFace->valueInterface());
+        QCOMPARE(redFace->valueInterface()->currentValue().toInt(), 128);
+        QCOMPARE(hueFace->valueInterface()->currentValue().toInt(), 359);
+        QCOMPARE(hueFace->valueInterface()->maximumValue().toInt(), 359);
     }
 
     void hueRampShowsTheSpectrum()
