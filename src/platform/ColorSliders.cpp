@@ -201,11 +201,11 @@ void ColorSlider::paintEvent(QPaintEvent*)
 
 void ColorSlider::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
+    // Every button's press is taken, so that its release comes back here
+    // and reports; only the left button moves the slider.
     event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
     setSliderDown(true);
     setValue(PositionAt(event->position().toPoint().x()));
 }

@@ -7,6 +7,7 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QTest>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 #include <memory>
@@ -93,6 +94,14 @@ protected:
         ++rampColors;
         return TSColorPicker::RampColorAt(t);
     }
+};
+
+class PressCountingForm : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
 } // namespace
@@ -368,6 +377,26 @@ private slots:
         QCOMPARE(mouseUps, 2);
     }
 
+    void pressesStayWithTheSliderAndDoNotReachItsForm()
+    {
+        // The form behind a slider (a window that can be dragged by its
+        // face) must not see presses that were meant for the slider.
+        PressCountingForm form;
+        auto* sat = new TSColorPicker(&form);
+        sat->setGeometry(10, 10, SliderWidth, SliderHeight);
+        form.resize(SliderWidth + 20, SliderHeight + 20);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        int mouseUps = 0;
+        sat->OnMouseUp = [&] { ++mouseUps; };
+
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            QTest::mouseClick(form.windowHandle(), button, {}, QPoint(10 + RampRight, 10 + RampMiddleY));
+        QCOMPARE(form.presses, 0);
+        QCOMPARE(mouseUps, 3);
+        QCOMPARE(sat->Saturation(), 255);
+    }
+
     void aClickWithoutMovingSetsThePositionUnderThePointer()
     {
         auto val = MakeSlider<TLVColorPicker>();
@@ -432,6 +461,11 @@ private slots:
         QCOMPARE(val.toolTip(), QStringLiteral("Value: 200"));
         QCOMPARE(red.accessibleName(), QStringLiteral("Red"));
         QCOMPARE(val.accessibleDescription(), QStringLiteral("Value: 200"));
+        val.SetHue(200);
+        for (int n = 0; n <= 255; ++n) {
+            val.SetValue(n);
+            QCOMPARE(val.toolTip(), QStringLiteral("Value: %1").arg(n));
+        }
 
         TSColorPicker sat;
         sat.SetSaturation(77);

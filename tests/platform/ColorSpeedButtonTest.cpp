@@ -88,6 +88,17 @@ private slots:
         QCOMPARE_COLOR(button.FaceColor(), 0xC0C0C0);
     }
 
+    void hoveringLightensTheFace()
+    {
+        TColorSpeedButton button;
+        button.SetColor(0x404040);
+        button.setAttribute(Qt::WA_UnderMouse, true);
+        const TColor hovered = button.FaceColor();
+        QVERIFY(RedOf(hovered) > 0x40 && GreenOf(hovered) > 0x40 && BlueOf(hovered) > 0x40);
+        button.setAttribute(Qt::WA_UnderMouse, false);
+        QCOMPARE_COLOR(button.FaceColor(), 0x404040);
+    }
+
     void clicksLikeAButton()
     {
         TColorSpeedButton button;
