@@ -1,0 +1,54 @@
+#pragma once
+
+#include "colour/ColorValue.h"
+
+#include <QFrame>
+
+#include <functional>
+
+namespace platform {
+
+// A plain panel: a coloured area with an optional centred caption, as the
+// forms use it for the current colour, the lens area and the stack slots.
+// Colours are colour values; system colours resolve through the palette.
+class TPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TColor FontColor() const { return fontColor_; }
+    void SetFontColor(TColor color);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    // A raised one-pixel bevel, or none.
+    void SetBevel(bool raised);
+
+    // Mouse events with the button that changed and the buttons held now,
+    // in the panel's own coordinates. Qt keeps sending moves to the panel
+    // while a button that was pressed on it is held, also outside the window.
+    std::function<void(QObject* sender)> OnClick;
+    std::function<void(QObject* sender, Qt::MouseButton button, Qt::MouseButtons held, int x, int y)> OnMouseDown;
+    std::function<void(QObject* sender, Qt::MouseButtons held, int x, int y)> OnMouseMove;
+    std::function<void(QObject* sender, Qt::MouseButton button, Qt::MouseButtons held, int x, int y)> OnMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TColor color_ = clBtnFace;
+    TColor fontColor_ = clBlack;
+    QString caption_;
+    bool pressedInside_ = false;
+};
+
+// The colour a widget shows for a colour value.
+QColor ToQColor(TColor color);
+TColor FromQColor(const QColor& color);
+
+} // namespace platform
