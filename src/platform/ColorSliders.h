@@ -145,7 +145,7 @@ private:
     double fraction_ = 0;
 };
 
-// Hue 0-359 degrees across the spectrum at full saturation and value.
+// Hue 0-359 degrees across the colour circle at full saturation and value.
 class THColorPicker : public FractionSlider {
     Q_OBJECT
 
@@ -195,7 +195,7 @@ protected:
     TColor SelectedColor() const override;
 };
 
-// The value slider of the colour-control pack, in its value mode.
+// The value slider: black up to the full colour of its hue.
 class TLVColorPicker : public ShadeSlider {
     Q_OBJECT
 

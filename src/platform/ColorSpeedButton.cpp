@@ -1,7 +1,7 @@
 #include "platform/ColorSpeedButton.h"
 
 #include "colour/GeneralUtils.h"
-#include "platform/SystemColors.h"
+#include "platform/Panel.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -11,16 +11,6 @@
 namespace platform {
 
 namespace {
-
-QColor ToQColor(TColor c)
-{
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-TColor FromQColor(const QColor& c)
-{
-    return RGBToColor(c.red(), c.green(), c.blue());
-}
 
 // Moves a colour a part of the way towards another.
 QColor Blend(const QColor& from, const QColor& to, double part)
@@ -58,7 +48,7 @@ void TColorSpeedButton::setText(const QString& text)
 
 TColor TColorSpeedButton::FaceColor() const
 {
-    const QColor base = ToQColor(ColorToRGB(color_));
+    const QColor base = ToQColor(color_);
     if (isDown() || isChecked())
         return FromQColor(Blend(base, Qt::black, 0.22));
     if (isEnabled() && underMouse())
