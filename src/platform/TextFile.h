@@ -1,0 +1,83 @@
+#pragma once
+
+// The program's one road to text files on disk: every settings file, colour
+// list and catalogue is read and written through these functions.
+//
+// Reading takes the whole file. A byte-order mark picks the encoding and is
+// not part of the text; the marks are tried in the order FF FE (UTF-16
+// little-endian), FE FF (UTF-16 big-endian), EF BB BF (UTF-8). Without a
+// mark the bytes are UTF-8, taken as they are: bytes that are not valid
+// UTF-8 stay in the lines unchanged and are written back byte for byte.
+// The text is cut into lines at CR LF, at a lone LF and at a lone CR; a line
+// break at the very end does not add an empty line.
+//
+// Writing puts every line followed by CR LF (the last one too), in the
+// document's encoding, behind the mark that encoding had. A save is atomic:
+// the bytes go to a temporary file in the target's folder, are flushed to
+// the disk, and the temporary file is then renamed over the target, so a
+// crash, a kill or a full disk leaves either the old file or the new one,
+// never a part of it. A symbolic link is followed and its target replaced;
+// the saved file keeps the old file's permissions and owner.
+//
+// Nothing here throws or shows a message: each call answers with a
+// FileResult whose errorText says what went wrong, for the caller to show.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class TextEncoding {
+    Utf8,     // no mark
+    Utf8Bom,  // EF BB BF
+    Utf16LE,  // FF FE
+    Utf16BE,  // FE FF
+};
+
+struct TextDocument {
+    std::vector<std::string> lines;  // UTF-8 text of each line, without its line end
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+enum class FileStatus {
+    Ok,
+    Missing,      // the file (or a folder on its path) does not exist
+    Unreadable,   // it exists but cannot be read (no permission, a folder, a device)
+    NotWritable,  // no permission to write the file or to create files in its folder
+    DiskFull,     // no space (or quota) left for the new contents
+    Failed,       // any other failure; errorText has the system's reason
+};
+
+struct FileResult {
+    FileStatus status = FileStatus::Ok;
+    std::string errorText;  // empty when status is Ok
+
+    bool ok() const { return status == FileStatus::Ok; }
+};
+
+// What a save does with a file that is not writable by its user.
+enum class WriteMode {
+    KeepPermissions,  // refuse (NotWritable); the saved file keeps the exact old mode
+    ForceWritable,    // replace it anyway; the saved file is writable by its owner
+};
+
+// Reads fileName into document (cleared first; left empty on failure).
+FileResult loadTextFile(const std::string& fileName, TextDocument& document);
+
+// Writes document to fileName atomically. The folder must exist; the file is
+// created when missing (with the default permissions of new files).
+FileResult saveTextFile(const std::string& fileName, const TextDocument& document,
+                        WriteMode mode = WriteMode::KeepPermissions);
+
+// Writes raw bytes atomically, with the same rules as saveTextFile.
+FileResult saveFileAtomically(const std::string& fileName, std::string_view bytes,
+                              WriteMode mode = WriteMode::KeepPermissions);
+
+// The same conversions in memory, for parsing and for tests.
+TextDocument decodeText(std::string_view bytes);
+std::string encodeText(const TextDocument& document);
+// Cuts UTF-8 text into lines by the rules above.
+std::vector<std::string> splitLines(std::string_view text);
+
+} // namespace platform

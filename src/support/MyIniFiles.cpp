@@ -1,0 +1,144 @@
+#include "support/MyIniFiles.h"
+
+#include "support/IniLines.h"
+
+#include <memory>
+
+TIniFile::TIniFile(std::string fileName) : m_fileName(std::move(fileName))
+{
+    platform::TextDocument document;
+    const platform::FileResult loaded = platform::loadTextFile(m_fileName, document);
+    if (loaded.ok()) {
+        m_lines = std::move(document.lines);
+        m_encoding = document.encoding;
+    } else {
+        // A missing file is simply a store that has nothing yet.
+        m_unreadable = loaded.status != platform::FileStatus::Missing;
+    }
+}
+
+TIniFile::~TIniFile() = default;
+
+std::string TIniFile::IniLeftChars(const std::string& s, int n)
+{
+    if (static_cast<long long>(s.size()) <= n)
+        return s;
+    return n <= 0 ? std::string() : s.substr(0, static_cast<std::size_t>(n));
+}
+
+std::string TIniFile::IniRightChars(const std::string& s, int n)
+{
+    if (static_cast<long long>(s.size()) <= n)
+        return s;
+    return n <= 0 ? std::string() : s.substr(s.size() - static_cast<std::size_t>(n));
+}
+
+std::string TIniFile::FindValue(const std::string& section, const std::string& ident,
+                                const std::string& defaultValue) const
+{
+    std::optional<std::string> found = inilines::findValue(m_lines, section, ident);
+    if (!found)
+        return defaultValue;
+    // One quote at the start and one at the end go, each on its own.
+    std::string value = std::move(*found);
+    const int length = static_cast<int>(value.size());
+    if (!value.empty() && value.front() == '"')
+        value = IniRightChars(value, length - 1);
+    if (!value.empty() && value.back() == '"')
+        value = IniLeftChars(value, static_cast<int>(value.size()) - 1);
+    return value;
+}
+
+void TIniFile::SetValue(const std::string& section, const std::string& ident, const std::string& value)
+{
+    inilines::setValue(m_lines, section, ident, value);
+}
+
+void TIniFile::UpdateFile()
+{
+    if (m_unreadable)
+        return;
+    const auto mode = ForceWritable ? platform::WriteMode::ForceWritable : platform::WriteMode::KeepPermissions;
+    // The lines keep the change when this fails; the next write tries again.
+    platform::saveTextFile(m_fileName, {m_lines, m_encoding}, mode);
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
+                                 const std::string& defaultValue) const
+{
+    return FindValue(section, ident, defaultValue);
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value)
+{
+    SetValue(section, ident, value);
+    UpdateFile();
+}
+
+int TIniFile::ReadInteger(const std::string& section, const std::string& ident, int defaultValue) const
+{
+    const std::string text = inilines::trimText(FindValue(section, ident, std::to_string(defaultValue)));
+    return inilines::parseInteger(text).value_or(defaultValue);
+}
+
+void TIniFile::WriteInteger(const std::string& section, const std::string& ident, int value)
+{
+    SetValue(section, ident, std::to_string(value));
+    UpdateFile();
+}
+
+bool TIniFile::ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const
+{
+    const std::string text = inilines::trimText(FindValue(section, ident, "-1"));
+    if (text == "1")
+        return true;
+    if (text == "0")
+        return false;
+    return defaultValue;
+}
+
+void TIniFile::WriteBool(const std::string& section, const std::string& ident, bool value)
+{
+    SetValue(section, ident, value ? "1" : "0");
+    UpdateFile();
+}
+
+namespace {
+
+// Lives only inside one IniReadBool or IniWriteBool call.
+std::unique_ptr<TIniFile> GlobalIni;
+
+void OpenGlobalIni(const std::string& fileName)
+{
+    GlobalIni = std::make_unique<TIniFile>(fileName);
+}
+
+void CloseGlobalIni()
+{
+    GlobalIni.reset();
+}
+
+// Closes the store on every way out of the call.
+struct GlobalIniCloser {
+    GlobalIniCloser() = default;
+    GlobalIniCloser(const GlobalIniCloser&) = delete;
+    GlobalIniCloser& operator=(const GlobalIniCloser&) = delete;
+    ~GlobalIniCloser() { CloseGlobalIni(); }
+};
+
+} // namespace
+
+bool IniReadBool(const std::string& section, const std::string& ident, bool defaultValue,
+                 const std::string& fileName)
+{
+    const GlobalIniCloser closer;
+    OpenGlobalIni(fileName);
+    return GlobalIni->ReadBool(section, ident, defaultValue);
+}
+
+void IniWriteBool(const std::string& section, const std::string& ident, bool value, const std::string& fileName)
+{
+    const GlobalIniCloser closer;
+    OpenGlobalIni(fileName);
+    GlobalIni->WriteBool(section, ident, value);
+}

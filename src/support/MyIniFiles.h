@@ -1,0 +1,61 @@
+#pragma once
+
+// The program's own INI store. An instance holds one settings file as lines:
+// it reads the file once when created, answers reads from the lines in
+// memory, and writes the whole file back after every single write. Sections
+// and keys match without regard to the case of a-z (see support/IniLines.h
+// for the line rules). The store never reports an error: a read that finds
+// nothing gives its default, and a save that fails keeps the change in
+// memory for the next write to try again.
+//
+// A file that exists but cannot be read leaves the store empty, and the
+// store then never writes that file: replacing it would throw away every
+// section the store could not see.
+
+#include "platform/TextFile.h"
+
+#include <string>
+#include <vector>
+
+class TIniFile {
+public:
+    explicit TIniFile(std::string fileName);
+    ~TIniFile();
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
+
+    // While true, every save makes the file writable by its owner first.
+    bool ForceWritable = true;
+
+    const std::string& FileName() const { return m_fileName; }
+    const std::vector<std::string>& Lines() const { return m_lines; }
+
+    std::string ReadString(const std::string& section, const std::string& ident,
+                           const std::string& defaultValue) const;
+    void WriteString(const std::string& section, const std::string& ident, const std::string& value);
+    int ReadInteger(const std::string& section, const std::string& ident, int defaultValue) const;
+    void WriteInteger(const std::string& section, const std::string& ident, int value);
+    bool ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const;
+    void WriteBool(const std::string& section, const std::string& ident, bool value);
+
+    // Writes all lines to FileName (atomically); failures are swallowed.
+    void UpdateFile();
+
+private:
+    std::string FindValue(const std::string& section, const std::string& ident,
+                          const std::string& defaultValue) const;
+    void SetValue(const std::string& section, const std::string& ident, const std::string& value);
+    static std::string IniLeftChars(const std::string& s, int n);
+    static std::string IniRightChars(const std::string& s, int n);
+
+    std::string m_fileName;
+    std::vector<std::string> m_lines;
+    platform::TextEncoding m_encoding = platform::TextEncoding::Utf8;
+    bool m_unreadable = false;  // the file exists but could not be read: never overwrite it
+};
+
+// One-call access to a flag, for the portable marker file.
+bool IniReadBool(const std::string& section, const std::string& ident, bool defaultValue,
+                 const std::string& fileName);
+void IniWriteBool(const std::string& section, const std::string& ident, bool value,
+                  const std::string& fileName);

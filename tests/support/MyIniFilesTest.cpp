@@ -1,0 +1,393 @@
+#include "support/MyIniFiles.h"
+
+#include "FileTestUtils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+class IniTest : public testing::Test {
+protected:
+    std::string path(const std::string& name = "settings.ini") const
+    {
+        return dir.filePath(QString::fromStdString(name)).toStdString();
+    }
+    std::string withFile(const std::string& bytes, const std::string& name = "settings.ini") const
+    {
+        WriteBytes(path(name), bytes);
+        return path(name);
+    }
+
+    QTemporaryDir dir;
+};
+
+// --- Reading --------------------------------------------------------------------
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    std::string section;
+    std::string ident;
+    std::string expected;  // the default is "<default>"
+};
+
+class IniReadTable : public IniTest, public testing::WithParamInterface<ReadCase> {};
+
+TEST_P(IniReadTable, FindsTheValue)
+{
+    const ReadCase& c = GetParam();
+    TIniFile ini(withFile(c.file));
+    EXPECT_EQ(ini.ReadString(c.section, c.ident, "<default>"), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MyIniFiles, IniReadTable,
+    testing::Values(
+        ReadCase{"Plain", "[Options]\r\nkey=value\r\n", "Options", "key", "value"},
+        ReadCase{"CaseOfAToZIgnored", "[ options ]\r\nPORTABLE = 1\r\n", "Options", "portable", "1"},
+        ReadCase{"SectionArgumentNotTrimmed", "[Options]\r\nk=1\r\n", " Options", "k", "<default>"},
+        ReadCase{"KeyArgumentNotTrimmed", "[Options]\r\nk=1\r\n", "Options", "k ", "<default>"},
+        ReadCase{"IndentedHeaderAndEntry", "  \t[A]  \r\n   k  =  v w  \r\n", "A", "k", "v w"},
+        ReadCase{"TextAfterBracketIgnored", "[A] trailing ]\r\nk=1\r\n", "A", "k", "1"},
+        ReadCase{"EntryBeforeFirstHeaderNeverFound", "k=0\r\n[A]\r\n", "", "k", "<default>"},
+        ReadCase{"HeaderWithoutBracketHasEmptyName", "[Colors\r\nk=1\r\n", "", "k", "1"},
+        ReadCase{"HeaderWithoutBracketNotByItsText", "[Colors\r\nk=1\r\n", "Colors", "k", "<default>"},
+        ReadCase{"ValueKeepsLaterEquals", "[S]\r\na=b=c\r\n", "S", "a", "b=c"},
+        ReadCase{"SemicolonIsPartOfTheKey", "[S]\r\n;x=1\r\n", "S", ";x", "1"},
+        ReadCase{"SemicolonLineIsNotTheKey", "[S]\r\n;x=1\r\n", "S", "x", "<default>"},
+        ReadCase{"NoEqualsMeansEmptyKey", "[S]\r\njust text\r\n", "S", "", "just text"},
+        ReadCase{"EmptyValueIsNotTheDefault", "[S]\r\nk=\r\n", "S", "k", ""},
+        ReadCase{"QuotesStripped", "[S]\r\nk=\"abc\"\r\n", "S", "k", "abc"},
+        ReadCase{"LeadingQuoteOnly", "[S]\r\nk=\"abc\r\n", "S", "k", "abc"},
+        ReadCase{"TrailingQuoteOnly", "[S]\r\nk=abc\"\r\n", "S", "k", "abc"},
+        ReadCase{"OneQuote", "[S]\r\nk=\"\r\n", "S", "k", ""},
+        ReadCase{"TwoQuotes", "[S]\r\nk=\"\"\r\n", "S", "k", ""},
+        ReadCase{"InnerQuotesKept", "[S]\r\nk=\"\"a\"\"\r\n", "S", "k", "\"a\""},
+        ReadCase{"FirstMatchWins", "[A]\r\nk=1\r\n[B]\r\n[A]\r\nk=2\r\n", "A", "k", "1"},
+        ReadCase{"LaterBlockOfSection", "[A]\r\nx=1\r\n[B]\r\nk=9\r\n[A]\r\nk=2\r\n", "A", "k", "2"},
+        ReadCase{"OtherSectionsKeyNotFound", "[A]\r\n[B]\r\nk=2\r\n", "A", "k", "<default>"},
+        ReadCase{"BlankLinesSkipped", "[A]\r\n\r\n \t \r\nk=1\r\n", "A", "k", "1"},
+        ReadCase{"UmlautsMatchOnlyByteForByte", "[\xC3\xA4]\r\nk=1\r\n", "\xC3\x84", "k", "<default>"},
+        ReadCase{"UmlautsSameBytesMatch", "[\xC3\xA4]\r\nk=1\r\n", "\xC3\xA4", "k", "1"},
+        ReadCase{"HighBytesNotTrimmed", "[S]\r\nk=\xC2\xA0x\xC2\xA0\r\n", "S", "k", "\xC2\xA0x\xC2\xA0"},
+        ReadCase{"ControlCodesTrimmed", "[S]\r\n\x01\x1Fk\x7F=\x02v\x1F\r\n", "S", "k\x7F", "v"}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+// --- Writing --------------------------------------------------------------------
+
+struct WriteCase {
+    const char* name;
+    std::string file;
+    std::string section;
+    std::string ident;
+    std::string value;
+    std::string expected;
+};
+
+class IniWriteTable : public IniTest, public testing::WithParamInterface<WriteCase> {};
+
+TEST_P(IniWriteTable, ChangesTheLines)
+{
+    const WriteCase& c = GetParam();
+    const std::string file = withFile(c.file);
+    TIniFile ini(file);
+    ini.WriteString(c.section, c.ident, c.value);
+    EXPECT_EQ(ReadBytes(file), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MyIniFiles, IniWriteTable,
+    testing::Values(
+        WriteCase{"ReplaceKeepsKeyAsFound", "[ options ]\r\n  PORTABLE = 1\r\n", "Options", "portable", "0",
+                  "[ options ]\r\nPORTABLE=0\r\n"},
+        WriteCase{"InsertBeforeNextHeaderAfterBlanks", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "k", "v",
+                  "[A]\r\nx=1\r\n\r\nk=v\r\n[B]\r\ny=2\r\n"},
+        WriteCase{"AppendToLastSection", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n", "b", "Key", "v",
+                  "[A]\r\nx=1\r\n[B]\r\ny=2\r\nKey=v\r\n"},
+        WriteCase{"MissingSectionAppendedWithoutBlank", "[A]\r\nx=1\r\n", " New ", "k", "v",
+                  "[A]\r\nx=1\r\n[New]\r\nk=v\r\n"},
+        WriteCase{"IdentWrittenAsPassed", "", "S", " Mixed Case ", " v ",
+                  "[S]\r\n Mixed Case = v \r\n"},
+        WriteCase{"FirstBlockReplaced", "[A]\r\nk=1\r\n[B]\r\n[A]\r\nk=2\r\n", "A", "k", "5",
+                  "[A]\r\nk=5\r\n[B]\r\n[A]\r\nk=2\r\n"},
+        WriteCase{"KeyOnlyInLaterBlockInsertedInFirst", "[A]\r\nx=1\r\n[B]\r\n[A]\r\nk=2\r\n", "A", "k", "5",
+                  "[A]\r\nx=1\r\nk=5\r\n[B]\r\n[A]\r\nk=2\r\n"},
+        WriteCase{"LinesBeforeFirstHeaderSurvive", "free text\r\nk=0\r\n[A]\r\nk=1\r\n", "A", "k", "2",
+                  "free text\r\nk=0\r\n[A]\r\nk=2\r\n"},
+        WriteCase{"ValueVerbatim", "[S]\r\n", "S", "k", "\"a=b\" ;c",
+                  "[S]\r\nk=\"a=b\" ;c\r\n"}),
+    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(IniTest, WriteOfRepeatedSectionThenReadsTheNewValue)
+{
+    TIniFile ini(withFile("[A]\r\nx=1\r\n[B]\r\n[A]\r\nk=2\r\n"));
+    EXPECT_EQ(ini.ReadString("A", "k", ""), "2");
+    ini.WriteInteger("A", "k", 5);
+    EXPECT_EQ(ini.ReadString("A", "k", ""), "5");
+    EXPECT_EQ(ini.Lines()[2], "k=5");
+}
+
+TEST_F(IniTest, MissingFileGivesDefaultsAndFirstWriteCreatesTwoLines)
+{
+    const std::string file = path("new.ini");
+    TIniFile ini(file);
+    EXPECT_TRUE(ini.ForceWritable);
+    EXPECT_EQ(ini.FileName(), file);
+    EXPECT_EQ(ini.ReadString("Options", "portable", "d"), "d");
+    EXPECT_EQ(ini.ReadInteger("Options", "portable", 7), 7);
+    EXPECT_FALSE(FileExists(file)) << "no file before the first write";
+    ini.WriteBool("Options", "portable", true);
+    EXPECT_EQ(ReadBytes(file), "[Options]\r\nportable=1\r\n");
+}
+
+TEST_F(IniTest, EveryWriteIsOnDiskAtOnce)
+{
+    const std::string file = path();
+    TIniFile ini(file);
+    ini.WriteInteger("Windows", "Left", -12);
+    EXPECT_EQ(ReadBytes(file), "[Windows]\r\nLeft=-12\r\n");
+    ini.WriteString("Windows", "Top", "3");
+    EXPECT_EQ(ReadBytes(file), "[Windows]\r\nLeft=-12\r\nTop=3\r\n");
+    ini.WriteBool("Options", "x", false);
+    EXPECT_EQ(ReadBytes(file), "[Windows]\r\nLeft=-12\r\nTop=3\r\n[Options]\r\nx=0\r\n");
+    TIniFile again(file);
+    EXPECT_EQ(again.ReadInteger("windows", "left", 0), -12);
+}
+
+// --- Numbers and flags --------------------------------------------------------------
+
+struct IntCase {
+    std::string stored;
+    int expected;  // the default is -77
+};
+
+class IniIntegerTable : public IniTest, public testing::WithParamInterface<IntCase> {};
+
+TEST_P(IniIntegerTable, ReadsTheRuntimeSyntax)
+{
+    TIniFile ini(withFile("[N]\r\nv=" + GetParam().stored + "\r\n"));
+    EXPECT_EQ(ini.ReadInteger("N", "v", -77), GetParam().expected) << "stored: " << GetParam().stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MyIniFiles, IniIntegerTable,
+    testing::Values(IntCase{"42", 42}, IntCase{"  42  ", 42}, IntCase{"\t42", 42}, IntCase{"+7", 7},
+                    IntCase{"-7", -7}, IntCase{"007", 7}, IntCase{"$1F", 31}, IntCase{"$1f", 31},
+                    IntCase{"x1F", 31}, IntCase{"X10", 16}, IntCase{"0x1F", 31}, IntCase{"0X1f", 31},
+                    IntCase{"-$10", -16}, IntCase{"&17", 15}, IntCase{"%101", 5}, IntCase{"\"12\"", 12},
+                    IntCase{"2147483647", 2147483647}, IntCase{"-2147483648", -2147483647 - 1},
+                    IntCase{"$7FFFFFFF", 2147483647}, IntCase{"-$80000000", -2147483647 - 1},
+                    // Outside 32 bits: the default, never a wrapped number.
+                    IntCase{"2147483648", -77}, IntCase{"-2147483649", -77}, IntCase{"$80000000", -77},
+                    IntCase{"$FFFFFFFF", -77}, IntCase{"99999999999999999999", -77},
+                    // Rejected by the conversion.
+                    IntCase{"12abc", -77}, IntCase{"", -77}, IntCase{"-", -77}, IntCase{"$", -77},
+                    IntCase{"0x", -77}, IntCase{"&8", -77}, IntCase{"%102", -77}, IntCase{"1 2", -77},
+                    IntCase{"- 1", -77}, IntCase{"1.5", -77}, IntCase{"$G", -77}, IntCase{"++1", -77}));
+
+TEST_F(IniTest, MissingIntegerGivesDefault)
+{
+    TIniFile ini(withFile("[N]\r\n"));
+    EXPECT_EQ(ini.ReadInteger("N", "v", -2147483647 - 1), -2147483647 - 1);
+    EXPECT_EQ(ini.ReadInteger("N", "v", 2147483647), 2147483647);
+}
+
+TEST_F(IniTest, ReadBoolTakesOnlyOneAndZero)
+{
+    const std::vector<std::pair<std::string, int>> cases = {
+        // stored value, then: 1 true, 0 false, -1 the default
+        {"1", 1}, {"0", 0}, {" 1 ", 1}, {"\"1\"", 1}, {"\"0\"", 0},
+        {"true", -1}, {"yes", -1}, {"01", -1}, {"", -1}, {"-1", -1}, {"2", -1}};
+    for (const auto& [stored, expected] : cases) {
+        TIniFile ini(withFile("[B]\r\nf=" + stored + "\r\n"));
+        for (const bool def : {false, true}) {
+            const bool wanted = expected == -1 ? def : expected == 1;
+            EXPECT_EQ(ini.ReadBool("B", "f", def), wanted) << "stored: " << stored << " default " << def;
+        }
+    }
+    TIniFile empty(path("none.ini"));
+    EXPECT_TRUE(empty.ReadBool("B", "f", true));
+    EXPECT_FALSE(empty.ReadBool("B", "f", false));
+}
+
+TEST_F(IniTest, OneCallFlagFunctions)
+{
+    const std::string marker = path("hh_portable.ini");
+    EXPECT_FALSE(IniReadBool("options", "portable", false, marker));
+    IniWriteBool("options", "portable", true, marker);
+    EXPECT_EQ(ReadBytes(marker), "[options]\r\nportable=1\r\n");
+    EXPECT_TRUE(IniReadBool("Options", "Portable", false, marker));
+    IniWriteBool("options", "portable", false, marker);
+    EXPECT_FALSE(IniReadBool("options", "portable", true, marker));
+    EXPECT_EQ(ReadBytes(marker), "[options]\r\nportable=0\r\n");
+}
+
+// --- Encodings and line ends --------------------------------------------------------
+
+TEST_F(IniTest, WriteKeepsTheEncodingFound)
+{
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"UTF-8 mark", "\xEF\xBB\xBF[S]\r\nk=1\r\n", "\xEF\xBB\xBF[S]\r\nk=2\r\n"},
+        {"no mark", "[S]\r\nk=1\r\n", "[S]\r\nk=2\r\n"},
+        {"lone LF", "[S]\nk=1\nz=\xC3\xA9\n", "[S]\r\nk=2\r\nz=\xC3\xA9\r\n"},
+        {"UTF-16 LE", "\xFF\xFE[\0S\0]\0\n\0k\0=\0001\0"s, "\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0002\0\r\0\n\0"s},
+        {"UTF-16 BE", "\xFE\xFF\0[\0S\0]\0\r\0k\0=\0001"s, "\xFE\xFF\0[\0S\0]\0\r\0\n\0k\0=\0002\0\r\0\n"s},
+        {"not UTF-8", "[S]\r\nk=1\r\nn=\xE9\xFF\r\n", "[S]\r\nk=2\r\nn=\xE9\xFF\r\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = withFile(c.before);
+        TIniFile ini(file);
+        EXPECT_EQ(ini.ReadString("S", "k", ""), "1") << c.name;
+        ini.WriteString("S", "k", "2");
+        EXPECT_EQ(ReadBytes(file), c.after) << c.name;
+    }
+}
+
+TEST_F(IniTest, DestroyingAfterReadsLeavesTheFileUntouched)
+{
+    const std::string bytes = "[A]\nk=1\n";  // not in the form a save would write
+    const std::string file = withFile(bytes);
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), old, 0), 0);
+    const long long before = FileMTimeNs(file);
+    {
+        TIniFile ini(file);
+        EXPECT_EQ(ini.ReadString("A", "k", ""), "1");
+        EXPECT_EQ(ini.ReadInteger("A", "k", 0), 1);
+        EXPECT_TRUE(ini.ReadBool("A", "k", false));
+    }
+    EXPECT_TRUE(IniReadBool("A", "k", false, file));
+    EXPECT_EQ(FileMTimeNs(file), before);
+    EXPECT_EQ(ReadBytes(file), bytes);
+}
+
+// --- Files that cannot be read or written --------------------------------------------
+
+TEST_F(IniTest, UnreadableFileIsNeverOverwritten)
+{
+    // A named pipe exists but is no file the store can read, for root too.
+    const std::string pipe = path("pipe.ini");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    {
+        TIniFile ini(pipe);
+        EXPECT_EQ(ini.ReadString("S", "k", "d"), "d");
+        ini.WriteString("S", "k", "v");
+        EXPECT_EQ(ini.ReadString("S", "k", "d"), "v") << "the change stays in memory";
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe was replaced";
+
+    if (!RunningAsRoot()) {
+        const std::string bytes = "[Other]\r\nkeep=this\r\n";
+        const std::string file = withFile(bytes, "secret.ini");
+        ::chmod(file.c_str(), 0200);
+        TIniFile ini(file);
+        EXPECT_EQ(ini.ReadString("Other", "keep", "d"), "d");
+        ini.WriteString("S", "k", "v");
+        ::chmod(file.c_str(), 0600);
+        EXPECT_EQ(ReadBytes(file), bytes);
+    }
+}
+
+TEST_F(IniTest, FailedSaveKeepsTheChangeForTheNextWrite)
+{
+    const std::string sub = dir.filePath(QStringLiteral("later")).toStdString();
+    const std::string file = sub + "/s.ini";
+    TIniFile ini(file);
+    ini.WriteString("S", "a", "1");  // the folder does not exist yet: swallowed
+    EXPECT_FALSE(FileExists(file));
+    EXPECT_EQ(ini.ReadString("S", "a", ""), "1");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(sub)));
+    ini.WriteString("S", "b", "2");
+    EXPECT_EQ(ReadBytes(file), "[S]\r\na=1\r\nb=2\r\n");
+}
+
+TEST_F(IniTest, WriteToAPathThatCannotHoldAFileIsSwallowed)
+{
+    const std::string plain = withFile("not a folder", "plain");
+    TIniFile underFile(plain + "/s.ini");
+    underFile.WriteString("S", "k", "v");
+    EXPECT_EQ(ReadBytes(plain), "not a folder");
+
+    TIniFile inProc("/proc/hh-test-settings.ini");
+    inProc.WriteString("S", "k", "v");
+    EXPECT_FALSE(FileExists("/proc/hh-test-settings.ini"));
+}
+
+TEST_F(IniTest, ForceWritableReplacesAReadOnlyFile)
+{
+    const std::string file = withFile("[S]\r\nk=1\r\n");
+    ::chmod(file.c_str(), 0444);
+    TIniFile ini(file);
+    ini.WriteString("S", "k", "2");
+    EXPECT_EQ(ReadBytes(file), "[S]\r\nk=2\r\n");
+    EXPECT_EQ(FileMode(file), 0644);
+
+    ::chmod(file.c_str(), 0444);
+    TIniFile keep(file);
+    keep.ForceWritable = false;
+    keep.WriteString("S", "k", "3");
+    if (RunningAsRoot()) {
+        EXPECT_EQ(FileMode(file), 0444) << "the mode is kept when not forced";
+    } else {
+        EXPECT_EQ(ReadBytes(file), "[S]\r\nk=2\r\n") << "a read-only file stays as it was";
+    }
+}
+
+// --- Bad input ---------------------------------------------------------------------
+
+TEST_F(IniTest, BadFilesGiveDefaultsAndStayUntouched)
+{
+    std::mt19937 random(99);
+    std::string binary(200000, '\0');
+    for (char& c : binary)
+        c = static_cast<char>(random() % 256);
+    binary[0] = '\x01';
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"binary", binary},
+        {"empty", ""},
+        {"one huge line", std::string(8u << 20, '[')},
+        {"UTF-16 with an odd byte count", "\xFF\xFE[\0S\0]\0\n\0k\0=\0001\0\n"s},
+        {"only breaks", "\r\n\n\r\r\r\n"},
+    };
+    for (const auto& [name, bytes] : files) {
+        const std::string file = withFile(bytes);
+        {
+            TIniFile ini(file);
+            EXPECT_EQ(ini.ReadString("Options", "portable", "d"), "d") << name;
+            EXPECT_EQ(ini.ReadInteger("Options", "portable", 3), 3) << name;
+        }
+        EXPECT_EQ(ReadBytes(file), bytes) << name;
+    }
+
+    TIniFile odd(withFile("\xFF\xFE[\0S\0]\0\n\0k\0=\0001\0\n"s));
+    EXPECT_EQ(odd.ReadString("S", "k", ""), "1\xEF\xBF\xBD");
+}
+
+TEST_F(IniTest, FolderAsFileNameIsNotReplaced)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("settings.ini")));
+    TIniFile ini(path());
+    EXPECT_EQ(ini.ReadString("S", "k", "d"), "d");
+    ini.WriteString("S", "k", "v");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path())).isDir());
+}
+
+} // namespace
