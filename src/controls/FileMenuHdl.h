@@ -21,9 +21,9 @@ class TForm;
 // It keeps a list of recently used files (section "RecentFiles" of an INI
 // file), shows it as numbered items at the end of FileMenu, opens a listed
 // file through OnOpen, asks whether to save changes before the document is
-// replaced or the form is closed, and at the form's first show opens a file
-// named on the command line or starts a new document. The document work is
-// done by the owner's OnOpen, OnSave, OnNew and OnNewFormCaption.
+// replaced or the form is closed, and at every show of the form opens the
+// file named on the command line or starts a new document. The document
+// work is done by the owner's OnOpen, OnSave, OnNew and OnNewFormCaption.
 //
 // It hooks the form's OnShow and OnCloseQuery, calling the form's own
 // handlers from its own; destroyed before the form, it gives them back.
