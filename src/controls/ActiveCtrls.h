@@ -1,0 +1,92 @@
+#pragma once
+
+#include "colour/ColorValue.h"
+
+#include <QLineEdit>
+
+#include <functional>
+
+// A single-line edit that shows where the user's attention is: while the
+// mouse is over it the text takes ActiveColor; while it has the focus the
+// text takes ActiveColor and the background ActiveBackGroundColor. When
+// neither holds any more the normal colours come back. Colours set from
+// outside (SetColor, SetFontColor, a palette or font change) become the new
+// normal colours; the edit's own switching does not.
+//
+// clDefault shows the ordinary edit background (or text colour); system
+// colours such as clBtnFace show what the desktop shows for them.
+class TActiveEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TActiveEdit(QWidget* owner = nullptr);
+
+    // Text colour while hovered or focused.
+    TColor ActiveColor() const { return mActiveColor; }
+    void SetActiveColor(TColor value) { mActiveColor = value; }
+    // Background colour while focused.
+    TColor ActiveBackGroundColor() const { return mActiveBackGroundColor; }
+    void SetActiveBackGroundColor(TColor value) { mActiveBackGroundColor = value; }
+
+    // The background colour now set.
+    TColor Color() const { return mColor; }
+    void SetColor(TColor value);
+    // The text colour now set.
+    TColor FontColor() const { return mFontColor; }
+    void SetFontColor(TColor value);
+
+    // The form's own handlers; each runs after the edit has switched its
+    // colours for the same event.
+    std::function<void(QObject* sender)> OnEnter;       // focus received
+    std::function<void(QObject* sender)> OnExit;        // focus lost
+    std::function<void(QObject* sender)> OnMouseEnter;
+    std::function<void(QObject* sender)> OnMouseLeave;
+    std::function<void(QObject* sender)> OnChange;      // any change of the text
+    // A typed character (ASCII only, control characters such as '\r'
+    // included); setting it to 0 drops the keystroke.
+    std::function<void(QObject* sender, char& key)> OnKeyPress;
+    // A key released; key is a Qt::Key value (Qt::Key_Return for Enter).
+    std::function<void(QObject* sender, int key, Qt::KeyboardModifiers shift)> OnKeyUp;
+
+protected:
+    void ShowActive();
+    void ShowNormal();
+
+    void CMColorChanged();
+    void CMFontChanged();
+    void CMMouseEnter();
+    void CMMouseLeave();
+    void CMEnter();
+    void CMExit();
+
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    QColor Shown(TColor c, QPalette::ColorRole role) const;
+    // Puts mColor and mFontColor into the palette.
+    void ApplyColors();
+    void Fire(const std::function<void(QObject*)>& handler);
+
+    TColor mActiveColor = clRed;
+    TColor mActiveBackGroundColor = clDefault;
+    TColor mColor = clDefault;
+    TColor mFontColor = clDefault;
+    TColor mNormalColor = clBtnFace;
+    TColor mNormalFontColor = clDefault;
+    bool mUpdating = false;
+    bool mHighlightOnFocus = true;
+    bool mHighlightOnHover = true;
+    bool mMouseInside = false;
+    // True while ApplyColors sets the palette, so that the palette change it
+    // causes is not taken for one made from outside.
+    bool mApplying = false;
+    // The colours ApplyColors put into the palette last.
+    QColor mAppliedBase;
+    QColor mAppliedText;
+};
