@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <random>
 
@@ -350,26 +351,37 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileWhole)
 }
 
 // A process killed at any moment while it saves leaves either the old or the
-// new contents, never a mixture or a cut-off file.
+// new contents, never a mixture or a cut-off file; and a reader looking while
+// the saves go on never sees anything else either.
 TEST_F(TextFileTest, KilledWhileSavingTheFileIsAlwaysWhole)
 {
     const std::string file = path("settings.ini");
-    const TextDocument first{Lines(20000, "[Colors]A=0123456789abcdef"), TextEncoding::Utf8};
-    const TextDocument second{Lines(30000, "[Other]Z=fedcba9876543210"), TextEncoding::Utf16LE};
+    const TextDocument first{Lines(40000, "[Colors]A=0123456789abcdef"), TextEncoding::Utf8};
+    const TextDocument second{Lines(50000, "[Other]Z=fedcba9876543210"), TextEncoding::Utf16LE};
     const std::string firstBytes = encodeText(first);
     const std::string secondBytes = encodeText(second);
     ASSERT_TRUE(saveTextFile(file, first).ok());
 
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayUs(0, 30000);
-    for (int round = 0; round < 12; ++round) {
+    std::uniform_int_distribution<int> delayMs(2, 40);
+    int reads = 0;
+    for (int round = 0; round < 10; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int i = 0;; ++i)
                 saveTextFile(file, i % 2 ? first : second);
         }
-        ::usleep(static_cast<useconds_t>(2000 + delayUs(random)));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(random));
+        while (std::chrono::steady_clock::now() < until) {
+            const std::string seen = ReadBytes(file);
+            ++reads;
+            if (seen != firstBytes && seen != secondBytes) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, nullptr, 0);
+                FAIL() << "a reader saw " << seen.size() << " bytes during the saves";
+            }
+        }
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -381,6 +393,7 @@ TEST_F(TextFileTest, KilledWhileSavingTheFileIsAlwaysWhole)
         TextDocument doc;
         ASSERT_TRUE(loadTextFile(file, doc).ok());
     }
+    EXPECT_GT(reads, 10);
 }
 
 // --- Bad input ----------------------------------------------------------------
