@@ -95,6 +95,10 @@ TEST_F(SortTest, SortsIgnoringCaseInTheTestsLocale)
     EXPECT_EQ(list, (Texts{"Alpha", "beta", "gamma"}));
     SortDescending(list);
     EXPECT_EQ(list, (Texts{"gamma", "beta", "Alpha"}));
+    // A capital letter does not come before every small one.
+    Texts mixed = {"beta", "alpha", "Gamma", "Beta2"};
+    SortAscending(mixed);
+    EXPECT_EQ(mixed, (Texts{"alpha", "beta", "Beta2", "Gamma"}));
 }
 
 TEST_F(SortTest, SortsIgnoringCaseInARealLocale)

@@ -1,7 +1,10 @@
 #pragma once
 
-// Small helpers for tests on real files: raw bytes in and out, and the
-// file's modification time, so that a test can show a file was not touched.
+// Small helpers for tests on real files: a private temporary folder, raw
+// bytes in and out, and the file's modification time, so that a test can
+// show a file was not touched.
+
+#include <QTemporaryDir>
 
 #include <fstream>
 #include <iterator>
@@ -49,3 +52,28 @@ inline bool RunningAsRoot()
 {
     return ::geteuid() == 0;
 }
+
+// A test's own folder, removed with it; defaultName is the file that path()
+// and withFile() mean when no name is given.
+class TempFolder {
+public:
+    explicit TempFolder(std::string defaultName = "file.txt") : m_defaultName(std::move(defaultName)) {}
+
+    std::string path(const std::string& name) const
+    {
+        return dir.filePath(QString::fromStdString(name)).toStdString();
+    }
+    std::string path() const { return path(m_defaultName); }
+    // Writes bytes to the file and gives its path.
+    std::string withFile(const std::string& bytes, const std::string& name) const
+    {
+        WriteBytes(path(name), bytes);
+        return path(name);
+    }
+    std::string withFile(const std::string& bytes) const { return withFile(bytes, m_defaultName); }
+
+    QTemporaryDir dir;
+
+private:
+    std::string m_defaultName;
+};

@@ -14,19 +14,9 @@ using platform::StdIniFile;
 
 namespace {
 
-class StdIniFileTest : public testing::Test {
+class StdIniFileTest : public testing::Test, protected TempFolder {
 protected:
-    std::string path(const std::string& name = "hh.ini") const
-    {
-        return dir.filePath(QString::fromStdString(name)).toStdString();
-    }
-    std::string withFile(const std::string& bytes, const std::string& name = "hh.ini") const
-    {
-        WriteBytes(path(name), bytes);
-        return path(name);
-    }
-
-    QTemporaryDir dir;
+    StdIniFileTest() : TempFolder("hh.ini") {}
 };
 
 const std::string kSettings =

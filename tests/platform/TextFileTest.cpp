@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <optional>
 #include <random>
 
 #include <sys/resource.h>
@@ -19,19 +21,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class TextFileTest : public testing::Test {
+class TextFileTest : public testing::Test, protected TempFolder {
 protected:
-    std::string path(const std::string& name) const
-    {
-        return dir.filePath(QString::fromStdString(name)).toStdString();
-    }
     // Names in the folder, to show that no temporary file was left behind.
     QStringList entries() const
     {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
-
-    QTemporaryDir dir;
 };
 
 // --- Decoding ---------------------------------------------------------------
@@ -232,7 +228,7 @@ struct BadPathCase {
     const char* name;
     std::string relative;  // inside the temporary folder; empty: use absolute
     std::string absolute;
-    FileStatus loadStatus;
+    std::optional<FileStatus> status;  // nothing: any failure will do
 };
 
 TEST_F(TextFileTest, LoadFailuresComeBackAsValues)
@@ -252,7 +248,7 @@ TEST_F(TextFileTest, LoadFailuresComeBackAsValues)
         const std::string file = c.relative.empty() ? c.absolute : path(c.relative);
         TextDocument doc{{"stale"}, TextEncoding::Utf16BE};
         const FileResult r = loadTextFile(file, doc);
-        EXPECT_EQ(r.status, c.loadStatus) << c.name << ": " << r.errorText;
+        EXPECT_EQ(r.status, c.status) << c.name << ": " << r.errorText;
         EXPECT_NE(r.errorText.find(file), std::string::npos) << c.name << ": " << r.errorText;
         EXPECT_TRUE(doc.lines.empty()) << c.name;
         EXPECT_EQ(doc.encoding, TextEncoding::Utf8) << c.name;
@@ -285,7 +281,7 @@ TEST_F(TextFileTest, SaveFailuresComeBackAsValuesAndChangeNothing)
         {"parent is a regular file", "plain/x.ini", "", FileStatus::Missing},
         {"target is a folder", "folder", "", FileStatus::NotWritable},
         {"target is a named pipe", "pipe", "", FileStatus::NotWritable},
-        {"folder where nobody may create files", "", "/proc/hh-settings.ini", FileStatus::Missing},
+        {"folder where nobody may create files", "", "/proc/hh-settings.ini", std::nullopt},
         {"no name", "", "", FileStatus::Missing},
     };
     const QStringList before = entries();
@@ -295,8 +291,8 @@ TEST_F(TextFileTest, SaveFailuresComeBackAsValuesAndChangeNothing)
         EXPECT_FALSE(r.ok()) << c.name;
         EXPECT_FALSE(r.errorText.empty()) << c.name;
         EXPECT_NE(r.errorText.find("Cannot save"), std::string::npos) << r.errorText;
-        if (c.name != std::string("folder where nobody may create files")) {
-            EXPECT_EQ(r.status, c.loadStatus) << c.name << ": " << r.errorText;
+        if (c.status) {
+            EXPECT_EQ(r.status, *c.status) << c.name << ": " << r.errorText;
         }
     }
     EXPECT_EQ(entries(), before);
@@ -350,26 +346,36 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileWhole)
 }
 
 // A process killed at any moment while it saves leaves either the old or the
-// new contents, never a mixture or a cut-off file.
+// new contents, never a mixture or a cut-off file; and a reader looking while
+// the saves go on never sees anything else either.
 TEST_F(TextFileTest, KilledWhileSavingTheFileIsAlwaysWhole)
 {
     const std::string file = path("settings.ini");
-    const TextDocument first{Lines(20000, "[Colors]A=0123456789abcdef"), TextEncoding::Utf8};
-    const TextDocument second{Lines(30000, "[Other]Z=fedcba9876543210"), TextEncoding::Utf16LE};
+    const TextDocument first{Lines(40000, "[Colors]A=0123456789abcdef"), TextEncoding::Utf8};
+    const TextDocument second{Lines(50000, "[Other]Z=fedcba9876543210"), TextEncoding::Utf16LE};
     const std::string firstBytes = encodeText(first);
     const std::string secondBytes = encodeText(second);
     ASSERT_TRUE(saveTextFile(file, first).ok());
 
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayUs(0, 30000);
-    for (int round = 0; round < 12; ++round) {
+    std::uniform_int_distribution<int> delayMs(2, 40);
+    for (int round = 0; round < 16; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int i = 0;; ++i)
                 saveTextFile(file, i % 2 ? first : second);
         }
-        ::usleep(static_cast<useconds_t>(2000 + delayUs(random)));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(random));
+        // A few looks at least, however slow the machine, then on until the kill.
+        for (int look = 0; look < 5 || std::chrono::steady_clock::now() < until; ++look) {
+            const std::string seen = ReadBytes(file);
+            if (seen != firstBytes && seen != secondBytes) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, nullptr, 0);
+                FAIL() << "a reader saw " << seen.size() << " bytes during the saves";
+            }
+        }
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -17,19 +17,9 @@ using namespace std::string_literals;
 
 namespace {
 
-class IniTest : public testing::Test {
+class IniTest : public testing::Test, protected TempFolder {
 protected:
-    std::string path(const std::string& name = "settings.ini") const
-    {
-        return dir.filePath(QString::fromStdString(name)).toStdString();
-    }
-    std::string withFile(const std::string& bytes, const std::string& name = "settings.ini") const
-    {
-        WriteBytes(path(name), bytes);
-        return path(name);
-    }
-
-    QTemporaryDir dir;
+    IniTest() : TempFolder("settings.ini") {}
 };
 
 // --- Reading --------------------------------------------------------------------
