@@ -51,9 +51,10 @@ void HintWindow::activateHint(const QString& text, QPoint topLeft, int hideTimeo
             area.moveTop(bounds.top());
     }
     move(area.topLeft());
-    if (!isVisible())
+    if (!isVisible()) {
         show();
-    raise();
+        raise();
+    }
     hideTimer_.start(hideTimeoutMs);
 }
 

@@ -67,9 +67,10 @@ void OverlayWindow::showImage(QPoint deviceTopLeft, const QImage& image, const S
     if (windowHandle() && windowHandle()->screen() != screen)
         windowHandle()->setScreen(screen);
     setGeometry(QRect(logicalPos, logicalSize));
-    if (!isVisible())
+    if (!isVisible()) {
         show();
-    raise();
+        raise();
+    }
     update();
 }
 

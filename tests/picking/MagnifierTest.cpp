@@ -449,7 +449,8 @@ private slots:
         const QByteArray path = qgetenv("HH_LENS_SHOT");
         if (path.isEmpty())
             QSKIP("set HH_LENS_SHOT to a file name to keep a screenshot");
-        const QPointF at = fixture->patternPoint(-45, 10);
+        // Where two blocks meet the fine pattern.
+        const QPointF at = QPointF(fixture->geometry().topLeft()) + QPointF(150, 100);
         lens->SetSize(150);
         lens->SetZoomFactor(9);
         lens->BeginMagnify(client(at));
