@@ -26,15 +26,24 @@ void ProcessPending()
     QGuiApplication::sync();
 }
 
+// A lens on a shown "Click and Drag" panel.
+struct Dragging {
+    QWidget panel{nullptr, Qt::Window | Qt::FramelessWindowHint};
+    TMagnifier lens;
+    Dragging()
+    {
+        panel.setAccessibleName(QStringLiteral("Click and Drag"));
+        panel.setGeometry(300, 300, 80, 40);
+        panel.show();
+        ProcessPending();
+        lens.SetPanel(&panel);
+    }
+};
+
 void BM_Magnify(benchmark::State& state)
 {
-    QWidget panel(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    panel.setAccessibleName(QStringLiteral("Click and Drag"));
-    panel.setGeometry(300, 300, 80, 40);
-    panel.show();
-    ProcessPending();
-    TMagnifier lens;
-    lens.SetPanel(&panel);
+    Dragging drag;
+    TMagnifier& lens = drag.lens;
     lens.SetSize(static_cast<int>(state.range(0)));
     lens.SetZoomFactor(static_cast<int>(state.range(1)));
     TColor last = 0;
@@ -56,13 +65,8 @@ BENCHMARK(BM_Magnify)->Args({150, 9})->Args({85, 5})->Unit(benchmark::kMicroseco
 
 void BM_BeginMagnify(benchmark::State& state)
 {
-    QWidget panel(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    panel.setAccessibleName(QStringLiteral("Click and Drag"));
-    panel.setGeometry(300, 300, 80, 40);
-    panel.show();
-    ProcessPending();
-    TMagnifier lens;
-    lens.SetPanel(&panel);
+    Dragging drag;
+    TMagnifier& lens = drag.lens;
     lens.SetSize(85);
     for (auto _ : state) {
         lens.BeginMagnify(10, 10);

@@ -90,6 +90,16 @@ void DesktopFixture::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), image_);
 }
 
+QScreen* SecondScreen()
+{
+    const auto screens = QGuiApplication::screens();
+    for (QScreen* s : screens) {
+        if (s != QGuiApplication::primaryScreen())
+            return s;
+    }
+    return nullptr;
+}
+
 QScreen* ScreenOfDevice(QPoint device)
 {
     const auto screens = QGuiApplication::screens();

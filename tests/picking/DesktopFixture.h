@@ -36,6 +36,8 @@ private:
     QRect deviceRect_;
 };
 
+// The first screen that is not the primary one, or nullptr.
+QScreen* SecondScreen();
 // Logical global position to the global device pixel holding it.
 QPoint DeviceOf(QPointF logical);
 // The screen holding a global device pixel (nullptr between screens).

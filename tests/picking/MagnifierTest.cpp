@@ -61,14 +61,13 @@ private:
     std::unique_ptr<TMagnifier> lens;
     std::vector<Shown> shown;
 
-    QScreen* secondScreen() const
+    // Fixtures on both sides of the edge between the primary screen and the
+    // second one (geometry g), so that a lens across it has known pixels.
+    bool showFixturesAcrossTheEdge(const QRect& g)
     {
-        const auto screens = QGuiApplication::screens();
-        for (QScreen* s : screens) {
-            if (s != QGuiApplication::primaryScreen())
-                return s;
-        }
-        return nullptr;
+        secondFixture = std::make_unique<DesktopFixture>(QRect(g.left(), g.top() + 40, 300, 200));
+        fixture = std::make_unique<DesktopFixture>(QRect(g.left() - 300, g.top() + 40, 300, 200));
+        return secondFixture->showAndWait() && fixture->showAndWait();
     }
 
     QPointF client(QPointF global) const { return global - QPointF(panel->mapToGlobal(QPoint(0, 0))); }
@@ -399,16 +398,11 @@ private slots:
 
     void picksOnTheSecondScreen()
     {
-        QScreen* second = secondScreen();
+        QScreen* second = SecondScreen();
         if (!second)
             QSKIP("needs two screens");
         const QRect g = second->geometry();
-        secondFixture = std::make_unique<DesktopFixture>(QRect(g.left(), g.top() + 40, 300, 200));
-        QVERIFY(secondFixture->showAndWait());
-        // A fixture on the primary screen up to the edge, so that a lens
-        // across the edge has known pixels on both sides.
-        fixture = std::make_unique<DesktopFixture>(QRect(g.left() - 300, g.top() + 40, 300, 200));
-        QVERIFY(fixture->showAndWait());
+        QVERIFY(showFixturesAcrossTheEdge(g));
 
         const QPointF on = secondFixture->patternPoint();
         lens->BeginMagnify(client(on));
@@ -423,14 +417,11 @@ private slots:
 
     void crossingToTheSecondScreenNeverMagnifiesTheLens()
     {
-        QScreen* second = secondScreen();
+        QScreen* second = SecondScreen();
         if (!second)
             QSKIP("needs two screens");
         const QRect g = second->geometry();
-        secondFixture = std::make_unique<DesktopFixture>(QRect(g.left(), g.top() + 40, 300, 200));
-        QVERIFY(secondFixture->showAndWait());
-        fixture = std::make_unique<DesktopFixture>(QRect(g.left() - 300, g.top() + 40, 300, 200));
-        QVERIFY(fixture->showAndWait());
+        QVERIFY(showFixturesAcrossTheEdge(g));
 
         const int y = g.top() + 140;
         lens->BeginMagnify(client(QPointF(g.left() - 200, y)));

@@ -36,16 +36,6 @@ private:
     std::vector<QObject*> senders;
     std::vector<KeySeen> keysSeen;
 
-    QScreen* secondScreen() const
-    {
-        const auto screens = QGuiApplication::screens();
-        for (QScreen* s : screens) {
-            if (s != QGuiApplication::primaryScreen())
-                return s;
-        }
-        return nullptr;
-    }
-
     void openForm()
     {
         form = std::make_unique<TScreenForm>();
@@ -321,7 +311,7 @@ private slots:
 
     void movesOverAnotherScreenReachNoHandler()
     {
-        QScreen* second = secondScreen();
+        QScreen* second = SecondScreen();
         if (!second)
             QSKIP("needs two screens");
         const QRect g = second->geometry();
