@@ -558,6 +558,9 @@ void TMainForm::pColorPickMouseDown(Qt::MouseButton Button, Qt::MouseButtons Shi
     Magnifier->SetZoomFactor(spZoom->value());
     Magnifier->SetSize(spWidth->value());
     pColorPick->SetCaption(QString());
+    // The lens keeps a snapshot of the screen taken at its start: paint the
+    // empty caption first, or the lens would show the old one.
+    pColorPick->repaint();
     Magnifier->BeginMagnify(P);
 }
 
