@@ -1,0 +1,167 @@
+#pragma once
+
+// An owner-drawn drop-down list of colour entries. Each row shows a colour
+// swatch with a black frame and, when names are on, the entry's name beside
+// it. The combo keeps its own copy of the entry lines in ColorList and reads
+// every drawn name and swatch from there, so it shows any list of lines of
+// the form name, Separator1, red, Separator2, green, Separator2, blue.
+
+#include "colour/ColorValue.h"
+#include "support/NewCSV.h"
+
+#include <QComboBox>
+#include <QStringList>
+#include <QStyle>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+// The decimal red, green and blue of a colour value joined by single
+// blanks: $00FF8000 gives "0 128 255".
+std::string ColorToRGBText(TColor c);
+
+// Reads bytes 2-3 as red, 4-5 as green and 6-7 as blue in hexadecimal, in
+// either case; the first byte is not examined and missing bytes give no
+// digits, so "#FF" is red 255 and "e" is black. Any other character than a
+// hexadecimal digit in those places gives nothing.
+std::optional<TColor> HTMLColorToColor(const std::string& text);
+
+// "#RRGGBB" of the colour the desktop shows: a system colour is resolved
+// first.
+std::string ColorToHTMLColor(TColor c);
+
+class TRVKColorComboBoxEX : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit TRVKColorComboBoxEX(QWidget* parent = nullptr);
+
+    // The user picked a row, with the mouse, the keyboard or the wheel (also
+    // the row already selected). A program that sets ItemIndex or ColorList
+    // does not run it.
+    std::function<void()> OnChange;
+    // The drop-down list is about to open; it may still widen the list.
+    std::function<void()> OnDropDown;
+
+    // The entry lines, one per row; what each row shows is read from here.
+    const std::vector<std::string>& ColorList() const { return colorList_; }
+    // Copies the lines, fills the rows with the same raw lines, selects row
+    // 0 and reads its colour into HTMLcolor. Handing the combo its own list
+    // changes nothing.
+    void SetColorList(const std::vector<std::string>& list);
+    // Takes the lines as the combo's stored lines, as a form is built: the
+    // rows, the selection and LastIndex stay as they are.
+    void LoadColorList(std::vector<std::string> lines);
+
+    // The combo's own splitter: its parsing never moves another splitter's
+    // separator.
+    TNewCSV& ItemSplitter() { return itemSplitter_; }
+
+    // The x coordinate, in the row's coordinates, of the swatch's right edge
+    // when a name is drawn; the name starts at RectWidth + Spacing.
+    int RectWidth() const { return rectWidth_; }
+    void SetRectWidth(int value);
+    int TopMargin() const { return topMargin_; }
+    void SetTopMargin(int value);
+    int BottomMargin() const { return bottomMargin_; }
+    void SetBottomMargin(int value);
+    int Spacing() const { return spacing_; }
+    void SetSpacing(int value);
+    bool ShowNames() const { return showNames_; }
+    void SetShowNames(bool value);
+    // One byte each: the splitter splits only at a one-byte separator.
+    const std::string& Separator1() const { return separator1_; }
+    void SetSeparator1(const std::string& value);
+    const std::string& Separator2() const { return separator2_; }
+    void SetSeparator2(const std::string& value);
+
+    // The #RRGGBB text of the colour GetItemColor read last, or the text
+    // last written here (at most 255 bytes).
+    const std::string& HTMLcolor() const { return htmlColor_; }
+    // An empty text stands for "#000000". A text other than the current one
+    // selects the row of its colour (SelectColor) and is then kept. A text
+    // HTMLColorToColor cannot read changes nothing and gives false.
+    bool SetHTMLcolor(const std::string& text);
+
+    // The count of ColorList less one at its last assignment through
+    // SetColorList: the row SelectColor rewrites.
+    int LastIndex() const { return lastIndex_; }
+
+    // The colour of line Index of ColorList; as a side effect HTMLcolor
+    // becomes its #RRGGBB text. A line that gives no colour, or an index
+    // outside the list, gives clNone and leaves HTMLcolor alone.
+    TColor GetItemColor(int Index);
+    // The name part of line Index of ColorList, without its quotes; empty
+    // for an index outside the list.
+    std::string GetItemName(int Index);
+    // Selects the last row of the colour. With none, the row at LastIndex
+    // keeps its name, takes the colour's values and is selected; only the
+    // combo's lines change. An empty ColorList changes nothing.
+    void SelectColor(TColor colour);
+
+    // Draws row Index, or the closed box, into ARect of the canvas. The
+    // canvas arrives with the row's background as its brush, the text colour
+    // as its pen and the row's font; ARect's right and bottom edges are the
+    // first column and row past it. An index with no line in ColorList draws
+    // an empty row.
+    void DrawItem(QPainter& Canvas, int Index, const QRect& ARect, QStyle::State State);
+
+    // The height of each row of the drop-down list and of the closed box's
+    // field.
+    int ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int value);
+    // The rows the drop-down list shows before it scrolls (8 at first).
+    int DropDownCount() const { return maxVisibleItems(); }
+    void SetDropDownCount(int value);
+
+    // The selected row, or -1. An index at or beyond the row count, or below
+    // -1, is ignored; -1 selects nothing.
+    int ItemIndex() const { return currentIndex(); }
+    void SetItemIndex(int index);
+    // The texts of the rows: the raw entry lines.
+    QStringList Items() const;
+    // Removes every row, and so the selection and the shown text.
+    void Clear() { clear(); }
+
+    // The drop-down list opens at least this wide, and never narrower than
+    // the combo.
+    int DroppedWidth() const { return droppedWidth_; }
+    void SetDroppedWidth(int width);
+
+    void showPopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    // The user picked a row: runs OnChange.
+    virtual void Change();
+
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void Repaint();
+    void RefreshAccessibleName();
+    void FillRows();
+    // The colour of line Index, or nothing when the line gives none.
+    std::optional<TColor> ReadItemColor(int Index);
+    QSize BoxSize(int width) const;
+
+    std::vector<std::string> colorList_;
+    TNewCSV itemSplitter_;
+    int rectWidth_ = 80;
+    int topMargin_ = 2;
+    int bottomMargin_ = 2;
+    int spacing_ = 5;
+    bool showNames_ = true;
+    std::string htmlColor_;
+    std::string separator1_ = ",";
+    std::string separator2_ = " ";
+    int lastIndex_ = 0;
+    int itemHeight_ = 0;
+    int droppedWidth_ = 0;
+};
