@@ -86,4 +86,54 @@ QIcon Invert()
     });
 }
 
+QIcon OpenList()
+{
+    return ThemeOr("document-open", [](QPainter& p) {
+        p.setPen(QPen(QColor(0x44, 0x44, 0x44), 1.4));
+        p.setBrush(QColor(0xE8, 0xC0, 0x60));
+        QPainterPath folder;
+        folder.moveTo(3.5, 6.5);
+        folder.lineTo(9.5, 6.5);
+        folder.lineTo(11.5, 8.5);
+        folder.lineTo(20.5, 8.5);
+        folder.lineTo(20.5, 19.5);
+        folder.lineTo(3.5, 19.5);
+        folder.closeSubpath();
+        p.drawPath(folder);
+    });
+}
+
+QIcon ListToStack()
+{
+    return Drawn([](QPainter& p) {
+        const QColor colours[] = {QColor(0xB0, 0xC4, 0xDE), QColor(0x87, 0xCE, 0xEB), QColor(0x1E, 0x90, 0xFF)};
+        p.setPen(QPen(QColor(0x44, 0x44, 0x44), 1));
+        for (int i = 0; i < 3; ++i) {
+            p.setBrush(colours[i]);
+            p.drawRect(QRectF(11.5, 3.5 + i * 6, 9, 5));
+        }
+        p.setPen(QPen(QColor(0x44, 0x44, 0x44), 1.8));
+        p.drawLine(QPointF(3, 12), QPointF(9, 12));
+        p.drawLine(QPointF(6.5, 9), QPointF(9, 12));
+        p.drawLine(QPointF(6.5, 15), QPointF(9, 12));
+    });
+}
+
+QIcon AddToList()
+{
+    return ThemeOr("list-add", [](QPainter& p) {
+        p.setPen(QPen(QColor(0x2E, 0x8B, 0x3A), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(12, 5), QPointF(12, 19));
+        p.drawLine(QPointF(5, 12), QPointF(19, 12));
+    });
+}
+
+QIcon DeleteFromList()
+{
+    return ThemeOr("list-remove", [](QPainter& p) {
+        p.setPen(QPen(QColor(0xC0, 0x30, 0x30), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5, 12), QPointF(19, 12));
+    });
+}
+
 } // namespace CommandIcons

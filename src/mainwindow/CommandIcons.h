@@ -10,5 +10,9 @@ QIcon Copy();
 QIcon Paste();
 QIcon ColorDialog();
 QIcon Invert();
+QIcon OpenList();
+QIcon ListToStack();
+QIcon AddToList();
+QIcon DeleteFromList();
 
 } // namespace CommandIcons

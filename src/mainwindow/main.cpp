@@ -4,6 +4,9 @@
 #include "colour/GeneralUtils.h"
 #include "colour/HSVRangeConv.h"
 #include "controls/ActiveCtrls.h"
+#include "lists/Catalogues.h"
+#include "lists/ColorLists.h"
+#include "lists/rvkColorComboBoxEX.h"
 #include "mainwindow/ColorNotations.h"
 #include "mainwindow/CommandIcons.h"
 #include "picking/Magnifier.h"
@@ -14,20 +17,32 @@
 #include "platform/Dialogs.h"
 #include "platform/Panel.h"
 #include "platform/SpinEditEx.h"
+#include "support/MyIniFiles.h"
+#include "support/NewCSV.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardPaths>
+#include <QThread>
+#include <QToolTip>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <exception>
 
 using platform::TPanel;
 
@@ -43,11 +58,22 @@ TMainUnit& MainUnit()
     return unit;
 }
 
+TStartEnvironment TStartEnvironment::OfThisProcess()
+{
+    TStartEnvironment environment;
+    environment.ExecutableFile = QCoreApplication::applicationFilePath().toStdString();
+    environment.UserConfigHome =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+    environment.Sleep = [](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); };
+    return environment;
+}
+
 namespace {
 
-constexpr int StartWidth = 380;
-constexpr int StartHeight = 387;
 constexpr int StackColumns = 3;
+// The wait after a catalogue that start-up writes and then opens, and
+// between the two files written at shut-down.
+constexpr int SettleMilliseconds = 500;
 constexpr int StackRows = StackSize / StackColumns;
 
 // A text trimmed of the characters below 33 at both ends.
@@ -105,16 +131,20 @@ QLabel* SliderLabel(QWidget* parent, const QString& text, const QString& hint = 
 
 } // namespace
 
-TMainForm::TMainForm(const TStartSettings& settings, QWidget* parent)
+TMainForm::TMainForm(const TStartEnvironment& environment, QWidget* parent)
     : platform::TForm(parent)
+    , environment_(environment)
 {
     BuildView();
     BuildActions();
     ConnectHandlers();
-    FormCreate(settings);
+    FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+}
 
 TColor TMainForm::CurrentColor() const
 {
@@ -150,6 +180,8 @@ void TMainForm::BuildView()
     body->addWidget(BuildStack());
     body->addStretch(1);
     root->addWidget(MovePanel, 1);
+    root->addWidget(BuildListStrip());
+    setAcceptDrops(true);
 
     mbColorPreview = new platform::TmbColorPreview(this);
     mbColorPreview->setObjectName(QStringLiteral("mbColorPreview"));
@@ -338,6 +370,55 @@ QWidget* TMainForm::BuildStack()
     return area;
 }
 
+QWidget* TMainForm::BuildListStrip()
+{
+    Panel2 = new QWidget(this);
+    Name(Panel2, QStringLiteral("Panel2"), QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(31);
+    auto* row = new QHBoxLayout(Panel2);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    RVKColorComboBoxEX = new TRVKColorComboBoxEX(Panel2);
+    RVKColorComboBoxEX->setObjectName(QStringLiteral("RVKColorComboBoxEX"));
+    RVKColorComboBoxEX->setFixedSize(194, 30);
+    RVKColorComboBoxEX->SetRectWidth(95);
+    RVKColorComboBoxEX->SetBottomMargin(0);
+    RVKColorComboBoxEX->SetSpacing(8);
+    RVKColorComboBoxEX->SetShowNames(true);
+    RVKColorComboBoxEX->LoadColorList(DesignTimeComboLines());
+    RVKColorComboBoxEX->SetHTMLcolor("e");
+    RVKColorComboBoxEX->SetDropDownCount(16);
+    RVKColorComboBoxEX->SetItemHeight(24);
+    row->addWidget(RVKColorComboBoxEX);
+
+    const auto listButton = [this, row](const QString& name, const QString& hint, const QIcon& icon,
+                                        void (TMainForm::*handler)()) {
+        auto* button = new QToolButton(Panel2);
+        Name(button, name, hint);
+        Hint(button, hint);
+        button->setIcon(icon);
+        button->setIconSize(QSize(20, 20));
+        button->setAutoRaise(true);
+        button->setFixedSize(30, 31);
+        connect(button, &QToolButton::clicked, this, handler);
+        row->addWidget(button);
+        return button;
+    };
+    btnOpenColorList = listButton(QStringLiteral("btnOpenColorList"), QStringLiteral("Open a Color List"),
+                                  CommandIcons::OpenList(), &TMainForm::btnOpenColorListClick);
+    btnGet12Colors = listButton(QStringLiteral("btnGet12Colors"), QStringLiteral("Get 15 Colors from List to Stacks"),
+                                CommandIcons::ListToStack(), &TMainForm::btnGet12ColorsClick);
+    btnSaveCurrentColor2List =
+        listButton(QStringLiteral("btnSaveCurrentColor2List"), QStringLiteral("Add current Color to Color List"),
+                   CommandIcons::AddToList(), &TMainForm::SaveCurrentColor2List);
+    btnDeleteColorfromList =
+        listButton(QStringLiteral("btnDeleteColorfromList"), QStringLiteral("Delete selected  Color from Color List"),
+                   CommandIcons::DeleteFromList(), &TMainForm::DeleteColorfromList);
+    row->addStretch(1);
+    return Panel2;
+}
+
 void TMainForm::BuildActions()
 {
     const auto command = [this](QToolButton*& button, const QString& name, const QString& hint,
@@ -411,31 +492,131 @@ void TMainForm::ConnectHandlers()
     EdColor->OnKeyUp = [this](QObject* sender, int key, Qt::KeyboardModifiers shift) {
         EdColorKeyUp(sender, key, shift);
     };
+    RVKColorComboBoxEX->OnChange = [this] { RVKColorComboBoxEXChange(); };
+    RVKColorComboBoxEX->OnDropDown = [this] { DropDownWidth(); };
     connect(CopyAs, &QComboBox::currentIndexChanged, this, [this] { CopyAsChange(CopyAs); });
 }
 
-void TMainForm::FormCreate(const TStartSettings& settings)
+void TMainForm::FormCreate()
 {
-    MainUnit().lAuto = false;
-    spZoom->setValue(settings.Zoom);
-    spWidth->setValue(settings.LensSize);
+    TMainUnit& unit = MainUnit();
+    unit = TMainUnit{};
+    unit.NameSeparator = ",";
+    unit.ValueSeparator = " ";
+    RVKColorComboBoxEX->SetSeparator1(unit.NameSeparator);
+    RVKColorComboBoxEX->SetSeparator2(unit.ValueSeparator);
+    unit.ColorListFile = NoColorList;
+    unit.StartHeight = 387;
+    unit.StartWidth = 380;
+    unit.ConfigDir = QFileInfo(QString::fromStdString(environment_.ExecutableFile)).absolutePath().toStdString() + "/";
+    unit.PortableIniName = unit.ConfigDir + PortableMarkerName;
+    unit.Portable = IniReadBool("options", "portable", false, unit.PortableIniName);
+    SetupConfigPaths();
+
+    TIniFile ini(unit.IniFileName);
+    const TMainSettings stored = ReadMainSettings(ini);
+    move(stored.Left, stored.Top); // as stored, even off every screen
+    spZoom->setValue(stored.Zoom);
+    spWidth->setValue(stored.LensSize);
     // The whole cascade runs here while auto-copy is off and the notation is
     // the first one; the exact colour and its text are put in place below,
     // because the cascade can leave the panel at the colour rebuilt from
     // hue, saturation and value.
-    SetCurrentColor(settings.Color);
+    SetCurrentColor(stored.Color);
+    const TColor startColor = stored.Color;
     for (int i = 0; i < StackSize; ++i)
-        pStack[i]->SetColor(settings.StackColors[i]);
-    {
-        const QSignalBlocker blocker(CopyAs);
-        CopyAs->setCurrentIndex(settings.CopyAs);
+        pStack[i]->SetColor(stored.StackColors[i]);
+
+    OpenCatalogues();
+
+    const std::string defaultList =
+        unit.ColorListFile != NoColorList ? unit.ColorListFile : unit.ConfigDir + std::string(ColorsFileName);
+    const std::string storedList = ReadStoredListFile(ini, defaultList);
+    if (QFileInfo::exists(QString::fromStdString(storedList))) {
+        OpenColorList(storedList, RVKColorComboBoxEX, unit.CurrentColorList);
+    } else {
+        OpenColorList(unit.ConfigDir + std::string(ColorsFileName), RVKColorComboBoxEX, unit.CurrentColorList);
+        RVKColorComboBoxEX->SetItemIndex(0);
     }
-    MainUnit().lAuto = settings.AutoCopy;
-    setFixedSize(StartWidth, StartHeight);
-    EdColor->setText(FormatColor(settings.Color));
-    pNewColor->SetColor(settings.Color);
-    pNewColor->SetFontColor(ContrastColor(settings.Color));
+    RVKColorComboBoxEX->SetItemIndex(stored.ColorComboBox); // ignored beyond the rows
+    SetColorNameHint();
+    {
+        // A position outside the ten notations starts on the first.
+        const QSignalBlocker blocker(CopyAs);
+        CopyAs->setCurrentIndex(stored.CopyAs >= 0 && stored.CopyAs < CopyAs->count() ? stored.CopyAs : 0);
+    }
+    unit.lOnTop = stored.lOnTop;
+    unit.BigSmall = stored.BigSmall;
+    unit.ShowColorNames = stored.ShowColorNames;
+    unit.lAuto = stored.lAuto;
+    unit.ShowTitleBar = stored.ShowTitleBar;
+    unit.lEscapeButton = stored.lEscapeButton;
+
+    setFixedSize(unit.StartWidth, unit.StartHeight);
+    ApplyStayOnTop();
+    EdColor->setText(FormatColor(startColor));
+    pNewColor->SetColor(startColor);
+    pNewColor->SetFontColor(ContrastColor(startColor));
+    RVKColorComboBoxEX->SetShowNames(unit.ShowColorNames);
+    QPalette hints = QToolTip::palette();
+    hints.setColor(QPalette::ToolTipBase, platform::ToQColor(0xF2F8F9));
+    QToolTip::setPalette(hints);
+    // A tool window with its small title bar, or no title bar at all.
+    setWindowFlag(Qt::Tool, true);
+    setWindowFlag(Qt::FramelessWindowHint, !unit.ShowTitleBar);
+    setAttribute(Qt::WA_QuitOnClose, true);
     CopyAs->setToolTip(CopyAs->currentText());
+}
+
+void TMainForm::SetupConfigPaths()
+{
+    TMainUnit& unit = MainUnit();
+    const QFileInfo executable(QString::fromStdString(environment_.ExecutableFile));
+    const TConfigPaths paths = ConfigPathsFor(unit.ConfigDir, executable.completeBaseName().toStdString(),
+                                              environment_.UserConfigHome, unit.Portable);
+    unit.ConfigDir = paths.ConfigDir;
+    unit.ProgramDir = paths.ProgramDir;
+    unit.IniFileName = paths.IniFileName;
+    // A folder that cannot be made leaves the defaults in use and the saves failing quietly.
+    QDir().mkpath(QString::fromStdString(unit.Portable ? unit.ProgramDir : unit.ConfigDir));
+    setWindowTitle(QString::fromUtf8(paths.Caption.c_str()));
+    if (unit.Portable)
+        IniWriteBool("Options", "portable", unit.Portable, unit.PortableIniName);
+}
+
+void TMainForm::FormDestroy()
+{
+    const TMainUnit& unit = MainUnit();
+    {
+        TMainSettings settings;
+        settings.Top = y();
+        settings.Left = x();
+        settings.Zoom = spZoom->value();
+        settings.LensSize = spWidth->value();
+        settings.Color = CurrentColor();
+        settings.ColorComboBox = RVKColorComboBoxEX->ItemIndex();
+        settings.ColorListFile = unit.ColorListFile;
+        for (int i = 0; i < StackSize; ++i)
+            settings.StackColors[i] = pStack[i]->Color();
+        settings.CopyAs = CopyAs->currentIndex();
+        settings.lOnTop = unit.lOnTop;
+        settings.BigSmall = unit.BigSmall;
+        settings.ClientHeight = height();
+        settings.ShowColorNames = unit.ShowColorNames;
+        settings.lAuto = unit.lAuto;
+        settings.ShowTitleBar = unit.ShowTitleBar;
+        settings.lEscapeButton = unit.lEscapeButton;
+        TIniFile ini(unit.IniFileName);
+        WriteMainSettings(ini, settings);
+    }
+    environment_.Sleep(SettleMilliseconds);
+    TIniFile marker(unit.PortableIniName);
+    marker.WriteBool("options", "Portable", unit.Portable);
+}
+
+void TMainForm::ApplyStayOnTop()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, MainUnit().lOnTop);
 }
 
 // ------------------------------------------------------- the colour cascade
@@ -753,4 +934,267 @@ void TMainForm::CopyAsChange(QObject*)
     EdColor->setText(FormatColor(CurrentColor()));
     CopyAs->setToolTip(CopyAs->currentText());
     CopyIfAuto();
+}
+
+// ---------------------------------------------------------- colour lists
+
+bool TMainForm::IsColorListLine(const std::string& Line) const
+{
+    return ::IsColorListLine(Line, MainUnit().NameSeparator);
+}
+
+void TMainForm::SetCaption(const QString& fileName, int entries)
+{
+    const QString title = QString::fromUtf8(MainUnit().Portable ? PortableWindowTitle : WindowTitle);
+    if (fileName.isEmpty())
+        setWindowTitle(title);
+    else
+        setWindowTitle(title + QStringLiteral(" - ") + fileName + QStringLiteral(" - ") + QString::number(entries));
+}
+
+void TMainForm::OpenColorList(const std::string& FileName, TRVKColorComboBoxEX* Combo, platform::TextDocument& List)
+{
+    TMainUnit& unit = MainUnit();
+    ColorListLoad load = LoadColorList(FileName, unit.NameSeparator);
+    if (load.outcome == ColorListLoad::Outcome::NotAColorList)
+        platform::showMessage(QStringLiteral("Cannot open this file because it is not a Color List file."));
+    if (load.outcome != ColorListLoad::Outcome::Opened) {
+        SetCaption({}, 0);
+        return;
+    }
+
+    // All or nothing: after a failed take-over the combo, the list and the
+    // file name are what they were, so no later save writes one file's lines
+    // over another file.
+    const platform::TextDocument previousList = List;
+    const std::vector<std::string> previousRows = Combo->ColorList();
+    const int previousIndex = Combo->ItemIndex();
+    try {
+        Combo->Clear();
+        List = std::move(load.document);
+        Combo->SetColorList(List.lines);
+        Combo->SetItemIndex(0);
+        if (Combo == RVKColorComboBoxEX)
+            unit.ColorListFile = FileName;
+        Combo->update();
+        SetCaption(QFileInfo(QString::fromStdString(FileName)).fileName(),
+                   static_cast<int>(Combo->ColorList().size()));
+    } catch (const std::exception&) {
+        List = previousList;
+        Combo->SetColorList(previousRows);
+        Combo->SetItemIndex(previousIndex);
+        platform::dialogs().messageBox(QStringLiteral("er is ergens iets fout gegaan"), {},
+                                       platform::MsgIcon::None, platform::MsgButtons::Ok);
+    }
+}
+
+std::optional<TColor> TMainForm::GetListColor(int Index) const
+{
+    const std::vector<std::string>& lines = RVKColorComboBoxEX->ColorList();
+    if (Index < 0 || Index >= static_cast<int>(lines.size()))
+        return std::nullopt;
+    return EntryColor(lines[Index], MainUnit().NameSeparator, MainUnit().ValueSeparator);
+}
+
+void TMainForm::SetColorNameHint()
+{
+    const std::vector<std::string>& lines = MainUnit().CurrentColorList.lines;
+    const int index = RVKColorComboBoxEX->ItemIndex();
+    const bool valid = index >= 0 && index < static_cast<int>(lines.size());
+    RVKColorComboBoxEX->setToolTip(
+        valid ? QString::fromStdString(EntryName(lines[index], MainUnit().NameSeparator)) : QString());
+}
+
+void TMainForm::RVKColorComboBoxEXChange()
+{
+    // An entry that gives no colour leaves the current colour alone.
+    if (const std::optional<TColor> color = GetListColor(RVKColorComboBoxEX->ItemIndex()))
+        Relay(*color);
+    SetColorNameHint();
+}
+
+bool TMainForm::SaveAndReopenCurrentList()
+{
+    TMainUnit& unit = MainUnit();
+    const platform::FileResult saved = platform::saveTextFile(unit.ColorListFile, unit.CurrentColorList);
+    if (!saved.ok()) {
+        platform::dialogs().showError(QString::fromStdString(saved.errorText));
+        return false;
+    }
+    OpenColorList(unit.ColorListFile, RVKColorComboBoxEX, unit.CurrentColorList);
+    return true;
+}
+
+void TMainForm::SaveCurrentColor2List()
+{
+    TMainUnit& unit = MainUnit();
+    if (unit.ColorListFile == NoColorList)
+        return;
+    const std::optional<QString> name =
+        platform::dialogs().inputQuery(QStringLiteral("HueHarvester"), QStringLiteral("Color Name"), QString());
+    if (!name)
+        return;
+    std::vector<std::string>& lines = unit.CurrentColorList.lines;
+    lines.insert(lines.begin(),
+                 ColorEntryText(name->toStdString(), CurrentColor(), unit.NameSeparator, unit.ValueSeparator));
+    // A list that could not be saved stays as its file is.
+    if (!SaveAndReopenCurrentList())
+        lines.erase(lines.begin());
+}
+
+void TMainForm::DeleteColorfromList()
+{
+    TMainUnit& unit = MainUnit();
+    if (unit.ColorListFile == NoColorList)
+        return;
+    std::vector<std::string>& lines = unit.CurrentColorList.lines;
+    const int index = RVKColorComboBoxEX->ItemIndex();
+    if (index < 0 || index >= static_cast<int>(lines.size()))
+        return;
+    const std::string name = EntryName(lines[index], unit.NameSeparator);
+    if (lines.size() == 1) {
+        platform::showMessage(QStringLiteral("The last Color in the List may not be removed."));
+        return;
+    }
+    const platform::MsgResult answer = platform::dialogs().messageBox(
+        QStringLiteral("Are You Sure to delete Color \r") + QString::fromStdString(name), {},
+        platform::MsgIcon::Question, platform::MsgButtons::YesNo);
+    if (answer != platform::MsgResult::Yes)
+        return;
+    const std::string removed = lines[index];
+    lines.erase(lines.begin() + index);
+    if (!SaveAndReopenCurrentList())
+        lines.insert(lines.begin() + index, removed);
+}
+
+void TMainForm::btnGet12ColorsClick()
+{
+    const int index = RVKColorComboBoxEX->ItemIndex();
+    for (int k = 0; k < StackSize; ++k) {
+        // Entries past the end of the list, or without a colour, leave their slot alone.
+        if (const std::optional<TColor> color = GetListColor(index + k))
+            pStack[k]->SetColor(*color);
+    }
+}
+
+void TMainForm::btnOpenColorListClick()
+{
+    const TMainUnit& unit = MainUnit();
+    platform::FileDialogRequest request;
+    request.initialDir = QString::fromStdString(unit.ConfigDir);
+    request.filterIndex = ReadFilesInteger("FI", unit.IniFileName);
+    const std::optional<platform::FileDialogAnswer> answer = platform::dialogs().openFile(request);
+    if (!answer)
+        return;
+    const std::string fileName = answer->fileName.toStdString();
+    // The dialog memory is a convenience: when the settings file cannot be
+    // written the user hears why, and the chosen list still opens.
+    const FilesWriteResult folder = WriteFilesPath(fileName, "LOP", unit.IniFileName);
+    const FilesWriteResult filter = WriteFilesInteger(answer->filterIndex, "FI", unit.IniFileName);
+    if (folder.Failed())
+        platform::dialogs().showError(QString::fromStdString(folder.ErrorText));
+    else if (filter.Failed())
+        platform::dialogs().showError(QString::fromStdString(filter.ErrorText));
+    OpenColorList(fileName, RVKColorComboBoxEX, MainUnit().CurrentColorList);
+    SetColorNameHint();
+}
+
+void TMainForm::FormDropFiles(const QStringList& FileNames)
+{
+    if (FileNames.isEmpty())
+        return;
+    const std::string fileName = FileNames.first().toStdString();
+    if (IsExcludedFromDrop(fileName))
+        return;
+    OpenColorList(fileName, RVKColorComboBoxEX, MainUnit().CurrentColorList);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    event->acceptProposedAction();
+    FormDropFiles(files);
+}
+
+void TMainForm::DropDownWidth()
+{
+    const QFontMetrics metrics(RVKColorComboBoxEX->font());
+    std::vector<int> widths;
+    widths.reserve(static_cast<std::size_t>(RVKColorComboBoxEX->count()));
+    for (int i = 0; i < RVKColorComboBoxEX->count(); ++i)
+        widths.push_back(metrics.horizontalAdvance(RVKColorComboBoxEX->itemText(i)));
+    RVKColorComboBoxEX->SetDroppedWidth(
+        DropDownListWidth(RVKColorComboBoxEX->width(), RVKColorComboBoxEX->RectWidth(), widths));
+}
+
+// -------------------------------------------------- built-in catalogues
+
+bool TMainForm::WriteCatalogue(const std::string& FileName, const std::vector<std::string>& entries)
+{
+    std::string text;
+    for (const std::string& entry : entries)
+        text += (text.empty() ? "" : "/") + entry;
+    TNewCSV CSV;
+    CSV.SetSeparator("/");
+    CSV.SetSourceString(text);
+    const platform::FileResult saved = platform::saveTextFile(FileName, {CSV.FieldList(), platform::TextEncoding::Utf8});
+    if (!saved.ok()) {
+        platform::dialogs().showError(QStringLiteral("The built-in color list %1 could not be written: %2")
+                                          .arg(QString::fromStdString(FileName), QString::fromStdString(saved.errorText)));
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::CreateColorsFile(const std::string& FileName)
+{
+    const TMainUnit& unit = MainUnit();
+    if (!WriteCatalogue(FileName, CatalogueLines(ColorsCatalogue(), unit.NameSeparator, unit.ValueSeparator)))
+        return;
+    environment_.Sleep(SettleMilliseconds);
+    OpenColorList(FileName, RVKColorComboBoxEX, MainUnit().CurrentColorList);
+}
+
+void TMainForm::CreateColorsListFile(const std::string& FileName)
+{
+    const TMainUnit& unit = MainUnit();
+    WriteCatalogue(FileName, CatalogueLines(ColorsListCatalogue(), unit.NameSeparator, unit.ValueSeparator));
+}
+
+void TMainForm::CreateHtmlColorListFile(const std::string& FileName)
+{
+    const TMainUnit& unit = MainUnit();
+    if (!WriteCatalogue(FileName, CatalogueLines(HtmlColorListCatalogue(), unit.NameSeparator, unit.ValueSeparator)))
+        return;
+    environment_.Sleep(SettleMilliseconds);
+    OpenColorList(FileName, RVKColorComboBoxEX, MainUnit().CurrentColorList);
+}
+
+void TMainForm::OpenCatalogues()
+{
+    TMainUnit& unit = MainUnit();
+    const struct {
+        std::string_view name;
+        void (TMainForm::*writer)(const std::string&);
+    } catalogues[] = {
+        {ColorsFileName, &TMainForm::CreateColorsFile},
+        {ColorsListFileName, &TMainForm::CreateColorsListFile},
+        {HtmlColorListFileName, &TMainForm::CreateHtmlColorListFile},
+    };
+    for (const auto& catalogue : catalogues) {
+        unit.CatalogueFileName = unit.ConfigDir + std::string(catalogue.name);
+        if (!QFileInfo::exists(QString::fromStdString(unit.CatalogueFileName)))
+            (this->*catalogue.writer)(unit.CatalogueFileName);
+    }
 }

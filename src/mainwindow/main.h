@@ -6,12 +6,17 @@
 // colour stack.
 
 #include "colour/ColorValue.h"
+#include "mainwindow/MainSettings.h"
 #include "platform/Form.h"
+#include "platform/TextFile.h"
 
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -21,6 +26,7 @@ class QToolBar;
 class QToolButton;
 class TActiveEdit;
 class TMagnifier;
+class TRVKColorComboBoxEX;
 class TmbDeskPickerButton;
 
 namespace platform {
@@ -36,33 +42,49 @@ class TSpinEditEx;
 class TmbColorPreview;
 } // namespace platform
 
-inline constexpr int StackSize = 15;
-
-// State of the main window's unit that other windows read.
+// State of the main window's unit that other windows read: the program's
+// paths, option flags, separators and the current colour list. It lives for
+// the whole run; the start-up sets all of it.
 struct TMainUnit {
-    // The colour text goes to the clipboard after every colour change.
-    bool lAuto = false;
+    std::string ConfigDir;        // folder of the settings and the catalogues, ends with "/"
+    std::string IniFileName;      // the settings file
+    std::string PortableIniName;  // the portable marker beside the executable
+    std::string ProgramDir;       // the executable's folder, portable mode only
+    bool Portable = false;
+    std::string ColorListFile = NoColorList;  // the current list's file
+    std::string CatalogueFileName;            // each catalogue while start-up tests it
+    platform::TextDocument CurrentColorList;  // the lines of ColorListFile
+    int StartWidth = 0;
+    int StartHeight = 0;
+    std::string NameSeparator;
+    std::string ValueSeparator;
+    bool lOnTop = false;
+    bool BigSmall = false;
+    bool lAuto = false;  // the colour text goes to the clipboard after every change
+    bool ShowColorNames = false;
+    bool lEscapeButton = false;
+    bool ShowTitleBar = false;
 };
 
 TMainUnit& MainUnit();
 
-// What the window starts with; the settings file supplies these.
-struct TStartSettings {
-    TColor Color = 0x1313E8;
-    std::array<TColor, StackSize> StackColors = {
-        0xDEC4B0, 0xE6E0B0, 0xE6D8AD, 0xEBCE87, 0xFACE87, 0xFFBF00, 0xFF901E, 0xED9564,
-        0xEE687B, 0xE16941, 0xFF0000, 0xCD0000, 0x8B0000, 0x800000, 0x701919};
-    int Zoom = 9;
-    int LensSize = 150;
-    int CopyAs = 0;
-    bool AutoCopy = true;
+// What the start-up needs to know of the running program.
+struct TStartEnvironment {
+    std::string ExecutableFile;  // full path of the running program
+    std::string UserConfigHome;  // the user's configuration folder (XDG_CONFIG_HOME)
+    // Blocks the GUI thread, as the start-up and shut-down waits do.
+    std::function<void(int milliseconds)> Sleep;
+
+    static TStartEnvironment OfThisProcess();
 };
 
 class TMainForm : public platform::TForm {
     Q_OBJECT
 
 public:
-    explicit TMainForm(const TStartSettings& settings = {}, QWidget* parent = nullptr);
+    explicit TMainForm(const TStartEnvironment& environment = TStartEnvironment::OfThisProcess(),
+                       QWidget* parent = nullptr);
+    // Writes the settings, as closing the program does.
     ~TMainForm() override;
 
     // The current colour: the colour of the "Current Color" panel.
@@ -98,6 +120,17 @@ public:
     platform::TmbColorPreview* mbColorPreview = nullptr;
     std::array<platform::TColorSpeedButton*, StackSize> btnStack{};
     std::array<platform::TPanel*, StackSize> pStack{};
+    QWidget* Panel2 = nullptr;
+    TRVKColorComboBoxEX* RVKColorComboBoxEX = nullptr;
+    QToolButton* btnOpenColorList = nullptr;
+    QToolButton* btnGet12Colors = nullptr;
+    QToolButton* btnSaveCurrentColor2List = nullptr;
+    QToolButton* btnDeleteColorfromList = nullptr;
+
+    // Start-up and shut-down.
+    void SetupConfigPaths();
+    void FormDestroy();
+    void ApplyStayOnTop();
 
     // The colour cascade.
     void mbColorPreviewColorChange();
@@ -132,14 +165,43 @@ public:
     void EdColorKeyUp(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
     void CopyAsChange(QObject* Sender);
 
+    // The current colour list.
+    bool IsColorListLine(const std::string& Line) const;
+    void OpenColorList(const std::string& FileName, TRVKColorComboBoxEX* Combo, platform::TextDocument& List);
+    std::optional<TColor> GetListColor(int Index) const;
+    void SetColorNameHint();
+    void RVKColorComboBoxEXChange();
+    void SaveCurrentColor2List();
+    void DeleteColorfromList();
+    void btnGet12ColorsClick();
+    void btnOpenColorListClick();
+    void FormDropFiles(const QStringList& FileNames);
+    void DropDownWidth();
+
+    // The built-in catalogues.
+    void CreateColorsFile(const std::string& FileName);
+    void CreateColorsListFile(const std::string& FileName);
+    void CreateHtmlColorListFile(const std::string& FileName);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void BuildView();
     QWidget* BuildColorArea();
     QWidget* BuildSliders();
     QWidget* BuildStack();
+    QWidget* BuildListStrip();
     void BuildActions();
     void ConnectHandlers();
-    void FormCreate(const TStartSettings& settings);
+    void FormCreate();
+    void OpenCatalogues();
+    bool WriteCatalogue(const std::string& FileName, const std::vector<std::string>& entries);
+    void SetCaption(const QString& fileName, int entries);
+    // Saves the current list and reopens it; false (after the error report)
+    // when the file could not be written.
+    bool SaveAndReopenCurrentList();
 
     void Relay(TColor c);
     void SetPanelFontContrast();
@@ -148,6 +210,7 @@ private:
     // The formatter's message for a missing notation is shown once until a
     // notation is selected again, not once for every control of a cascade.
     bool notationMessageShown_ = false;
+    TStartEnvironment environment_;
 };
 
 // The twenty custom colours of the colour dialog.

@@ -5,6 +5,7 @@
 
 #include "ColorTestUtils.h"
 #include "ScriptedDialogs.h"
+#include "TestProgram.h"
 #include "colour/ColorSpaceConv.h"
 #include "colour/HSVRangeConv.h"
 #include "controls/ActiveCtrls.h"
@@ -88,6 +89,7 @@ class MainFormScreenTest : public QObject {
 
 private:
     std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<TestProgram> program;
     std::unique_ptr<TMainForm> form;
     std::unique_ptr<SolidWindow> fixture;
 
@@ -97,7 +99,8 @@ private slots:
     void init()
     {
         dialogs = std::make_unique<ScriptedDialogs>();
-        form = std::make_unique<TMainForm>();
+        program = std::make_unique<TestProgram>();
+        form = std::make_unique<TMainForm>(program->environment());
         form->move(10, 10);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -113,6 +116,7 @@ private slots:
     {
         fixture.reset();
         form.reset();
+        program.reset();
         dialogs.reset();
     }
 
@@ -181,7 +185,7 @@ private slots:
         RunXclip({QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")},
                  QByteArrayLiteral("  #336699\n"));
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("  #336699\n"));
-        form = std::make_unique<TMainForm>();
+        form = std::make_unique<TMainForm>(program->environment());
         form->show();
         form->btnPasteClick();
         QCOMPARE(form->RedColorPicker->Red(), 0x33);

@@ -4,6 +4,7 @@
 
 #include "ColorTestUtils.h"
 #include "ScriptedDialogs.h"
+#include "TestProgram.h"
 #include "colour/ColorSpaceConv.h"
 #include "colour/GeneralUtils.h"
 #include "colour/HSVRangeConv.h"
@@ -73,13 +74,15 @@ class MainFormTest : public QObject {
 
 private:
     std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<TestProgram> program;
     std::unique_ptr<TMainForm> form;
 
     void startFresh()
     {
         form.reset();
         dialogs = std::make_unique<ScriptedDialogs>();
-        form = std::make_unique<TMainForm>();
+        program = std::make_unique<TestProgram>();
+        form = std::make_unique<TMainForm>(program->environment());
         form->show();
     }
 
@@ -93,6 +96,7 @@ private slots:
     void cleanup()
     {
         form.reset();
+        program.reset();
         dialogs.reset();
     }
 

@@ -1,0 +1,64 @@
+#pragma once
+
+// The main window's keys in the settings file, with their defaults, and the
+// places the program keeps its files.
+
+#include "colour/ColorValue.h"
+
+#include <array>
+#include <string>
+
+class TIniFile;
+
+inline constexpr int StackSize = 15;
+inline constexpr const char* NoColorList = "[none]";
+inline constexpr const char* PortableMarkerName = "hh_portable.ini";
+inline constexpr const char* WindowTitle = "HueHarvester 3.4";
+inline constexpr const char* PortableWindowTitle = "HueHarvester 3.4 p";
+
+struct TMainSettings {
+    int Top = 15;
+    int Left = 15;
+    int Zoom = 9;
+    int LensSize = 150;
+    TColor Color = 1250280; // $1313E8
+    std::array<TColor, StackSize> StackColors = {
+        14599344, 15130800, 15128749, 15453831, 16436871, 16760576, 16748574, 15570276,
+        15624315, 14772545, 16711680, 13434880, 9109504, 8388608, 7346457};
+    std::string ColorListFile;
+    int ColorComboBox = 0;
+    int CopyAs = 0;
+    bool lOnTop = false;
+    bool BigSmall = true;
+    bool ShowColorNames = true;
+    bool lAuto = true;
+    bool ShowTitleBar = true;
+    bool lEscapeButton = false;
+    // Written at exit for the window's compact mode; never read.
+    int ClientHeight = 0;
+    std::string CapButton = "+";
+    int ImageIndex = 60;
+};
+
+// Every key the start-up reads, except the stored list, whose default is
+// only known once the catalogues are written.
+TMainSettings ReadMainSettings(const TIniFile& ini);
+// The stored list path ("Color"/"kleurenlijst").
+std::string ReadStoredListFile(const TIniFile& ini, const std::string& defaultFile);
+// Writes every key in the order the shut-down writes them; the store saves
+// the whole file after each.
+void WriteMainSettings(TIniFile& ini, const TMainSettings& settings);
+
+// Where the settings live: beside the executable when portable, else in a
+// folder of the application's name under the user's configuration folder.
+struct TConfigPaths {
+    std::string ConfigDir;    // ends with "/"; holds the catalogues
+    std::string ProgramDir;   // the executable's folder, portable mode only
+    std::string IniFileName;  // <application name>.ini in ConfigDir or ProgramDir
+    std::string Caption;
+};
+
+// exeFolder ends with "/"; the application name is the executable's file
+// name without its extension.
+TConfigPaths ConfigPathsFor(const std::string& exeFolder, const std::string& applicationName,
+                            const std::string& userConfigHome, bool portable);
