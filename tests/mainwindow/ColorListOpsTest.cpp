@@ -1,0 +1,313 @@
+// The main window's own list operations on real files: opening by dialog
+// and by drop, picking an entry, adding and deleting, copying to the stack
+// and widening the drop-down list.
+#include "mainwindow/main.h"
+
+#include "ColorTestUtils.h"
+#include "FileTestUtils.h"
+#include "ScriptedDialogs.h"
+#include "TestProgram.h"
+#include "lists/ColorLists.h"
+#include "lists/rvkColorComboBoxEX.h"
+#include "platform/ColorPreview.h"
+#include "platform/ColorSliders.h"
+#include "platform/Panel.h"
+#include "support/MyIniFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+using platform::MsgResult;
+
+namespace {
+
+std::string ListText(int entries, int first = 0)
+{
+    std::string text;
+    for (int i = first; i < first + entries; ++i)
+        text += "Entry " + std::to_string(i) + "," + std::to_string(i) + " " + std::to_string(2 * i) + " "
+                + std::to_string(3 * i) + "\r\n";
+    return text;
+}
+
+TColor EntryColorOf(int i)
+{
+    return RGBToColor(i, 2 * i, 3 * i);
+}
+
+} // namespace
+
+class ColorListOpsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<TestProgram> program;
+    std::unique_ptr<TMainForm> form;
+
+    std::string file(const std::string& name) const { return program->root.filePath(QString::fromStdString(name)).toStdString(); }
+
+    std::string listFile(const std::string& name, const std::string& text)
+    {
+        WriteBytes(file(name), text);
+        return file(name);
+    }
+
+    void open(const std::string& path)
+    {
+        form->FormDropFiles({QString::fromStdString(path)});
+        QCOMPARE(MainUnit().ColorListFile, path);
+    }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+        program = std::make_unique<TestProgram>();
+        form = std::make_unique<TMainForm>(program->environment());
+        dialogs->clear();
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        program.reset();
+        dialogs.reset();
+    }
+
+    void openingSelectsTheFirstEntryAndChangesNoColour()
+    {
+        const QString hintBefore = form->RVKColorComboBoxEX->toolTip();
+        open(listFile("five.txt", ListText(5)));
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 5);
+        QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 0);
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - five.txt - 5"));
+        QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
+        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), hintBefore); // a drop leaves the hint
+        QCOMPARE(MainUnit().CurrentColorList.lines.size(), size_t(5));
+    }
+
+    void pickingAnEntryRelaysItsColourAndNamesIt()
+    {
+        open(listFile("five.txt", ListText(5, 10)));
+        form->RVKColorComboBoxEX->SetItemIndex(2);
+        form->RVKColorComboBoxEXChange();
+        QCOMPARE(form->RedColorPicker->Red(), 12);
+        QCOMPARE(form->GreenColorPicker->Green(), 24);
+        QCOMPARE(form->BlueColorPicker->Blue(), 36);
+        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Entry 12"));
+    }
+
+    void anEntryWithoutAColourChangesNothing()
+    {
+        open(listFile("odd.txt", "Good,1 2 3\r\nno colour here\r\nBad,1  2 3\r\n"));
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 3); // only the first line is tested
+        form->RVKColorComboBoxEX->SetItemIndex(2);
+        form->RVKColorComboBoxEXChange();
+        QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
+        QCOMPARE(form->GetListColor(1), std::nullopt);
+        QCOMPARE(form->GetListColor(99), std::nullopt);
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void quotedNamesOpenAndForeignFilesAreRefusedWithoutLosingTheList()
+    {
+        open(listFile("quoted.txt", "\"Red, dark\",255 0 0\r\n"));
+        form->SetColorNameHint();
+        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Red, dark"));
+
+        const std::string previous = MainUnit().ColorListFile;
+        form->FormDropFiles({QString::fromStdString(listFile("foreign.txt", "Red, dark,255 0 0\r\n"))});
+        QCOMPARE(dialogs->messages(),
+                 QStringList{QStringLiteral("Cannot open this file because it is not a Color List file.")});
+        QCOMPARE(MainUnit().ColorListFile, previous);
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 1);
+        QCOMPARE(MainUnit().CurrentColorList.lines, std::vector<std::string>{"\"Red, dark\",255 0 0"});
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
+
+        for (const char* bad : {"empty.txt", "binary.txt"}) {
+            dialogs->clear();
+            const std::string bytes = std::string(bad) == "empty.txt" ? std::string() : std::string("\x00\x01\x02", 3);
+            form->FormDropFiles({QString::fromStdString(listFile(bad, bytes))});
+            QCOMPARE(dialogs->messages().size(), 1);
+            QCOMPARE(MainUnit().ColorListFile, previous);
+        }
+        // A missing file: no message, the list stays, the bare title.
+        dialogs->clear();
+        form->FormDropFiles({QString::fromStdString(file("missing.txt"))});
+        QVERIFY(dialogs->shown.empty());
+        QCOMPARE(MainUnit().ColorListFile, previous);
+    }
+
+    void dropsHonourTheExclusionsAndTakeTheFirstFile()
+    {
+        const std::string txt = listFile("Palette.TXT", ListText(3));
+        const std::string html = listFile("page.HTML", ListText(4));
+        const std::string bare = listFile("noextension", ListText(6));
+        form->FormDropFiles({QString::fromStdString(html)});
+        QVERIFY(MainUnit().ColorListFile != html);
+        form->FormDropFiles({QString::fromStdString(txt), QString::fromStdString(bare)});
+        QCOMPARE(MainUnit().ColorListFile, txt);
+        form->FormDropFiles({QString::fromStdString(bare)});
+        QCOMPARE(MainUnit().ColorListFile, bare);
+    }
+
+    void aRealDropEventOpensTheFile()
+    {
+        const std::string txt = listFile("dropped.txt", ListText(2));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(txt))});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        QCOMPARE(MainUnit().ColorListFile, txt);
+    }
+
+    void addingWritesTheEntryFirstAndReopens()
+    {
+        const std::string path = listFile("add.txt", ListText(2));
+        open(path);
+        form->pStackClick(form->pStack[10]); // pure blue ($FF0000)
+        dialogs->inputAnswers.push_back(QStringLiteral("  Deep blue \t"));
+        form->SaveCurrentColor2List();
+        QCOMPARE(dialogs->shown.front().caption, QStringLiteral("HueHarvester"));
+        QCOMPARE(dialogs->shown.front().text, QStringLiteral("Color Name"));
+        QCOMPARE(ReadBytes(path), "Deep blue,0 0 255\r\n" + ListText(2));
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 3);
+        QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 0);
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - add.txt - 3"));
+
+        dialogs->inputAnswers.push_back(QStringLiteral("Red, dark"));
+        form->SaveCurrentColor2List();
+        dialogs->inputAnswers.push_back(QString());
+        form->SaveCurrentColor2List();
+        const auto lines = MainUnit().CurrentColorList.lines;
+        QCOMPARE(lines[0], std::string(",0 0 255"));
+        QCOMPARE(lines[1], std::string("\"Red, dark\",0 0 255"));
+        QCOMPARE(EntryName(lines[1], ","), std::string("Red, dark"));
+
+        form->SaveCurrentColor2List(); // no answer queued: cancelled
+        QCOMPARE(MainUnit().CurrentColorList.lines.size(), size_t(5));
+    }
+
+    void addingKeepsTheFilesEncoding()
+    {
+        const std::string path = listFile("utf16.txt", std::string("\xFF\xFE" "A\0,\0" "1\0 \0" "2\0 \0" "3\0\r\0\n\0", 20));
+        open(path);
+        dialogs->inputAnswers.push_back(QStringLiteral("B"));
+        form->SaveCurrentColor2List();
+        const std::string bytes = ReadBytes(path);
+        QVERIFY(bytes.starts_with("\xFF\xFE" "B\0,\0"));
+        platform::TextDocument reread;
+        QVERIFY(platform::loadTextFile(path, reread).ok());
+        QCOMPARE(reread.encoding, platform::TextEncoding::Utf16LE);
+        QCOMPARE(reread.lines, (std::vector<std::string>{"B,232 19 19", "A,1 2 3"}));
+    }
+
+    void aListThatCannotBeSavedIsReportedAndStaysAsItsFile()
+    {
+        const QString folder = program->root.filePath(QStringLiteral("gone"));
+        QDir().mkpath(folder);
+        const std::string path = (folder + QStringLiteral("/list.txt")).toStdString();
+        WriteBytes(path, ListText(3));
+        open(path);
+        QDir(folder).removeRecursively();
+
+        dialogs->inputAnswers.push_back(QStringLiteral("Lost"));
+        form->SaveCurrentColor2List();
+        QCOMPARE(dialogs->shown.back().kind, ScriptedDialogs::Kind::Error);
+        QCOMPARE(MainUnit().CurrentColorList.lines.size(), size_t(3));
+
+        dialogs->messageAnswers.push_back(MsgResult::Yes);
+        form->DeleteColorfromList();
+        QCOMPARE(dialogs->shown.back().kind, ScriptedDialogs::Kind::Error);
+        QCOMPARE(MainUnit().CurrentColorList.lines.size(), size_t(3));
+    }
+
+    void deletingAsksFirstAndNeverEmptiesTheList()
+    {
+        const std::string single = listFile("single.txt", ListText(1));
+        open(single);
+        form->DeleteColorfromList();
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("The last Color in the List may not be removed.")});
+        QCOMPARE(ReadBytes(single), ListText(1));
+
+        const std::string five = listFile("five.txt", ListText(5));
+        open(five);
+        form->RVKColorComboBoxEX->SetItemIndex(2);
+        dialogs->clear();
+        dialogs->messageAnswers.push_back(MsgResult::No);
+        form->DeleteColorfromList();
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Are You Sure to delete Color \rEntry 2")});
+        QCOMPARE(dialogs->shown.back().buttons, platform::MsgButtons::YesNo);
+        QCOMPARE(ReadBytes(five), ListText(5));
+
+        dialogs->messageAnswers.push_back(MsgResult::Yes);
+        form->DeleteColorfromList();
+        QCOMPARE(ReadBytes(five), ListText(2) + ListText(2, 3));
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 4);
+        QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 0);
+    }
+
+    void fifteenEntriesGoToTheStack()
+    {
+        open(listFile("twenty.txt", ListText(20)));
+        form->RVKColorComboBoxEX->SetItemIndex(3);
+        form->btnGet12ColorsClick();
+        for (int k = 0; k < 15; ++k)
+            QCOMPARE_COLOR(form->pStack[k]->Color(), EntryColorOf(3 + k));
+        QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
+
+        // Near the end, the slots past the last entry keep their colours.
+        form->RVKColorComboBoxEX->SetItemIndex(15);
+        form->btnGet12ColorsClick();
+        for (int k = 0; k < 5; ++k)
+            QCOMPARE_COLOR(form->pStack[k]->Color(), EntryColorOf(15 + k));
+        QCOMPARE_COLOR(form->pStack[5]->Color(), EntryColorOf(8));
+    }
+
+    void theOpenDialogStartsInTheConfigurationFolderAndRemembers()
+    {
+        const std::string path = listFile("chosen.txt", ListText(4));
+        TIniFile(MainUnit().IniFileName).WriteInteger("Files", "FI", 2);
+        dialogs->fileAnswers.push_back(platform::FileDialogAnswer{QString::fromStdString(path), 1});
+        form->btnOpenColorListClick();
+        const ScriptedDialogs::Shown& shown = dialogs->shown.front();
+        QCOMPARE(shown.kind, ScriptedDialogs::Kind::OpenFile);
+        QCOMPARE(shown.fileRequest.initialDir, QString::fromStdString(program->configDir()));
+        QCOMPARE(shown.fileRequest.filterIndex, 2);
+        QCOMPARE(MainUnit().ColorListFile, path);
+        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Entry 0"));
+        const TIniFile ini(MainUnit().IniFileName);
+        QCOMPARE(ini.ReadString("Files", "LOP", ""), program->root.path().toStdString() + "/");
+        QCOMPARE(ini.ReadInteger("Files", "FI", 0), 1);
+
+        form->btnOpenColorListClick(); // cancelled
+        QCOMPARE(MainUnit().ColorListFile, path);
+    }
+
+    void theDropDownWidensForLongLines()
+    {
+        const std::string longName(60, 'W');
+        open(listFile("long.txt", "Short,1 2 3\r\n" + longName + ",4 5 6\r\n"));
+        form->DropDownWidth();
+        const QFontMetrics metrics(form->RVKColorComboBoxEX->font());
+        const int text = metrics.horizontalAdvance(QString::fromStdString(longName + ",4 5 6"));
+        QCOMPARE(form->RVKColorComboBoxEX->DroppedWidth(), text + 55 + 48 + 10);
+
+        open(listFile("short.txt", "A,1 2 3\r\n"));
+        form->DropDownWidth();
+        QCOMPARE(form->RVKColorComboBoxEX->DroppedWidth(), 194);
+    }
+};
+
+QTEST_MAIN(ColorListOpsTest)
+#include "ColorListOpsTest.moc"

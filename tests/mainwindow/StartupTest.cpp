@@ -1,0 +1,280 @@
+// The main window's start-up and shut-down on real files: the configuration
+// folder, the portable marker, the settings file, the built-in catalogues
+// and the current list.
+#include "mainwindow/main.h"
+
+#include "ColorTestUtils.h"
+#include "FileTestUtils.h"
+#include "ScriptedDialogs.h"
+#include "TestProgram.h"
+#include "controls/ActiveCtrls.h"
+#include "lists/rvkColorComboBoxEX.h"
+#include "platform/ColorSliders.h"
+#include "platform/ColorPreview.h"
+#include "platform/Panel.h"
+#include "support/MyIniFiles.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& path)
+{
+    platform::TextDocument document;
+    platform::loadTextFile(path, document);
+    return document.lines;
+}
+
+std::string DefaultSettingsText(const std::string& listFile)
+{
+    std::string text =
+        "[Windows]\r\nTop=15\r\nLeft=15\r\n"
+        "[Options]\r\nspZoom=9\r\nspWidth=150\r\nCopyAs=0\r\nlOnTop=0\r\nBigSmall=1\r\n"
+        "ClientHeight=387\r\nCapButton=+\r\nImageIndex=60\r\nShowColorNames=1\r\nlAuto=1\r\n"
+        "ShowTitleBar=1\r\nlEscapeButton=0\r\n"
+        "[Color]\r\npNewColor=1250280\r\nColorComboBox=0\r\nkleurenlijst=" + listFile + "\r\n"
+        "[StackColors]\r\n";
+    const int stack[] = {14599344, 15130800, 15128749, 15453831, 16436871, 16760576, 16748574, 15570276,
+                         15624315, 14772545, 16711680, 13434880, 9109504, 8388608, 7346457};
+    for (int i = 0; i < 15; ++i)
+        text += "St" + std::to_string(i + 1) + "=" + std::to_string(stack[i]) + "\r\n";
+    return text;
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<TestProgram> program;
+    std::unique_ptr<TMainForm> form;
+
+    void start()
+    {
+        form = std::make_unique<TMainForm>(program->environment());
+    }
+
+    // Closes the window gracefully: the settings are written.
+    void close()
+    {
+        form.reset();
+    }
+
+    std::string settingsFile() const { return program->configDir() + "hueharvester.ini"; }
+
+    void writeSettings(const std::string& text)
+    {
+        QDir().mkpath(QString::fromStdString(program->configDir()));
+        WriteBytes(settingsFile(), text);
+    }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+        program = std::make_unique<TestProgram>();
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        program.reset();
+        dialogs.reset();
+    }
+
+    void firstStartWritesTheCataloguesAndEndsOnTheCssList()
+    {
+        start();
+        const std::string dir = program->configDir();
+        const auto colors = Lines(dir + "colors.txt");
+        const auto colorsList = Lines(dir + "colorslist.txt");
+        const auto html = Lines(dir + "htmlcolorlist.txt");
+        QCOMPARE(colors.size(), size_t(191));
+        QCOMPARE(colorsList.size(), size_t(455));
+        QCOMPARE(html.size(), size_t(142));
+        QCOMPARE(colors.front(), std::string("Alice Blue,240 248 255"));
+        QCOMPARE(colors.back(), std::string("Violet Red Pale,219 112 147"));
+        QCOMPARE(colors[148], std::string("Alice Blue,240 248 255"));
+        QCOMPARE(html.front(), std::string("Indian Red,205 92 92"));
+        QCOMPARE(html.back(), std::string("Black,0 0 0"));
+        QCOMPARE(html[4], html[15]);   // Light Salmon twice
+        QCOMPARE(html[49], html[91]);  // Medium Slate Blue twice
+        QCOMPARE(colorsList.front(), std::string("Snow,255 250 250"));
+        QCOMPARE(colorsList.back(), std::string("Light Green,144 238 144"));
+        QCOMPARE(colorsList[362], std::string("Dark Orange  3,205 102 0"));
+        // Plain UTF-8, every line ended by CR LF.
+        const std::string bytes = ReadBytes(dir + "colors.txt");
+        QVERIFY(bytes.starts_with("Alice Blue,240 248 255\r\n"));
+        QVERIFY(bytes.ends_with("Violet Red Pale,219 112 147\r\n"));
+
+        QCOMPARE(MainUnit().ColorListFile, dir + "htmlcolorlist.txt");
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - htmlcolorlist.txt - 142"));
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 142);
+        QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 0);
+        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Indian Red"));
+        QCOMPARE(program->waits, (std::vector<int>{500, 500}));
+        QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
+        QCOMPARE(form->pos(), QPoint(15, 15));
+        QCOMPARE(form->size(), QSize(380, 387));
+        QVERIFY(dialogs->shown.empty());
+
+        close();
+        QCOMPARE(program->waits, (std::vector<int>{500, 500, 500}));
+        QCOMPARE(ReadBytes(settingsFile()), DefaultSettingsText(dir + "htmlcolorlist.txt"));
+        // Not portable: the marker beside the executable records it.
+        QCOMPARE(ReadBytes(program->exeDir() + "hh_portable.ini"), std::string("[options]\r\nPortable=0\r\n"));
+    }
+
+    void startUpNeverWritesTheClipboard()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("sentinel"));
+        writeSettings("[Options]\r\nlAuto=1\r\nCopyAs=3\r\n");
+        start();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("sentinel"));
+        QCOMPARE(form->EdColor->text(), QStringLiteral("232,19,19"));
+    }
+
+    void secondStartRestoresTheState()
+    {
+        start();
+        form->mbColorPreview->SetColor(RGBToColor(0, 128, 255));
+        const TColor chosen = form->CurrentColor();
+        form->pStack[2]->SetColor(0x123456);
+        form->RVKColorComboBoxEX->SetItemIndex(5);
+        form->CopyAs->setCurrentIndex(3);
+        form->spZoom->setValue(4);
+        form->move(40, 50);
+        close();
+
+        start();
+        QCOMPARE_COLOR(form->CurrentColor(), chosen);
+        QCOMPARE(form->EdColor->text(), QStringLiteral("%1,%2,%3")
+                                            .arg(RedOf(chosen)).arg(GreenOf(chosen)).arg(BlueOf(chosen)));
+        QCOMPARE_COLOR(form->pStack[2]->Color(), 0x123456);
+        QCOMPARE(MainUnit().ColorListFile, program->configDir() + "htmlcolorlist.txt");
+        QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 5);
+        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Crimson"));
+        QCOMPARE(form->CopyAs->currentIndex(), 3);
+        QCOMPARE(form->CopyAs->toolTip(), QStringLiteral("RGB"));
+        QCOMPARE(form->spZoom->value(), 4);
+        QCOMPARE(form->pos(), QPoint(40, 50));
+        // Nothing was missing this time: no catalogue written, no wait.
+        QCOMPARE(program->waits, (std::vector<int>{500, 500, 500}));
+    }
+
+    void storedValuesApplyAsTheyStand()
+    {
+        writeSettings("[Windows]\r\nTop=-5000\r\nLeft=9000\r\n[Options]\r\nCopyAs=12\r\nspWidth=70\r\n"
+                      "[Color]\r\npNewColor=255\r\n");
+        start();
+        QCOMPARE(form->pos(), QPoint(9000, -5000)); // even outside every screen
+        QCOMPARE(form->CopyAs->currentIndex(), 0);  // outside the ten notations
+        QCOMPARE(form->spWidth->value(), 70);
+        QCOMPARE_COLOR(form->CurrentColor(), 0x0000FF);
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#FF0000"));
+    }
+
+    void aMissingStoredListFallsBackToTheFirstCatalogue_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("within the list") << 4 << 4;
+        QTest::newRow("beyond the list") << 9999 << 0;
+    }
+
+    void aMissingStoredListFallsBackToTheFirstCatalogue()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, expected);
+        writeSettings("[Color]\r\nkleurenlijst=" + program->configDir() + "gone.txt\r\nColorComboBox="
+                      + std::to_string(stored) + "\r\n");
+        start();
+        QCOMPARE(MainUnit().ColorListFile, program->configDir() + "colors.txt");
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - colors.txt - 191"));
+        QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), expected);
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void aForeignStoredListIsRefused()
+    {
+        start();
+        close(); // the catalogues exist from here on
+        const std::string foreign = program->root.filePath("notes.txt").toStdString();
+        WriteBytes(foreign, "Dear diary\r\ntoday I\r\n");
+        TIniFile(settingsFile()).WriteString("Color", "kleurenlijst", foreign);
+
+        start();
+        QCOMPARE(dialogs->messages(),
+                 QStringList{QStringLiteral("Cannot open this file because it is not a Color List file.")});
+        QCOMPARE(MainUnit().ColorListFile, std::string("[none]"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 0);
+        QCOMPARE(form->RVKColorComboBoxEX->ColorList().size(), size_t(456)); // the design-time lines
+        // With no list open, adding and deleting do nothing.
+        form->SaveCurrentColor2List();
+        form->DeleteColorfromList();
+        QCOMPARE(dialogs->shown.size(), size_t(1));
+    }
+
+    void portableModeKeepsEverythingBesideTheExecutable()
+    {
+        WriteBytes(program->exeDir() + "hh_portable.ini", "[options]\r\nportable=1\r\n");
+        start();
+        QCOMPARE(MainUnit().IniFileName, program->exeDir() + "hueharvester.ini");
+        QCOMPARE(MainUnit().ConfigDir, program->exeDir());
+        QCOMPARE(MainUnit().ProgramDir, program->exeDir());
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 p - htmlcolorlist.txt - 142"));
+        QVERIFY(QFile::exists(QString::fromStdString(program->exeDir() + "colors.txt")));
+        close();
+        QVERIFY(QFile::exists(QString::fromStdString(program->exeDir() + "hueharvester.ini")));
+        QVERIFY(!QFile::exists(QString::fromStdString(program->configDir())));
+        QCOMPARE(ReadBytes(program->exeDir() + "hh_portable.ini"), std::string("[options]\r\nportable=1\r\n"));
+    }
+
+    void theSettingsFileIsNamedAfterTheExecutable()
+    {
+        TStartEnvironment environment = program->environment();
+        environment.ExecutableFile = program->exeDir() + "picker.bin";
+        form = std::make_unique<TMainForm>(environment);
+        QCOMPARE(MainUnit().IniFileName, program->configHome() + "/picker/picker.ini");
+    }
+
+    void anUnwritableCatalogueIsReportedAndStartUpGoesOn()
+    {
+        // The configuration home is a file: no folder, no catalogue can be made.
+        WriteBytes(program->configHome(), "not a folder");
+        start();
+        const QStringList messages = dialogs->messages();
+        QCOMPARE(messages.size(), 3);
+        QVERIFY(messages[0].contains(QStringLiteral("colors.txt")));
+        QVERIFY(messages[2].contains(QStringLiteral("htmlcolorlist.txt")));
+        QCOMPARE(MainUnit().ColorListFile, std::string("[none]"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
+        QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
+        close(); // the failing saves at exit are silent
+        QCOMPARE(dialogs->messages().size(), 3);
+    }
+
+    void aMarkerThatCannotBeWrittenEndsTheRunQuietly()
+    {
+        TStartEnvironment environment = program->environment();
+        environment.ExecutableFile = program->root.filePath("missing-folder/hueharvester").toStdString();
+        form = std::make_unique<TMainForm>(environment);
+        close();
+        QVERIFY(!QFile::exists(program->root.filePath("missing-folder/hh_portable.ini")));
+        QVERIFY(dialogs->shown.empty());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"
