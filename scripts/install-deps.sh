@@ -16,6 +16,7 @@ packages="
   xauth
   x11-common
   xdotool
+  x11-xserver-utils
   xclip
   imagemagick
 "

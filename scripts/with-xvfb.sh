@@ -2,7 +2,12 @@
 # Runs one command against a private Xvfb server, so tests that need real
 # screen pixels never share a display and can run in parallel.
 #
-#   with-xvfb.sh [--screen WxHxD]... [--xinerama] [--] command [args...]
+#   with-xvfb.sh [--screen WxHxD]... [--xinerama] [--monitor WxH+X+Y]... [--] command [args...]
+#
+# --monitor splits the first screen into RandR monitors, the first one
+# primary. Qt 6 builds its screen list from RandR monitors only and ignores
+# Xinerama heads, so this is how a test gets several QScreens side by side
+# (Xvfb puts all Xinerama heads at 0,0).
 #
 # The server picks a free display number itself (-displayfd) and is stopped
 # by its PID when the command ends, whatever its exit status.
@@ -10,10 +15,12 @@ set -u
 
 screens=()
 extra=()
+monitors=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screens+=("$2"); shift 2 ;;
     --xinerama) extra+=(+xinerama); shift ;;
+    --monitor) monitors+=("$2"); shift 2 ;;
     --) shift; break ;;
     *) break ;;
   esac
@@ -55,5 +62,18 @@ if [ ! -s "$displayfile" ]; then
 fi
 
 export DISPLAY=":$(head -n 1 "$displayfile")"
+
+n=0
+for m in "${monitors[@]}"; do
+  # WxH+X+Y becomes xrandr's W/mmW x H/mmH + X + Y (at about 96 dpi).
+  w=${m%%x*}; rest=${m#*x}; h=${rest%%+*}; pos=${rest#*+}
+  outputs=none
+  [ $n -eq 0 ] && outputs=screen
+  if ! xrandr --setmonitor "HH-$n" "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$pos" "$outputs" >/dev/null; then
+    echo "could not set up monitor $m" >&2
+    exit 1
+  fi
+  n=$((n + 1))
+done
 export QT_QPA_PLATFORM=xcb
 "$@"

@@ -1,12 +1,11 @@
+#include "mainwindow/main.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("HueHarvester 3.4"));
-    window.resize(380, 387);
-    window.show();
+    TMainForm mainForm;
+    mainForm.show();
     return app.exec();
 }

@@ -3,7 +3,7 @@
 #include "colour/HexColorConv.h"
 #include "platform/Panel.h"
 #include "platform/SystemColors.h"
-#include "support/IniLines.h"
+#include "platform/RuntimeText.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -108,7 +108,7 @@ std::optional<TColor> HTMLColorToColor(const std::string& text)
 {
     // Blue, green and red in the dollar notation of the integer conversion.
     const std::string dollar = "$00" + TwoBytesAt(text, 5) + TwoBytesAt(text, 3) + TwoBytesAt(text, 1);
-    const std::optional<int> value = inilines::parseInteger(dollar);
+    const std::optional<int> value = platform::StrToInt(dollar);
     if (!value)
         return std::nullopt;
     return static_cast<TColor>(*value);
@@ -270,7 +270,7 @@ std::optional<TColor> TRVKColorComboBoxEX::ReadItemColor(int Index)
         return std::nullopt;
     int bytes[3];
     for (int i = 0; i < 3; ++i) {
-        const std::optional<int> value = inilines::parseInteger(itemSplitter_.FieldList()[static_cast<std::size_t>(i)]);
+        const std::optional<int> value = platform::StrToInt(itemSplitter_.FieldList()[static_cast<std::size_t>(i)]);
         if (!value)
             return std::nullopt;
         bytes[i] = *value;

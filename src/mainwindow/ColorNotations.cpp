@@ -2,7 +2,7 @@
 
 #include "colour/GeneralUtils.h"
 #include "colour/HexColorConv.h"
-#include "support/IniLines.h"
+#include "platform/RuntimeText.h"
 #include "support/NewCSV.h"
 
 #include <algorithm>
@@ -142,7 +142,7 @@ int DetectNotation(const std::string& trimmed, int currentIndex)
 
 ParseOutcome ParseColorText(const std::string& text, int currentIndex)
 {
-    std::string t = inilines::trimText(text);
+    std::string t = platform::Trim(text);
     const int index = DetectNotation(t, currentIndex);
 
     std::string colorText;
@@ -190,7 +190,7 @@ ParseOutcome ParseColorText(const std::string& text, int currentIndex)
         colorText = DollarTextOfBGR(t.size() > 2 ? t.substr(2) : std::string());
         break;
     case NotationInteger: {
-        const std::optional<int> value = inilines::parseInteger(t);
+        const std::optional<int> value = platform::StrToInt(t);
         if (!value)
             return Rejected(index, "Cannot create an Integer Color from: ", t);
         return Accepted(index, ParseOutcome::Kind::Color, *value);
@@ -199,7 +199,7 @@ ParseOutcome ParseColorText(const std::string& text, int currentIndex)
         break; // no notation selected: the colour text stays empty
     }
 
-    const std::optional<int> value = inilines::parseInteger(colorText);
+    const std::optional<int> value = platform::StrToInt(colorText);
     if (!value)
         return Rejected(index, "[IMPORT] Cannot create Color from: ", colorText);
     return Accepted(index, ParseOutcome::Kind::Color, *value);
@@ -212,7 +212,7 @@ std::optional<std::array<int, 3>> ParseRGBFields(const std::string& text)
         return std::nullopt;
     std::array<int, 3> values{};
     for (std::size_t i = 0; i < 3; ++i) {
-        const std::optional<int> value = inilines::parseInteger((*fields)[i]);
+        const std::optional<int> value = platform::StrToInt((*fields)[i]);
         if (!value)
             return std::nullopt;
         // Above 255 counts as 255; a negative value counts by its size
@@ -232,7 +232,7 @@ std::optional<HSVFields> ParseHSVFields(const std::string& text)
     HSVFields hsv;
     for (std::size_t i = 0; i < 3; ++i) {
         std::string field = (*fields)[i];
-        const std::optional<int> value = inilines::parseInteger(field);
+        const std::optional<int> value = platform::StrToInt(field);
         if (!value)
             return std::nullopt;
         hsv.values[i] = *value;

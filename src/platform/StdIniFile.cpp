@@ -1,5 +1,6 @@
 #include "platform/StdIniFile.h"
 
+#include "platform/RuntimeText.h"
 #include "support/IniLines.h"
 
 namespace platform {
@@ -27,7 +28,7 @@ int StdIniFile::ReadInteger(const std::string& section, const std::string& ident
     const std::optional<std::string> value = inilines::findValue(m_lines, section, ident);
     if (!value)
         return defaultValue;
-    return inilines::parseInteger(*value).value_or(defaultValue);
+    return platform::StrToInt(*value).value_or(defaultValue);
 }
 
 std::vector<std::string> StdIniFile::ReadSection(const std::string& section) const

@@ -1,15 +1,10 @@
 #include "support/IniLines.h"
 
-#include <cstdint>
+#include "platform/RuntimeText.h"
 
 namespace inilines {
 
 namespace {
-
-bool isTrimmed(char c)
-{
-    return static_cast<unsigned char>(c) <= 32;
-}
 
 // Walks the lines and tells, for each entry, whether it lies inside the
 // section; the callback returns true to stop.
@@ -26,29 +21,7 @@ void forEachEntryOf(const std::vector<std::string>& lines, std::string_view sect
     }
 }
 
-int digitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A' + 10;
-    return 99;
-}
-
 } // namespace
-
-std::string trimText(std::string_view text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && isTrimmed(text[begin]))
-        ++begin;
-    while (end > begin && isTrimmed(text[end - 1]))
-        --end;
-    return std::string(text.substr(begin, end - begin));
-}
 
 std::string upperCaseAscii(std::string_view text)
 {
@@ -67,14 +40,14 @@ bool namesMatch(std::string_view a, std::string_view b)
 ParsedLine parseLine(std::string_view line)
 {
     ParsedLine parsed;
-    const std::string trimmed = trimText(line);
+    const std::string trimmed = platform::Trim(line);
     if (trimmed.empty())
         return parsed;
     if (trimmed.front() == '[') {
         parsed.kind = LineKind::Header;
         const std::size_t close = trimmed.find(']');
         if (close != std::string::npos)
-            parsed.name = trimText(std::string_view(trimmed).substr(1, close - 1));
+            parsed.name = platform::Trim(std::string_view(trimmed).substr(1, close - 1));
         return parsed;
     }
     parsed.kind = LineKind::Entry;
@@ -82,8 +55,8 @@ ParsedLine parseLine(std::string_view line)
     if (equals == std::string::npos) {
         parsed.value = trimmed;
     } else {
-        parsed.name = trimText(std::string_view(trimmed).substr(0, equals));
-        parsed.value = trimText(std::string_view(trimmed).substr(equals + 1));
+        parsed.name = platform::Trim(std::string_view(trimmed).substr(0, equals));
+        parsed.value = platform::Trim(std::string_view(trimmed).substr(equals + 1));
     }
     return parsed;
 }
@@ -122,7 +95,7 @@ void setValue(std::vector<std::string>& lines, std::string_view section, std::st
         }
     }
     if (!inside)
-        lines.push_back("[" + trimText(section) + "]");
+        lines.push_back("[" + platform::Trim(section) + "]");
     lines.push_back(newLine);
 }
 
@@ -168,49 +141,6 @@ bool eraseSection(std::vector<std::string>& lines, std::string_view section)
     }
     lines = std::move(kept);
     return removed;
-}
-
-std::optional<int> parseInteger(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    int base = 10;
-    const std::string_view rest = text.substr(i);
-    if (rest.starts_with("0x") || rest.starts_with("0X")) {
-        base = 16;
-        i += 2;
-    } else if (!rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X')) {
-        base = 16;
-        ++i;
-    } else if (!rest.empty() && rest[0] == '&') {
-        base = 8;
-        ++i;
-    } else if (!rest.empty() && rest[0] == '%') {
-        base = 2;
-        ++i;
-    }
-    if (i == text.size())
-        return std::nullopt;
-    // The magnitude may reach 2^31 for the most negative number.
-    constexpr std::int64_t limit = std::int64_t(1) << 31;
-    std::int64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const int digit = digitValue(text[i]);
-        if (digit >= base)
-            return std::nullopt;
-        magnitude = magnitude * base + digit;
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    if (!negative && magnitude == limit)
-        return std::nullopt;
-    return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
 } // namespace inilines

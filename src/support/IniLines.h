@@ -25,7 +25,6 @@
 
 namespace inilines {
 
-std::string trimText(std::string_view text);
 std::string upperCaseAscii(std::string_view text);
 bool namesMatch(std::string_view a, std::string_view b);
 
@@ -61,12 +60,5 @@ bool sectionExists(const std::vector<std::string>& lines, std::string_view secti
 // Removes every block of the section, its header included; true when any
 // line was removed.
 bool eraseSection(std::vector<std::string>& lines, std::string_view section);
-
-// A signed 32-bit integer in the runtime's number syntax: leading blanks or
-// tabs, an optional "+" or "-", then decimal digits, or hexadecimal digits
-// after "$", "x", "X", "0x" or "0X", or octal digits after "&", or binary
-// digits after "%". Anything else after the digits, no digits at all, or a
-// number outside -2147483648..2147483647 gives nothing.
-std::optional<int> parseInteger(std::string_view text);
 
 } // namespace inilines

@@ -1,6 +1,7 @@
 #include "support/MyIniFiles.h"
 
 #include "colour/GeneralUtils.h"
+#include "platform/RuntimeText.h"
 #include "support/IniLines.h"
 
 #include <memory>
@@ -74,8 +75,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& ident, int defaultValue) const
 {
-    const std::string text = inilines::trimText(FindValue(section, ident, std::to_string(defaultValue)));
-    return inilines::parseInteger(text).value_or(defaultValue);
+    const std::string text = platform::Trim(FindValue(section, ident, std::to_string(defaultValue)));
+    return platform::StrToInt(text).value_or(defaultValue);
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& ident, int value)
@@ -86,7 +87,7 @@ void TIniFile::WriteInteger(const std::string& section, const std::string& ident
 
 bool TIniFile::ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const
 {
-    const std::string text = inilines::trimText(FindValue(section, ident, "-1"));
+    const std::string text = platform::Trim(FindValue(section, ident, "-1"));
     if (text == "1")
         return true;
     if (text == "0")

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "colour/ColorValue.h"
+#include "platform/ScreenGrabber.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+class OverlayWindow;
+}
+
+// A drawing surface on the whole desktop, in device pixels. Reads are
+// served from snapshots of the screens taken before anything of ours
+// covers them; what is drawn onto it is shown by an overlay window of our
+// own, and the pixel read where a picture lies is the picture's pixel, as
+// on a real screen.
+class TMDesktopCanvas {
+public:
+    TMDesktopCanvas();
+    ~TMDesktopCanvas();
+    TMDesktopCanvas(const TMDesktopCanvas&) = delete;
+    TMDesktopCanvas& operator=(const TMDesktopCanvas&) = delete;
+
+    // The screen access behind the canvas.
+    platform::ScreenGrabber& DC() { return DC_; }
+
+    // Makes sure the desktop under the device rectangle is saved before
+    // anything is drawn over it; false when a screen cannot be read.
+    bool SaveRect(const QRect& deviceRect);
+    // Block copy from the desktop into dest, which takes the source's size.
+    void CopyRect(const QRect& deviceSource, QImage& dest) const;
+    // Stretching copy from the desktop onto all of dest, each device pixel
+    // repeated (nearest pixel, no smoothing).
+    void StretchRect(const QRect& deviceSource, QImage& dest) const;
+    // Puts image on the desktop with its top-left corner at the device point.
+    void Draw(QPoint deviceTopLeft, const QImage& image);
+    // Puts the saved desktop back over the picture drawn at the device point.
+    void Restore(QPoint deviceTopLeft);
+    // The pixel the desktop shows at the device point.
+    TColor Pixels(QPoint device) const;
+    // Forgets the saved desktop (the next start saves it anew).
+    void Release();
+
+    // The overlay window, for inspection.
+    const platform::OverlayWindow& Overlay() const { return *Overlay_; }
+
+private:
+    platform::ScreenGrabber DC_;
+    std::unique_ptr<platform::OverlayWindow> Overlay_;
+};
+
+// The magnifying lens: while the left button is held on a panel and the
+// mouse is dragged, a square lens follows the cursor over the whole desktop
+// showing the screen around it enlarged, with a frame and an inverting
+// cross-hair, and the colour of the pixel under the cursor is reported on
+// every move. Positions are device pixels internally, so the lens shows
+// true screen pixels at any scale factor.
+class TMagnifier : public QObject {
+    Q_OBJECT
+
+public:
+    using MAGShow = std::function<void(QObject* Sender, int XPos, int YPos, TColor Color)>;
+
+    explicit TMagnifier(QObject* owner = nullptr);
+    ~TMagnifier() override;
+
+    // Edge of the lens in device pixels.
+    int Size() const { return Size_; }
+    void SetSize(int value) { Size_ = value; }
+    // Enlargement: the source square has an edge of Size div ZoomFactor.
+    int ZoomFactor() const { return ZoomFactor_; }
+    void SetZoomFactor(int value) { ZoomFactor_ = value; }
+    TColor BorderColor() const { return BorderColor_; }
+    void SetBorderColor(TColor value) { BorderColor_ = value; }
+    // The panel whose client coordinates the mouse positions are given in;
+    // cleared when the panel is destroyed.
+    QWidget* Panel() const;
+    void SetPanel(QWidget* value);
+    bool ShowCrossHair() const { return ShowCrossHair_; }
+    void SetShowCrossHair(bool value) { ShowCrossHair_ = value; }
+    // The screen pixel read when the lens ends.
+    TColor OutColor() const { return OutColor_; }
+    void SetOutColor(TColor value) { OutColor_ = value; }
+
+    // Fired after every lens move with the screen position (logical global
+    // coordinates) and the colour under the lens centre.
+    MAGShow OnShow;
+
+    // X, Y: client coordinates of Panel. The QPointF forms take a mouse
+    // event's exact position(), which at a scale factor can lie between
+    // logical pixels; the int forms round it away.
+    void BeginMagnify(int X, int Y);
+    void BeginMagnify(QPointF P);
+    void Magnify(int X, int Y);
+    void Magnify(QPointF P);
+    void EndMagnify();
+
+    bool Active() const { return Active_; }
+    // The lens as last rendered (Size x Size device pixels).
+    const QImage& LensBitmap() const { return LensBitmap_; }
+    const TMDesktopCanvas& DesktopCanvas() const { return *DesktopCanvas_; }
+
+private:
+    bool StartLens(QPointF P);
+    bool SaveBackground(QPoint P);
+    void RenderLens(QPoint P);
+    // Panel client position to a global device pixel; false without a panel.
+    bool ToScreen(QPointF clientPos, QPoint& device, QPoint& logical) const;
+    void RestoreCursor();
+
+    int Size_ = 65;
+    int ZoomFactor_ = 5;
+    TColor BorderColor_ = clRed;
+    QPointer<QWidget> Panel_;
+    bool ShowCrossHair_ = true;
+    TColor OutColor_ = 0;
+
+    std::unique_ptr<TMDesktopCanvas> DesktopCanvas_;
+    QImage LensBitmap_;
+    bool Active_ = false;
+    bool CursorHidden_ = false;
+    int SourceOffset_ = 0;
+    QPoint LastPos_;     // device pixels
+    QPoint CurrentPos_;  // device pixels
+    TColor Color_ = 0;   // read at the last move
+};

@@ -1,0 +1,71 @@
+#include "picking/mbDeskPickerButton.h"
+
+#include <memory>
+
+TmbDeskPickerButton::TmbDeskPickerButton(QWidget* parent)
+    : QPushButton(parent)
+    , ScreenHintFormat_(QStringLiteral("RGB(%r, %g, %b)\rHex: %h"))
+{
+    setAccessibleName(QStringLiteral("mbDeskPickerButton"));
+    connect(this, &QAbstractButton::clicked, this, &TmbDeskPickerButton::Click);
+}
+
+void TmbDeskPickerButton::Click()
+{
+    if (OnClick)
+        OnClick(this);
+    SelectFromScreen();
+}
+
+void TmbDeskPickerButton::SelectFromScreen()
+{
+    // Owned here and freed on every way out, also when showing it fails.
+    auto form = std::make_unique<TScreenForm>();
+    ScreenForm_ = form.get();
+    struct Forget {
+        TScreenForm*& slot;
+        ~Forget() { slot = nullptr; }
+    } forget{ScreenForm_};
+
+    form->OnSelColorChange = [this](QObject* sender) { ScreenFormSelColorChange(sender); };
+    form->OnScreenKeyDown = [this](QObject* sender, int& key, Qt::KeyboardModifiers shift) {
+        ScreenFormKeyDown(sender, key, shift);
+    };
+    form->OnMouseWheelDown = [this](QObject* sender, Qt::KeyboardModifiers shift, QPoint pos, bool& handled) {
+        ScreenFormMouseWheelDown(sender, shift, pos, handled);
+    };
+    form->OnMouseWheelUp = [this](QObject* sender, Qt::KeyboardModifiers shift, QPoint pos, bool& handled) {
+        ScreenFormMouseWheelUp(sender, shift, pos, handled);
+    };
+    form->SetShowHint(ShowScreenHint_);
+    form->SetHintFormat(ScreenHintFormat_);
+    form->ShowModal();
+}
+
+void TmbDeskPickerButton::ScreenFormSelColorChange(QObject* Sender)
+{
+    if (auto* form = qobject_cast<TScreenForm*>(Sender))
+        SelectedColor_ = form->SelectedColor();
+    if (OnSelColorChange)
+        OnSelColorChange(this);
+}
+
+void TmbDeskPickerButton::ScreenFormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (OnScreenKeyDown)
+        OnScreenKeyDown(this, Key, Shift);
+}
+
+void TmbDeskPickerButton::ScreenFormMouseWheelDown(QObject*, Qt::KeyboardModifiers Shift, QPoint MousePos,
+                                                   bool& Handled)
+{
+    if (OnSelMouseWheelDown)
+        OnSelMouseWheelDown(this, Shift, MousePos, Handled);
+}
+
+void TmbDeskPickerButton::ScreenFormMouseWheelUp(QObject*, Qt::KeyboardModifiers Shift, QPoint MousePos,
+                                                 bool& Handled)
+{
+    if (OnSelMouseWheelUp)
+        OnSelMouseWheelUp(this, Shift, MousePos, Handled);
+}

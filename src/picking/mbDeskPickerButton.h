@@ -1,0 +1,51 @@
+#pragma once
+
+#include "colour/ColorValue.h"
+#include "picking/ScreenWin.h"
+
+#include <QPushButton>
+#include <QString>
+
+#include <functional>
+
+// The "Click and Pick" button: a click opens the full-screen picking form
+// modally and reports every colour it reads, the last one being the pick
+// (or clNone after a cancel).
+class TmbDeskPickerButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit TmbDeskPickerButton(QWidget* parent = nullptr);
+
+    QString ScreenHintFormat() const { return ScreenHintFormat_; }
+    void SetScreenHintFormat(const QString& value) { ScreenHintFormat_ = value; }
+    bool ShowScreenHint() const { return ShowScreenHint_; }
+    void SetShowScreenHint(bool value) { ShowScreenHint_ = value; }
+    // The last colour the picking form reported.
+    TColor SelectedColor() const { return SelectedColor_; }
+
+    // Runs on a click before the pick starts (slots connected to clicked()
+    // after construction run only once the pick has ended).
+    TScreenForm::TNotifyEvent OnClick;
+    TScreenForm::TNotifyEvent OnSelColorChange;
+    TScreenForm::TKeyEvent OnScreenKeyDown;
+    TScreenForm::TMouseWheelUpDownEvent OnSelMouseWheelDown;
+    TScreenForm::TMouseWheelUpDownEvent OnSelMouseWheelUp;
+
+    // Opens the picking form and returns when it has closed.
+    void SelectFromScreen();
+    // The picking form while it is open, else nullptr.
+    TScreenForm* ScreenForm() const { return ScreenForm_; }
+
+private:
+    void Click();
+    void ScreenFormSelColorChange(QObject* Sender);
+    void ScreenFormKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void ScreenFormMouseWheelDown(QObject* Sender, Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled);
+    void ScreenFormMouseWheelUp(QObject* Sender, Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled);
+
+    QString ScreenHintFormat_;
+    bool ShowScreenHint_ = false;
+    TColor SelectedColor_ = clNone;
+    TScreenForm* ScreenForm_ = nullptr;
+};

@@ -1,0 +1,195 @@
+// The main window on a real X server: both pickers make a screen colour
+// current, and its text goes through the real X clipboard, which another
+// process reads and writes.
+#include "mainwindow/main.h"
+
+#include "ColorTestUtils.h"
+#include "ScriptedDialogs.h"
+#include "colour/ColorSpaceConv.h"
+#include "colour/HSVRangeConv.h"
+#include "controls/ActiveCtrls.h"
+#include "picking/Magnifier.h"
+#include "picking/mbDeskPickerButton.h"
+#include "platform/ColorSliders.h"
+#include "platform/Panel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCursor>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Orange survives the window's round trip through whole-degree hue and
+// 0-255 saturation and value unchanged, so the picked colour itself ends
+// up current.
+constexpr TColor FixtureColor = RGBToColor(255, 128, 0);
+
+class SolidWindow : public QWidget {
+public:
+    SolidWindow(const QRect& geometry, TColor color)
+    {
+        setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(RedOf(color), GreenOf(color), BlueOf(color)));
+        setPalette(p);
+        setGeometry(geometry);
+    }
+};
+
+bool Xdotool(const QStringList& args)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+}
+
+QStringList At(QPoint p)
+{
+    return {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
+}
+
+// Runs xclip while this process keeps serving the clipboard it owns.
+QString RunXclip(const QStringList& args, const QByteArray& input = {})
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), args);
+    if (!xclip.waitForStarted(5000))
+        return QStringLiteral("<xclip did not start>");
+    if (!input.isNull()) {
+        xclip.write(input);
+        xclip.closeWriteChannel();
+    }
+    QDeadlineTimer deadline(10000);
+    while (xclip.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QTest::qWait(20);
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+QString ClipboardSeenByAnotherProcess()
+{
+    return RunXclip({QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+}
+
+QWidget* OpenPickingForm()
+{
+    return QApplication::activeModalWidget();
+}
+
+} // namespace
+
+class MainFormScreenTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<SolidWindow> fixture;
+
+    QPoint fixtureCentre() const { return fixture->geometry().center(); }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+        form = std::make_unique<TMainForm>();
+        form->move(10, 10);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        fixture = std::make_unique<SolidWindow>(QRect(500, 100, 200, 150), FixtureColor);
+        fixture->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.get()));
+        QTest::qWait(50);
+        const HSVRange hsv = RGBToHSVRange(RedOf(FixtureColor), GreenOf(FixtureColor), BlueOf(FixtureColor));
+        QCOMPARE(HSVToColor(hsv.H / 360.0, hsv.S / 255.0, hsv.V / 255.0), FixtureColor);
+    }
+
+    void cleanup()
+    {
+        fixture.reset();
+        form.reset();
+        dialogs.reset();
+    }
+
+    void lensDragMakesTheScreenColourCurrentAndCopiesIt()
+    {
+        const QPoint start = form->pColorPick->mapToGlobal(form->pColorPick->rect().center());
+        QVERIFY(Xdotool(At(start)));
+        QTRY_COMPARE(QCursor::pos(), start);
+        QVERIFY(Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QTRY_VERIFY(form->Magnifier->Active());
+        QCOMPARE(form->pColorPick->Caption(), QString());
+        QVERIFY(Xdotool(At(fixtureCentre() + QPoint(20, 0))));
+        QVERIFY(Xdotool(At(fixtureCentre())));
+        QTRY_COMPARE(form->pColorPick->Color(), FixtureColor); // the panel follows the lens
+        QVERIFY(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_VERIFY(!form->Magnifier->Active());
+
+        QCOMPARE_COLOR(form->CurrentColor(), FixtureColor);
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#FF8000"));
+        QCOMPARE_COLOR(form->pColorPick->Color(), clWhite);
+        QCOMPARE(form->pColorPick->Caption(), QStringLiteral("Click and Drag"));
+        QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#FF8000"));
+    }
+
+    void clickAndPickWithEnterPicksUnderTheCursor()
+    {
+        bool picked = false;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(OpenPickingForm());
+            QCursor::setPos(fixtureCentre());
+            QTRY_COMPARE(QCursor::pos(), fixtureCentre());
+            QTest::keyClick(OpenPickingForm(), Qt::Key_Return);
+            picked = true;
+        });
+        form->mbDeskPickerButton1->click();
+        QVERIFY(picked);
+        QVERIFY(!OpenPickingForm());
+
+        QCOMPARE_COLOR(form->CurrentColor(), FixtureColor);
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#FF8000"));
+        QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#FF8000"));
+    }
+
+    void typingACppTextAndEnterSelectsCppFormat()
+    {
+        form->activateWindow();
+        form->EdColor->setFocus();
+        QTRY_VERIFY(form->EdColor->hasFocus());
+        form->EdColor->selectAll();
+        QVERIFY(Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
+                         QStringLiteral("0x00FF8800")}));
+        QTRY_COMPARE(form->EdColor->text(), QStringLiteral("0x00FF8800"));
+        QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE(form->CopyAs->currentText(), QStringLiteral("C++ format"));
+        QCOMPARE(form->RedColorPicker->Red(), 0);
+        QCOMPARE(form->GreenColorPicker->Green(), 136);
+        QCOMPARE(form->BlueColorPicker->Blue(), 255);
+    }
+
+    void clipboardRoundTripThroughAnotherProcess()
+    {
+        form->btnCopyClick();
+        QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#E81313"));
+
+        // Another program puts a colour on the clipboard; a fresh window pastes it.
+        RunXclip({QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")},
+                 QByteArrayLiteral("  #336699\n"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("  #336699\n"));
+        form = std::make_unique<TMainForm>();
+        form->show();
+        form->btnPasteClick();
+        QCOMPARE(form->RedColorPicker->Red(), 0x33);
+        QCOMPARE(form->GreenColorPicker->Green(), 0x66);
+        QCOMPARE(form->BlueColorPicker->Blue(), 0x99);
+        QVERIFY(dialogs->shown.empty());
+    }
+};
+
+QTEST_MAIN(MainFormScreenTest)
+#include "MainFormScreenTest.moc"

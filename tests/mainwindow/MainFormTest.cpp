@@ -1,0 +1,449 @@
+// The main window's colour cascade, its roads to the current colour, the
+// clipboard and the ten notations, on the offscreen platform.
+#include "mainwindow/main.h"
+
+#include "ColorTestUtils.h"
+#include "ScriptedDialogs.h"
+#include "colour/ColorSpaceConv.h"
+#include "colour/GeneralUtils.h"
+#include "colour/HSVRangeConv.h"
+#include "controls/ActiveCtrls.h"
+#include "mainwindow/ColorNotations.h"
+#include "platform/ColorPreview.h"
+#include "platform/ColorSliders.h"
+#include "platform/ColorSpeedButton.h"
+#include "platform/Panel.h"
+#include "platform/SpinEditEx.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using platform::MsgIcon;
+
+namespace {
+
+RGBBytes Sliders(const TMainForm& form)
+{
+    return {form.RedColorPicker->Red(), form.GreenColorPicker->Green(), form.BlueColorPicker->Blue()};
+}
+
+RGBBytes SpinEdits(const TMainForm& form)
+{
+    return {form.spRed->value(), form.spGreen->value(), form.spBlue->value()};
+}
+
+QString HSVTexts(const TMainForm& form)
+{
+    return form.spEditH->Text() + u',' + form.spEditS->Text() + u',' + form.spEditV->Text();
+}
+
+// The panel colour the cascade leaves when the HSV sliders end on (h, s, v).
+TColor RebuiltFromHSV(int h, int s, int v)
+{
+    return HSVToColor(h / 360.0, s / 255.0, v / 255.0);
+}
+
+QString Clipboard()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void TypeInto(QWidget* edit, const QString& text, Qt::Key finish = Qt::Key_Return)
+{
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    if (finish != Qt::Key_unknown)
+        QTest::keyClick(edit, finish);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RGBBytes)
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<TMainForm> form;
+
+    void startFresh()
+    {
+        form.reset();
+        dialogs = std::make_unique<ScriptedDialogs>();
+        form = std::make_unique<TMainForm>();
+        form->show();
+    }
+
+private slots:
+    void init()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("sentinel"));
+        startFresh();
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        dialogs.reset();
+    }
+
+    void startsOnTheDefaultColourWithoutTouchingTheClipboard()
+    {
+        QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#E81313"));
+        QCOMPARE(Sliders(*form), (RGBBytes{232, 19, 19}));
+        QCOMPARE(SpinEdits(*form), (RGBBytes{232, 19, 19}));
+        QCOMPARE(HSVTexts(*form), QStringLiteral("0,234,232"));
+        QCOMPARE_COLOR(form->pNewColor->FontColor(), clWhite);
+        QCOMPARE(form->spZoom->value(), 9);
+        QCOMPARE(form->spWidth->value(), 150);
+        QCOMPARE(form->CopyAs->currentIndex(), 0);
+        QCOMPARE(form->CopyAs->toolTip(), QStringLiteral("# hex"));
+        QCOMPARE_COLOR(form->pStack[0]->Color(), 0xDEC4B0);
+        QCOMPARE_COLOR(form->pStack[14]->Color(), 0x701919);
+        QVERIFY(MainUnit().lAuto);
+        QCOMPARE(Clipboard(), QStringLiteral("sentinel"));
+        QCOMPARE_COLOR(form->mbColorPreview->Color(), clWhite);
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void relayedColourRunsTheWholeCascade()
+    {
+        form->mbColorPreview->SetColor(RGBToColor(10, 20, 30));
+        QCOMPARE(Sliders(*form), (RGBBytes{10, 20, 30}));
+        QCOMPARE(SpinEdits(*form), (RGBBytes{10, 20, 30}));
+        QCOMPARE(HSVTexts(*form), QStringLiteral("210,170,30"));
+        // The last step rebuilt the panel from the whole-degree hue and the
+        // 0-255 saturation and value.
+        QCOMPARE_COLOR(form->CurrentColor(), RebuiltFromHSV(210, 170, 30));
+        QCOMPARE(form->EdColor->text(), QString::fromStdString("#" + ColorToHexRGB(form->CurrentColor())));
+        QCOMPARE(Clipboard(), form->EdColor->text());
+    }
+
+    void relayOfTheRememberedColourChangesNothing()
+    {
+        // The relay starts out remembering white: the first pick of white does nothing.
+        form->mbColorPreview->SetColor(clWhite);
+        QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
+        QCOMPARE(Clipboard(), QStringLiteral("sentinel"));
+
+        form->mbColorPreview->SetColor(0x00FF00);
+        QCOMPARE(Sliders(*form), (RGBBytes{0, 255, 0}));
+        // A stack panel makes another colour current without the relay ...
+        form->pStackClick(form->pStack[10]);
+        QCOMPARE(Sliders(*form), (RGBBytes{0, 0, 255}));
+        // ... so relaying the last relayed colour again changes nothing.
+        form->mbColorPreview->SetColor(0x00FF00);
+        QCOMPARE(Sliders(*form), (RGBBytes{0, 0, 255}));
+        QCOMPARE_COLOR(form->CurrentColor(), 0xFF0000);
+    }
+
+    void theNoColourValueArrivesAsWhite()
+    {
+        form->mbColorPreview->SetColor(clNone);
+        QCOMPARE(Sliders(*form), (RGBBytes{255, 255, 255}));
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#FFFFFF"));
+    }
+
+    void rgbSpinEditMovesTheSlidersAndTheText()
+    {
+        form->spGreen->setValue(200);
+        QCOMPARE(Sliders(*form), (RGBBytes{232, 200, 19}));
+        const HSVRange hsv = RGBToHSVRange(232, 200, 19);
+        QCOMPARE(HSVTexts(*form), QStringLiteral("%1,%2,%3").arg(hsv.H).arg(hsv.S).arg(hsv.V));
+        QCOMPARE(form->EdColor->text(), QString::fromStdString("#" + ColorToHexRGB(form->CurrentColor())));
+        QCOMPARE_COLOR(form->pNewColor->FontColor(), ContrastColor(form->CurrentColor()));
+        QCOMPARE(Clipboard(), form->EdColor->text());
+    }
+
+    void hsvSlidersChangeThePanelAndTheRestFollowsOnRelease()
+    {
+        form->SatColorPicker->SetSaturation(100);
+        QCOMPARE_COLOR(form->CurrentColor(), RebuiltFromHSV(0, 100, 232));
+        QCOMPARE(form->spEditS->Text(), QStringLiteral("100"));
+        // The RGB side and the text wait for the mouse-up or key-up.
+        QCOMPARE(Sliders(*form), (RGBBytes{232, 19, 19}));
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#E81313"));
+
+        form->DoeRGBKleuren();
+        const RGBBytes rgb = HSVRangeToRGB(0, 100, 232);
+        QCOMPARE(Sliders(*form), rgb);
+        QCOMPARE(SpinEdits(*form), rgb);
+        QCOMPARE(form->EdColor->text(), QString::fromStdString("#" + ColorToHexRGB(form->CurrentColor())));
+        QCOMPARE(Clipboard(), form->EdColor->text());
+    }
+
+    void typing360IntoTheHueEditLeavesTheSliderAt359()
+    {
+        TypeInto(form->spEditH, QStringLiteral("360"), Qt::Key_unknown);
+        QCOMPARE(form->HueColorPicker->Hue(), 359);
+        QCOMPARE(form->spEditH->Text(), QStringLiteral("359"));
+    }
+
+    void aSaturationTextThatIsNoNumberLeavesTheSlider()
+    {
+        form->spEditS->SetText(QString());
+        QCOMPARE(form->SatColorPicker->Saturation(), 234);
+        form->spEditS->SetText(QStringLiteral("-"));
+        QCOMPARE(form->SatColorPicker->Saturation(), 234);
+        QVERIFY(dialogs->shown.empty());
+        form->spEditS->SetText(QStringLiteral("12"));
+        QCOMPARE(form->SatColorPicker->Saturation(), 12);
+    }
+
+    void keyUpInAnHSVEditTurnsHSVIntoRGB()
+    {
+        form->spEditV->SetText(QStringLiteral("100"));
+        QCOMPARE(Sliders(*form), (RGBBytes{232, 19, 19})); // the panel only, until the key is up
+        QTest::keyClick(form->spEditV, Qt::Key_End);
+        QCOMPARE(Sliders(*form), HSVRangeToRGB(0, 234, 100));
+        QCOMPARE(form->EdColor->text(), QString::fromStdString("#" + ColorToHexRGB(form->CurrentColor())));
+    }
+
+    void everyKeyUpWhileTypingConvertsAgain()
+    {
+        // Clearing the value edit makes black, which has no saturation: the
+        // digits typed after it build greys. Each key release converts.
+        TypeInto(form->spEditV, QStringLiteral("100"), Qt::Key_unknown);
+        QCOMPARE(form->SatColorPicker->Saturation(), 0);
+        QCOMPARE(Sliders(*form), (RGBBytes{100, 100, 100}));
+    }
+
+    void invertRelaysTheInverse()
+    {
+        form->btnInvertColorClick();
+        QCOMPARE(Sliders(*form), (RGBBytes{23, 236, 236}));
+        QCOMPARE(form->EdColor->text(), QString::fromStdString("#" + ColorToHexRGB(form->CurrentColor())));
+    }
+
+    void invertIntoTheRememberedColourOnlyPaintsThePanel()
+    {
+        form->pStack[0]->SetColor(clBlack);
+        form->pStackClick(form->pStack[0]);
+        QCOMPARE(Sliders(*form), (RGBBytes{0, 0, 0}));
+        form->btnInvertColorClick(); // white: the relay's remembered colour
+        QCOMPARE_COLOR(form->CurrentColor(), clWhite);
+        QCOMPARE(Sliders(*form), (RGBBytes{0, 0, 0}));
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#000000"));
+    }
+
+    void colourDialogSetsTheColourAndCancelChangesNothing()
+    {
+        dialogs->colorAnswers.push_back(RGBToColor(1, 2, 3));
+        form->btnColorDial1Click();
+        QCOMPARE_COLOR(dialogs->lastInitialColor, 0x1313E8);
+        QCOMPARE(dialogs->lastCustomColors.size(), 20);
+        QCOMPARE(dialogs->lastCustomColors.first(), QStringLiteral("ColorA=000000"));
+        QCOMPARE(dialogs->lastCustomColors.last(), QStringLiteral("ColorT=A4A0A0"));
+        QCOMPARE(Sliders(*form), (RGBBytes{1, 2, 3}));
+
+        const TColor before = form->CurrentColor();
+        form->btnColorDial1Click(); // no answer queued: cancelled
+        QCOMPARE_COLOR(form->CurrentColor(), before);
+    }
+
+    void copyTrimsControlCharactersAndBlanks()
+    {
+        form->EdColor->setText(QStringLiteral(" \t#ABCDEF \r"));
+        form->btnCopyClick();
+        QCOMPARE(Clipboard(), QStringLiteral("#ABCDEF"));
+    }
+
+    void pasteWithoutTextShowsTheHint()
+    {
+        QGuiApplication::clipboard()->clear();
+        form->btnPasteClick();
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("There is no Text on the Clipboard")});
+        QCOMPARE(dialogs->shown.front().caption, QStringLiteral("Hint"));
+        QCOMPARE(dialogs->shown.front().icon, MsgIcon::Information);
+        QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
+    }
+
+    void pasteDetectsTheNotationAndSetsTheColour()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("0x00FF8800"));
+        form->btnPasteClick();
+        QCOMPARE(form->CopyAs->currentIndex(), 6);
+        QCOMPARE(Sliders(*form), (RGBBytes{0, 136, 255}));
+        // Detection moves the selection only: the hint keeps the old notation.
+        QCOMPARE(form->CopyAs->toolTip(), QStringLiteral("# hex"));
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void enterInTheEditReadsTheTypedText()
+    {
+        TypeInto(form->EdColor, QStringLiteral("0x00FF8800"));
+        QCOMPARE(form->CopyAs->currentText(), QStringLiteral("C++ format"));
+        QCOMPARE(Sliders(*form), (RGBBytes{0, 136, 255}));
+        QCOMPARE(form->EdColor->text(), QString::fromStdString(
+            *FormatColorText(NotationCpp, form->CurrentColor(), {})));
+    }
+
+    void aRejectedTextShowsItsMessageAndKeepsTheColour()
+    {
+        TypeInto(form->EdColor, QStringLiteral("#12345"));
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Cannot create # hex Color from: \r\r#12345")});
+        QCOMPARE(dialogs->shown.front().icon, MsgIcon::Information);
+        QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
+        QCOMPARE(Sliders(*form), (RGBBytes{232, 19, 19}));
+    }
+
+    void rgbTextsSetTheSpinEdits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<RGBBytes>("expected");
+        QTest::newRow("blanks") << QStringLiteral(" 232, 19 , 19 ") << RGBBytes{232, 19, 19};
+        QTest::newRow("cut and sign") << QStringLiteral("300,-5,20") << RGBBytes{255, 5, 20};
+    }
+
+    void rgbTextsSetTheSpinEdits()
+    {
+        QFETCH(QString, text);
+        QFETCH(RGBBytes, expected);
+        form->CopyAs->setCurrentIndex(NotationRGB);
+        TypeInto(form->EdColor, text);
+        QCOMPARE(SpinEdits(*form), expected);
+        QCOMPARE(Sliders(*form), expected);
+        QCOMPARE(form->CopyAs->currentIndex(), int(NotationRGB));
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void anRGBFieldThatIsNoIntegerChangesNothing()
+    {
+        form->CopyAs->setCurrentIndex(NotationRGB);
+        TypeInto(form->EdColor, QStringLiteral("10,,20,30"));
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Cannot create  RGB Color from: \r\r10,,20,30")});
+        QCOMPARE(SpinEdits(*form), (RGBBytes{232, 19, 19}));
+    }
+
+    void hsvTextSetsTheHSVEditsAndTheEditBox()
+    {
+        QVERIFY(form->HSVTextToColor(form.get(), QStringLiteral("400,300,20")));
+        QCOMPARE(form->EdColor->text(), QStringLiteral("360,255,20"));
+        QCOMPARE(form->HueColorPicker->Hue(), 359); // 360 is stored as 359
+        QCOMPARE(form->spEditH->Text(), QStringLiteral("359"));
+        QCOMPARE(form->SatColorPicker->Saturation(), 255);
+        QCOMPARE(form->LVColorPicker->Value(), 20);
+        QVERIFY(!form->HSVTextToColor(form.get(), QStringLiteral("10 ,20,30")));
+    }
+
+    void hsvTextWithEnterMakesItsColourCurrent()
+    {
+        form->CopyAs->setCurrentIndex(NotationHSV);
+        TypeInto(form->EdColor, QStringLiteral("400,300,20"));
+        QCOMPARE(Sliders(*form), HSVRangeToRGB(359, 255, 20));
+        // At value 20 the nearest hue the bytes can hold is 357.
+        QCOMPARE(form->HueColorPicker->Hue(), ColorHue(RGBToColor(20, 0, 1)));
+        QCOMPARE(form->EdColor->text(), HSVTexts(*form));
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void cmykTextsAreNotRead()
+    {
+        form->CopyAs->setCurrentIndex(NotationCMYK);
+        TypeInto(form->EdColor, QStringLiteral("1 2 3 4"));
+        QVERIFY(dialogs->shown.empty());
+        QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
+    }
+
+    void changingTheNotationRewritesAndCopiesTheText_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("# hex") << 0 << QStringLiteral("#E81313");
+        QTest::newRow("hex") << 1 << QStringLiteral("E81313");
+        QTest::newRow("decimal") << 2 << QStringLiteral("$001313E8");
+        QTest::newRow("RGB") << 3 << QStringLiteral("232,19,19");
+        QTest::newRow("HSV") << 4 << QStringLiteral("0,234,232");
+        QTest::newRow("CMYK") << 5 << QStringLiteral("0 0.8 0.8 0.09");
+        QTest::newRow("C++") << 6 << QStringLiteral("0x001313E8");
+        QTest::newRow("VB") << 7 << QStringLiteral("&h1313E8");
+        QTest::newRow("Delphi") << 8 << QStringLiteral("$001313E8");
+        QTest::newRow("Integer") << 9 << QStringLiteral("1250280");
+    }
+
+    void changingTheNotationRewritesAndCopiesTheText()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, expected);
+        form->CopyAs->setCurrentIndex(index == 0 ? 1 : 0);
+        form->CopyAs->setCurrentIndex(index);
+        QCOMPARE(form->EdColor->text(), expected);
+        QCOMPARE(form->CopyAs->toolTip(), form->CopyAs->currentText());
+        QCOMPARE(Clipboard(), expected);
+    }
+
+    void everyNotationReadsBackItsOwnText()
+    {
+        for (int index : {0, 1, 2, 6, 7, 8, 9}) {
+            form->CopyAs->setCurrentIndex(index);
+            const QString written = form->FormatColor(0x336699);
+            QCOMPARE(form->ParseColor(written), 0x336699);
+        }
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void noNotationShowsItsMessageOnce()
+    {
+        form->CopyAs->setCurrentIndex(-1);
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Select Color Type: #hex decimal or ....")});
+        QCOMPARE(dialogs->shown.front().caption, QStringLiteral("Application.Title"));
+        QCOMPARE(form->EdColor->text(), QString());
+        form->mbColorPreview->SetColor(0x123456); // three more formats
+        QCOMPARE(dialogs->messages().size(), 1);
+    }
+
+    void stackButtonStoresAndStackPanelRestores()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("sentinel"));
+        QTest::mouseClick(form->btnStack[3], Qt::LeftButton);
+        QCOMPARE_COLOR(form->pStack[3]->Color(), 0x1313E8);
+        QCOMPARE(Clipboard(), QStringLiteral("sentinel"));
+
+        form->mbColorPreview->SetColor(0x00FF00);
+        QTest::mouseClick(form->pStack[3], Qt::LeftButton);
+        QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
+        QCOMPARE(Sliders(*form), (RGBBytes{232, 19, 19}));
+        QCOMPARE(Clipboard(), QStringLiteral("#E81313"));
+    }
+
+    void otherButtonsOnTheLensPanelDoNothing()
+    {
+        QTest::mousePress(form->pColorPick, Qt::RightButton);
+        QTest::mouseRelease(form->pColorPick, Qt::RightButton);
+        QCOMPARE(form->pColorPick->Caption(), QStringLiteral("Click and Drag"));
+        QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        const QStringList names = {
+            "ToolBar1", "btnCopy", "btnPaste", "btnColorDial1", "pNewColor", "EdColor", "CopyAs",
+            "pColorPick", "spZoom", "spWidth", "mbDeskPickerButton1", "btnInvertColor",
+            "RedColorPicker", "GreenColorPicker", "BlueColorPicker", "spRed", "spGreen", "spBlue",
+            "HueColorPicker", "SatColorPicker", "LVColorPicker", "spEditH", "spEditS", "spEditV",
+            "btnStack1", "btnStack15", "pStack1", "pStack15"};
+        for (const QString& name : names) {
+            auto* widget = form->findChild<QWidget*>(name);
+            QVERIFY2(widget, qPrintable(name));
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(name));
+        }
+        QCOMPARE(form->findChild<QWidget*>("pNewColor")->accessibleName(), QStringLiteral("Current Color"));
+        QCOMPARE(form->findChild<QWidget*>("btnCopy")->accessibleName(), QStringLiteral("Copy Color to Clipboard"));
+        QCOMPARE(form->findChild<QWidget*>("spRed")->accessibleName(), QStringLiteral("spRed"));
+        QCOMPARE(form->btnStack[0]->text(), QStringLiteral("1 >"));
+        QCOMPARE(form->btnStack[14]->toolTip(), QStringLiteral("Save current Color to Stack15"));
+    }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"
