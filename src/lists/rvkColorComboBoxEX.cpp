@@ -6,12 +6,14 @@
 #include "platform/RuntimeText.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QListView>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStandardItemModel>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -35,6 +37,9 @@ void PrepareCanvas(QPainter& canvas, const QPalette& palette, const QFont& font,
 // the box (Fusion among them) would ignore the row count.
 class ListPopupStyle : public QProxyStyle {
 public:
+    // A fresh instance of the application's style, which the proxy owns.
+    ListPopupStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {
@@ -144,58 +149,37 @@ void TRVKColorComboBoxEX::RefreshAccessibleName()
 
 void TRVKColorComboBoxEX::SetRectWidth(int value)
 {
-    if (value == rectWidth_)
-        return;
-    rectWidth_ = value;
-    Repaint();
+    AssignAndRepaint(rectWidth_, value);
 }
 
 void TRVKColorComboBoxEX::SetTopMargin(int value)
 {
-    if (value == topMargin_)
-        return;
-    topMargin_ = value;
-    Repaint();
+    AssignAndRepaint(topMargin_, value);
 }
 
 void TRVKColorComboBoxEX::SetBottomMargin(int value)
 {
-    if (value == bottomMargin_)
-        return;
-    bottomMargin_ = value;
-    Repaint();
+    AssignAndRepaint(bottomMargin_, value);
 }
 
 void TRVKColorComboBoxEX::SetSpacing(int value)
 {
-    if (value == spacing_)
-        return;
-    spacing_ = value;
-    Repaint();
+    AssignAndRepaint(spacing_, value);
 }
 
 void TRVKColorComboBoxEX::SetShowNames(bool value)
 {
-    if (value == showNames_)
-        return;
-    showNames_ = value;
-    Repaint();
+    AssignAndRepaint(showNames_, value);
 }
 
 void TRVKColorComboBoxEX::SetSeparator1(const std::string& value)
 {
-    if (value == separator1_)
-        return;
-    separator1_ = value;
-    Repaint();
+    AssignAndRepaint(separator1_, value);
 }
 
 void TRVKColorComboBoxEX::SetSeparator2(const std::string& value)
 {
-    if (value == separator2_)
-        return;
-    separator2_ = value;
-    Repaint();
+    AssignAndRepaint(separator2_, value);
 }
 
 void TRVKColorComboBoxEX::SetItemHeight(int value)

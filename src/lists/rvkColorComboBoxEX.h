@@ -145,6 +145,15 @@ protected:
 
 private:
     void Repaint();
+    // A new value is stored and shown; an equal one does nothing.
+    template <typename T>
+    void AssignAndRepaint(T& member, const T& value)
+    {
+        if (member == value)
+            return;
+        member = value;
+        Repaint();
+    }
     void RefreshAccessibleName();
     void FillRows();
     // The colour of line Index, or nothing when the line gives none.

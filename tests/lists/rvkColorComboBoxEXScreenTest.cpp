@@ -3,27 +3,14 @@
 // picture.
 #include "lists/rvkColorComboBoxEX.h"
 
+#include "../controls/ControlsScreenTest.h"
 #include "ColorTestUtils.h"
 #include "lists/Catalogues.h"
 
 #include <QAbstractItemView>
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <cmath>
-
-namespace {
-
-TColor ScreenPixel(const QImage& shot, QPoint at)
-{
-    const QRgb p = shot.pixel(at);
-    return RGBToColor(qRed(p), qGreen(p), qBlue(p));
-}
-
-} // namespace
 
 class RVKColorComboBoxEXScreenTest : public QObject {
     Q_OBJECT
@@ -71,9 +58,7 @@ private slots:
         const QRect area = window.frameGeometry().united(popup->frameGeometry()).adjusted(-8, -8, 8, 8);
         const QImage shot =
             QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-        const QString folder = QStringLiteral(HH_SHOT_DIR);
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(shot.save(folder + QStringLiteral("/combo-dropdown.png")));
+        QVERIFY(KeepShot(shot, QStringLiteral("combo-dropdown.png")));
 
         // The list opens below the box, wider than it, sixteen rows high.
         QVERIFY(popup->width() > combo->width());
@@ -89,15 +74,15 @@ private slots:
             const QPoint middle = view->viewport()->mapToGlobal(QPoint(50, r.center().y())) - area.topLeft();
             const QPoint edge = view->viewport()->mapToGlobal(QPoint(3, r.center().y())) - area.topLeft();
             const CatalogueEntry& entry = HtmlColorListCatalogue()[static_cast<std::size_t>(row)];
-            QCOMPARE_COLOR(ScreenPixel(shot, middle), RGBToColor(entry.red, entry.green, entry.blue));
-            QCOMPARE_COLOR(ScreenPixel(shot, edge), clBlack);
+            QCOMPARE_COLOR(PixelColor(shot, middle), RGBToColor(entry.red, entry.green, entry.blue));
+            QCOMPARE_COLOR(PixelColor(shot, edge), clBlack);
         }
 
         // The closed box shows the selected entry.
         const QRect field = combo->rect().adjusted(4, 4, -30, -4);
         const QPoint swatch = combo->mapToGlobal(QPoint(50, field.center().y())) - area.topLeft();
         const CatalogueEntry& selected = HtmlColorListCatalogue()[3];
-        QCOMPARE_COLOR(ScreenPixel(shot, swatch), RGBToColor(selected.red, selected.green, selected.blue));
+        QCOMPARE_COLOR(PixelColor(shot, swatch), RGBToColor(selected.red, selected.green, selected.blue));
         combo->hidePopup();
     }
 };
