@@ -11,9 +11,8 @@
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, const std::string& separator)
+const std::vector<std::string>& Split(TNewCSV& csv, const std::string& text, const std::string& separator)
 {
-    TNewCSV csv;
     csv.SetSeparator(separator);
     csv.SetSourceString(text);
     return csv.FieldList();
@@ -23,21 +22,29 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 
 bool IsColorListLine(const std::string& line, const std::string& nameSeparator)
 {
-    return Split(line, nameSeparator).size() == 2;
+    TNewCSV csv;
+    return Split(csv, line, nameSeparator).size() == 2;
+}
+
+std::string EntryName(const std::string& line, const std::string& nameSeparator, TNewCSV& splitter)
+{
+    return Split(splitter, line, nameSeparator).front();
 }
 
 std::string EntryName(const std::string& line, const std::string& nameSeparator)
 {
-    return Split(line, nameSeparator).front();
+    TNewCSV csv;
+    return EntryName(line, nameSeparator, csv);
 }
 
 std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
-                                 const std::string& valueSeparator)
+                                 const std::string& valueSeparator, TNewCSV& splitter)
 {
-    const std::vector<std::string> fields = Split(line, nameSeparator);
+    const std::vector<std::string>& fields = Split(splitter, line, nameSeparator);
     if (fields.size() < 2)
         return std::nullopt;
-    const std::vector<std::string> values = Split(fields[1], valueSeparator);
+    const std::string valuePart = fields[1];
+    const std::vector<std::string>& values = Split(splitter, valuePart, valueSeparator);
     if (values.size() < 3)
         return std::nullopt;
     std::array<int, 3> bytes{};
@@ -50,20 +57,31 @@ std::optional<TColor> EntryColor(const std::string& line, const std::string& nam
     return RGBToColor(bytes[0], bytes[1], bytes[2]);
 }
 
-std::string QuoteNameIfNeeded(const std::string& name, const std::string& nameSeparator)
+std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
+                                 const std::string& valueSeparator)
 {
-    const std::string trimmed = platform::Trim(name);
-    const bool needsQuotes = (!nameSeparator.empty() && trimmed.find(nameSeparator) != std::string::npos)
-                             || trimmed.find('"') != std::string::npos;
+    TNewCSV csv;
+    return EntryColor(line, nameSeparator, valueSeparator, csv);
+}
+
+std::string QuoteName(const std::string& name, const std::string& nameSeparator)
+{
+    const bool needsQuotes = (!nameSeparator.empty() && name.find(nameSeparator) != std::string::npos)
+                             || name.find('"') != std::string::npos;
     if (!needsQuotes)
-        return trimmed;
+        return name;
     std::string quoted = "\"";
-    for (const char c : trimmed) {
+    for (const char c : name) {
         quoted += c;
         if (c == '"')
             quoted += '"';
     }
     return quoted + '"';
+}
+
+std::string QuoteNameIfNeeded(const std::string& name, const std::string& nameSeparator)
+{
+    return QuoteName(platform::Trim(name), nameSeparator);
 }
 
 std::string ColorEntryText(const std::string& name, TColor color, const std::string& nameSeparator,

@@ -10,6 +10,8 @@
 #include "colour/ColorValue.h"
 #include "platform/TextFile.h"
 
+class TNewCSV;
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,14 +21,21 @@ bool IsColorListLine(const std::string& line, const std::string& nameSeparator);
 
 // The entry's name: field 0 at the name separator, without its quotes.
 std::string EntryName(const std::string& line, const std::string& nameSeparator);
+std::string EntryName(const std::string& line, const std::string& nameSeparator, TNewCSV& splitter);
 
 // The entry's colour: red, green and blue are fields 0-2 of the value part,
 // each an integer cut to its low byte (300 gives 44, -1 gives 255). Nothing
-// when a field is missing or no integer.
+// when a field is missing or no integer. The forms with a splitter split
+// with it (and leave its separator changed), for components that own theirs.
 std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
                                  const std::string& valueSeparator);
+std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
+                                 const std::string& valueSeparator, TNewCSV& splitter);
 
-// The name trimmed, and quoted when it holds the name separator or a quote.
+// The name between double quotes, inner quotes doubled, when it holds the
+// name separator or a quote; otherwise as it stands.
+std::string QuoteName(const std::string& name, const std::string& nameSeparator);
+// The name trimmed, then quoted when needed: how the program writes a name.
 std::string QuoteNameIfNeeded(const std::string& name, const std::string& nameSeparator);
 
 // name + nameSeparator + red + valueSeparator + green + valueSeparator + blue.

@@ -1,6 +1,7 @@
 #include "lists/rvkColorComboBoxEX.h"
 
 #include "colour/HexColorConv.h"
+#include "lists/ColorLists.h"
 #include "platform/Panel.h"
 #include "platform/SystemColors.h"
 #include "platform/RuntimeText.h"
@@ -72,24 +73,6 @@ public:
 private:
     TRVKColorComboBoxEX* combo_;
 };
-
-// The name as an entry writes it: between double quotes, inner quotes
-// doubled, when it holds the name separator or a quote.
-std::string QuotedName(const std::string& name, const std::string& separator, char quote)
-{
-    const bool needsQuotes = (!separator.empty() && name.find(separator) != std::string::npos)
-                             || name.find(quote) != std::string::npos;
-    if (!needsQuotes)
-        return name;
-    std::string quoted(1, quote);
-    for (const char c : name) {
-        quoted += c;
-        if (c == quote)
-            quoted += quote;
-    }
-    quoted += quote;
-    return quoted;
-}
 
 // Bytes [pos, pos + 2) of text, or as many of them as it has.
 std::string TwoBytesAt(const std::string& text, std::size_t pos)
@@ -259,24 +242,10 @@ std::optional<TColor> TRVKColorComboBoxEX::ReadItemColor(int Index)
 {
     if (Index < 0 || static_cast<std::size_t>(Index) >= colorList_.size())
         return std::nullopt;
-    itemSplitter_.SetSeparator(separator1_);
-    itemSplitter_.SetSourceString(colorList_[static_cast<std::size_t>(Index)]);
-    if (itemSplitter_.FieldCount() < 2)
-        return std::nullopt;
-    const std::string values = itemSplitter_.FieldList()[1];
-    itemSplitter_.SetSeparator(separator2_);
-    itemSplitter_.SetSourceString(values);
-    if (itemSplitter_.FieldCount() < 3)
-        return std::nullopt;
-    int bytes[3];
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<int> value = platform::StrToInt(itemSplitter_.FieldList()[static_cast<std::size_t>(i)]);
-        if (!value)
-            return std::nullopt;
-        bytes[i] = *value;
-    }
-    const TColor colour = RGBToColor(bytes[0], bytes[1], bytes[2]);
-    htmlColor_ = ColorToHTMLColor(colour);
+    const std::optional<TColor> colour =
+        EntryColor(colorList_[static_cast<std::size_t>(Index)], separator1_, separator2_, itemSplitter_);
+    if (colour)
+        htmlColor_ = ColorToHTMLColor(*colour);
     return colour;
 }
 
@@ -284,9 +253,7 @@ std::string TRVKColorComboBoxEX::GetItemName(int Index)
 {
     if (Index < 0 || static_cast<std::size_t>(Index) >= colorList_.size())
         return {};
-    itemSplitter_.SetSeparator(separator1_);
-    itemSplitter_.SetSourceString(colorList_[static_cast<std::size_t>(Index)]);
-    return itemSplitter_.FieldList()[0];
+    return EntryName(colorList_[static_cast<std::size_t>(Index)], separator1_, itemSplitter_);
 }
 
 bool TRVKColorComboBoxEX::SetHTMLcolor(const std::string& text)
@@ -321,10 +288,8 @@ void TRVKColorComboBoxEX::SelectColor(TColor colour)
     if (lastIndex_ < 0 || lastIndex_ >= count()
         || static_cast<std::size_t>(lastIndex_) >= colorList_.size())
         return;
-    itemSplitter_.SetSeparator(separator1_);
-    itemSplitter_.SetSourceString(itemText(lastIndex_).toStdString());
-    const std::string name = itemSplitter_.FieldList()[0];
-    const std::string line = QuotedName(name, separator1_, itemSplitter_.DQ()) + separator1_ + ColorToRGBText(colour);
+    const std::string name = EntryName(itemText(lastIndex_).toStdString(), separator1_, itemSplitter_);
+    const std::string line = QuoteName(name, separator1_) + separator1_ + ColorToRGBText(colour);
     colorList_[static_cast<std::size_t>(lastIndex_)] = line;
     setItemText(lastIndex_, QString::fromStdString(line));
     setItemData(lastIndex_, QString::fromStdString(name), Qt::AccessibleDescriptionRole);

@@ -3,7 +3,7 @@
 // picture.
 #include "lists/rvkColorComboBoxEX.h"
 
-#include "../controls/ControlsScreenTest.h"
+#include "ControlsScreenTest.h"
 #include "ColorTestUtils.h"
 #include "lists/Catalogues.h"
 
