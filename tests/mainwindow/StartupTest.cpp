@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -273,6 +274,20 @@ private slots:
         close();
         QVERIFY(!QFile::exists(program->root.filePath("missing-folder/hh_portable.ini")));
         QVERIFY(dialogs->shown.empty());
+    }
+
+    // Last, since it runs the application's own loop to its end.
+    void closingTheWindowEndsTheRun()
+    {
+        start();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTimer::singleShot(0, form.get(), [this] { QVERIFY(form->close()); }); // closing always succeeds
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });    // a window that would not close
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!QFile::exists(QString::fromStdString(settingsFile())));
+        close(); // the program frees the window once its loop has ended
+        QVERIFY(QFile::exists(QString::fromStdString(settingsFile())));
     }
 };
 
