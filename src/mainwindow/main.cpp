@@ -16,6 +16,7 @@
 #include "platform/ColorSpeedButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Panel.h"
+#include "platform/RuntimeText.h"
 #include "platform/SpinEditEx.h"
 #include "support/MyIniFiles.h"
 #include "support/NewCSV.h"
@@ -79,13 +80,7 @@ constexpr int StackRows = StackSize / StackColumns;
 // A text trimmed of the characters below 33 at both ends.
 QString TrimControls(const QString& text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() < 33)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() < 33)
-        --last;
-    return text.mid(first, last - first);
+    return QString::fromStdString(platform::Trim(text.toStdString()));
 }
 
 void Name(QWidget* widget, const QString& objectName, const QString& accessibleName)
