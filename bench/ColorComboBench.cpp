@@ -37,6 +37,20 @@ void BM_SetColorListOf455Entries(benchmark::State& state)
 }
 BENCHMARK(BM_SetColorListOf455Entries)->Unit(benchmark::kMicrosecond);
 
+// A large list the user opens: 100,000 entries.
+void BM_SetColorListOf100000Entries(benchmark::State& state)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100000; ++i)
+        lines.push_back("Colour " + std::to_string(i) + "," + std::to_string(i % 256) + " 128 64");
+    TRVKColorComboBoxEX combo;
+    for (auto _ : state) {
+        combo.SetColorList(lines);
+        benchmark::DoNotOptimize(combo.count());
+    }
+}
+BENCHMARK(BM_SetColorListOf100000Entries)->Unit(benchmark::kMillisecond);
+
 void BM_DrawSixteenRows(benchmark::State& state)
 {
     TRVKColorComboBoxEX combo;
@@ -68,14 +82,3 @@ void BM_SelectColorReadsEveryRow(benchmark::State& state)
 BENCHMARK(BM_SelectColorReadsEveryRow)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

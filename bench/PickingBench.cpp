@@ -110,12 +110,3 @@ void BM_ColorOfPixel(benchmark::State& state)
 BENCHMARK(BM_ColorOfPixel)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
