@@ -18,6 +18,8 @@ packages="
   xdotool
   x11-xserver-utils
   xclip
+  openbox
+  x11-utils
   imagemagick
 "
 

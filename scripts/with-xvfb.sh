@@ -2,12 +2,15 @@
 # Runs one command against a private Xvfb server, so tests that need real
 # screen pixels never share a display and can run in parallel.
 #
-#   with-xvfb.sh [--screen WxHxD]... [--xinerama] [--monitor WxH+X+Y]... [--] command [args...]
+#   with-xvfb.sh [--screen WxHxD]... [--xinerama] [--monitor WxH+X+Y]... [--wm] [--] command [args...]
 #
 # --monitor splits the first screen into RandR monitors, the first one
 # primary. Qt 6 builds its screen list from RandR monitors only and ignores
 # Xinerama heads, so this is how a test gets several QScreens side by side
 # (Xvfb puts all Xinerama heads at 0,0).
+#
+# --wm runs a window manager (openbox) on the server, for tests of what a
+# desktop's window manager does: frames, placement, activation.
 #
 # The server picks a free display number itself (-displayfd) and is stopped
 # by its PID when the command ends, whatever its exit status.
@@ -16,11 +19,13 @@ set -u
 screens=()
 extra=()
 monitors=()
+wm=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screens+=("$2"); shift 2 ;;
     --xinerama) extra+=(+xinerama); shift ;;
     --monitor) monitors+=("$2"); shift 2 ;;
+    --wm) wm=1; shift ;;
     --) shift; break ;;
     *) break ;;
   esac
@@ -40,7 +45,9 @@ Xvfb -displayfd 3 -nolisten tcp -noreset "${args[@]}" "${extra[@]}" \
   3>"$displayfile" 2>"$workdir/xvfb.log" &
 xvfb_pid=$!
 
+wm_pid=""
 cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   kill "$xvfb_pid" 2>/dev/null
   wait "$xvfb_pid" 2>/dev/null
   rm -rf "$workdir"
@@ -75,5 +82,20 @@ for m in "${monitors[@]}"; do
   fi
   n=$((n + 1))
 done
+if [ "$wm" -eq 1 ]; then
+  openbox --sm-disable --config-file /dev/null >"$workdir/wm.log" 2>&1 &
+  wm_pid=$!
+  # The window manager is ready once it has announced itself on the root window.
+  for _ in $(seq 1 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.05
+  done
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+    echo "the window manager did not start:" >&2
+    cat "$workdir/wm.log" >&2
+    exit 1
+  fi
+fi
+
 export QT_QPA_PLATFORM=xcb
 "$@"

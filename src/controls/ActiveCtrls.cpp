@@ -153,6 +153,7 @@ void TActiveEdit::focusInEvent(QFocusEvent* event)
 void TActiveEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    mPressedKeys.Clear();
     CMExit();
 }
 
@@ -182,6 +183,7 @@ void TActiveEdit::changeEvent(QEvent* event)
 
 void TActiveEdit::keyPressEvent(QKeyEvent* event)
 {
+    mPressedKeys.Pressed(event);
     const QString text = event->text();
     if (OnKeyPress && text.size() == 1 && text.at(0).unicode() < 0x80) {
         char key = static_cast<char>(text.at(0).unicode());
@@ -197,8 +199,7 @@ void TActiveEdit::keyPressEvent(QKeyEvent* event)
 void TActiveEdit::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
-    // A held key repeats presses, but it is released only once.
-    if (OnKeyUp && !event->isAutoRepeat())
+    if (mPressedKeys.Released(event) && OnKeyUp)
         OnKeyUp(this, event->key(), event->modifiers());
 }
 

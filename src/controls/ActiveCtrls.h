@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/ColorValue.h"
+#include "platform/PressedKeys.h"
 
 #include <QLineEdit>
 
@@ -45,7 +46,8 @@ public:
     // A typed character (ASCII only, control characters such as '\r'
     // included); setting it to 0 drops the keystroke.
     std::function<void(QObject* sender, char& key)> OnKeyPress;
-    // A key released; key is a Qt::Key value (Qt::Key_Return for Enter).
+    // A key released whose press the edit received; key is a Qt::Key value
+    // (Qt::Key_Return for Enter).
     std::function<void(QObject* sender, int key, Qt::KeyboardModifiers shift)> OnKeyUp;
 
 protected:
@@ -89,4 +91,5 @@ private:
     // The colours ApplyColors put into the palette last.
     QColor mAppliedBase;
     QColor mAppliedText;
+    platform::PressedKeys mPressedKeys;
 };

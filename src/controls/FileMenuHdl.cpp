@@ -180,7 +180,7 @@ void TFileMenuHandler::RebuildMenu()
         return;
 
     if (!mSeparatorItem) {
-        auto* separator = new QAction(QStringLiteral("-"), mFileMenu);
+        auto* separator = new QAction(mFileMenu);
         separator->setSeparator(true);
         separator->setVisible(false);
         mFileMenu->addAction(separator);

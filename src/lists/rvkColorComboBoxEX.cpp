@@ -25,11 +25,12 @@ namespace {
 constexpr std::size_t MaxHTMLcolorLength = 255;
 
 // The brush, pen and font a row is drawn with: the highlight colours for
-// the selected row.
+// the selected row, else the colours of the panel the combo sits on (its
+// palette's window colours, which it takes from its parent).
 void PrepareCanvas(QPainter& canvas, const QPalette& palette, const QFont& font, bool selected)
 {
-    canvas.setBrush(palette.brush(selected ? QPalette::Highlight : QPalette::Base));
-    canvas.setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    canvas.setBrush(palette.brush(selected ? QPalette::Highlight : QPalette::Window));
+    canvas.setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::WindowText));
     canvas.setFont(font);
 }
 

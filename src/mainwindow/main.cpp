@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -42,6 +43,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <exception>
 
@@ -510,7 +512,8 @@ void TMainForm::FormCreate()
 
     TIniFile ini(unit.IniFileName);
     const TMainSettings stored = ReadMainSettings(ini);
-    move(stored.Left, stored.Top); // as stored, even off every screen
+    startPosition_ = QPoint(stored.Left, stored.Top);
+    move(startPosition_); // as stored, even off every screen
     spZoom->setValue(stored.Zoom);
     spWidth->setValue(stored.LensSize);
     // The whole cascade runs here while auto-copy is off and the notation is
@@ -547,7 +550,11 @@ void TMainForm::FormCreate()
     unit.ShowTitleBar = stored.ShowTitleBar;
     unit.lEscapeButton = stored.lEscapeButton;
 
+    // The start size is the window's outer size. Until the window manager
+    // has framed the window it is all client area; once the frame is
+    // known, the frame's share comes off the client area.
     setFixedSize(unit.StartWidth, unit.StartHeight);
+    startSizeAwaitsFrame_ = unit.ShowTitleBar;
     ApplyStayOnTop();
     EdColor->setText(FormatColor(startColor));
     pNewColor->SetColor(startColor);
@@ -609,6 +616,30 @@ void TMainForm::FormDestroy()
     marker.WriteBool("options", "Portable", unit.Portable);
 }
 
+void TMainForm::moveEvent(QMoveEvent* event)
+{
+    platform::TForm::moveEvent(event);
+    FitStartSizeToFrame();
+}
+
+void TMainForm::FitStartSizeToFrame()
+{
+    // A reparenting window manager moves the client into its frame, so the
+    // frame is known by the first move after the window is mapped.
+    if (!startSizeAwaitsFrame_ || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    startSizeAwaitsFrame_ = false;
+    const TMainUnit& unit = MainUnit();
+    // The move that tells of the frame can come while the window system
+    // still reports the client's own origin; the resize would then send the
+    // window there. It goes back where start-up put it.
+    setFixedSize(unit.StartWidth - frame.left() - frame.right(), unit.StartHeight - frame.top() - frame.bottom());
+    move(startPosition_);
+}
+
 void TMainForm::ApplyStayOnTop()
 {
     setWindowFlag(Qt::WindowStaysOnTopHint, MainUnit().lOnTop);
@@ -618,7 +649,17 @@ void TMainForm::ApplyStayOnTop()
 
 void TMainForm::Relay(TColor c)
 {
+    // Roads that bypass the relay (the stack, paste, typed text, the colour
+    // dialog, the controls themselves) change the colour too: the relay
+    // must skip only the colour the controls hold now, not the one it
+    // relayed last.
+    mbColorPreview->Remember(ControlsColor());
     mbColorPreview->SetColor(c);
+}
+
+TColor TMainForm::ControlsColor() const
+{
+    return RGBToColor(RedColorPicker->Red(), GreenColorPicker->Green(), BlueColorPicker->Blue());
 }
 
 void TMainForm::SetPanelFontContrast()
@@ -643,7 +684,7 @@ void TMainForm::mbColorPreviewColorChange()
 
 void TMainForm::RedColorPickerChange(QObject* Sender)
 {
-    const TColor x = RGBToColor(RedColorPicker->Red(), GreenColorPicker->Green(), BlueColorPicker->Blue());
+    const TColor x = ControlsColor();
     pNewColor->SetColor(x);
     if (Sender == RedColorPicker)
         spRed->setValue(RedColorPicker->Red());
@@ -651,9 +692,12 @@ void TMainForm::RedColorPickerChange(QObject* Sender)
         spGreen->setValue(GreenColorPicker->Green());
     else if (Sender == BlueColorPicker)
         spBlue->setValue(BlueColorPicker->Blue());
-    HueColorPicker->SetHue(ColorHue(x));
-    SatColorPicker->SetSaturation(ColorSaturation(x));
-    LVColorPicker->SetValue(ColorValue(x));
+    {
+        const QScopedValueRollback rgbLeads(rgbLeads_, true);
+        HueColorPicker->SetHue(ColorHue(x));
+        SatColorPicker->SetSaturation(ColorSaturation(x));
+        LVColorPicker->SetValue(ColorValue(x));
+    }
     EdColor->setText(FormatColor(CurrentColor()));
     CopyIfAuto();
 }
@@ -677,8 +721,11 @@ void TMainForm::HueColorPickerChange()
 
 void TMainForm::SatColorPickerChange()
 {
-    pNewColor->SetColor(HSVToColor(HueColorPicker->RelHue(), SatColorPicker->RelSaturation(),
-                                   LVColorPicker->RelValue()));
+    // Only a change made on the HSV side previews its colour in the panel;
+    // when the HSV controls follow an RGB colour, the panel keeps its bytes.
+    if (!rgbLeads_)
+        pNewColor->SetColor(HSVToColor(HueColorPicker->RelHue(), SatColorPicker->RelSaturation(),
+                                       LVColorPicker->RelValue()));
     spEditS->SetText(QString::number(SatColorPicker->Saturation()));
     spEditV->SetText(QString::number(LVColorPicker->Value()));
 }
@@ -709,6 +756,9 @@ void TMainForm::DoeRGBKleuren()
     RedColorPicker->SetRed(rgb.R);
     GreenColorPicker->SetGreen(rgb.G);
     BlueColorPicker->SetBlue(rgb.B);
+    // When the bytes were already there no slider ran its handler, and the
+    // panel would keep the HSV preview.
+    pNewColor->SetColor(ControlsColor());
     EdColor->setText(FormatColor(CurrentColor()));
     SetPanelFontContrast();
     CopyIfAuto();
@@ -716,6 +766,7 @@ void TMainForm::DoeRGBKleuren()
 
 void TMainForm::SetCurrentColor(TColor c)
 {
+    const QScopedValueRollback rgbLeads(rgbLeads_, true);
     RedColorPicker->SetRed(RedOf(c));
     GreenColorPicker->SetGreen(GreenOf(c));
     BlueColorPicker->SetBlue(BlueOf(c));
@@ -880,13 +931,11 @@ TColor TMainForm::ParseColor(const QString& text)
     case ParseOutcome::Kind::RGBText:
         if (!RGBTExtToColor(this, EdColor->text()))
             return reject("Cannot create  RGB Color from: \r\r" + trimmed);
-        return RGBToColor(spRed->value(), spGreen->value(), spBlue->value());
-    case ParseOutcome::Kind::HSVText: {
+        return CurrentColor();
+    case ParseOutcome::Kind::HSVText:
         if (!HSVTextToColor(this, EdColor->text()))
             return reject("Cannot create HSV Color from: \r\r" + trimmed);
-        const RGBBytes rgb = HSVRangeToRGB(spEditH->Value(), spEditS->Value(), spEditV->Value());
-        return RGBToColor(rgb.R, rgb.G, rgb.B);
-    }
+        return CurrentColor();
     case ParseOutcome::Kind::Nothing:
         break;
     }
@@ -1104,21 +1153,44 @@ void TMainForm::FormDropFiles(const QStringList& FileNames)
     OpenColorList(fileName, RVKColorComboBoxEX, MainUnit().CurrentColorList);
 }
 
-void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+namespace {
+
+// A dropped file is only read, never taken: the drop is a copy whatever the
+// source proposes, since a file manager that honours a move would delete
+// the user's file. A source that cannot copy gets its drop refused.
+bool AcceptAsCopy(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.first().isLocalFile())
-        event->acceptProposedAction();
+    if (urls.isEmpty() || !urls.first().isLocalFile() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+} // namespace
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptAsCopy(event);
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* event)
+{
+    AcceptAsCopy(event);
 }
 
 void TMainForm::dropEvent(QDropEvent* event)
 {
+    if (!AcceptAsCopy(event))
+        return;
     QStringList files;
     for (const QUrl& url : event->mimeData()->urls()) {
         if (url.isLocalFile())
             files << url.toLocalFile();
     }
-    event->acceptProposedAction();
     FormDropFiles(files);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Form.h"
 #include "platform/TextFile.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -185,6 +186,8 @@ public:
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -199,17 +202,26 @@ private:
     void OpenCatalogues();
     bool WriteCatalogue(const std::string& FileName, const std::vector<std::string>& entries);
     void SetCaption(const QString& fileName, int entries);
+    void FitStartSizeToFrame();
     // Saves the current list and reopens it; false (after the error report)
     // when the file could not be written.
     bool SaveAndReopenCurrentList();
 
     void Relay(TColor c);
+    // The colour of the three RGB sliders: the exact bytes of the current colour.
+    TColor ControlsColor() const;
     void SetPanelFontContrast();
     void CopyIfAuto();
 
     // The formatter's message for a missing notation is shown once until a
     // notation is selected again, not once for every control of a cascade.
     bool notationMessageShown_ = false;
+    // True while the HSV controls follow a colour set on the RGB side: they
+    // take it with their own rounding and must not paint it back.
+    bool rgbLeads_ = false;
+    // The start size still waits for the window manager's frame.
+    bool startSizeAwaitsFrame_ = false;
+    QPoint startPosition_;  // where start-up put the window's frame
     TStartEnvironment environment_;
 };
 

@@ -1,6 +1,7 @@
 #include "picking/ScreenWin.h"
 
 #include "colour/FormatHint.h"
+#include "platform/AccessibleWindow.h"
 #include "platform/HintWindow.h"
 
 #include <QApplication>
@@ -92,6 +93,7 @@ TScreenForm::TScreenForm(QWidget* parent)
                           | Qt::BypassWindowManagerHint)
     , Hint_(std::make_unique<platform::HintWindow>())
 {
+    platform::MarkAsAccessibleWindow(this);
     setWindowTitle(QStringLiteral("Pick a color..."));
     setAccessibleName(windowTitle());
     setFocusPolicy(Qt::StrongFocus);

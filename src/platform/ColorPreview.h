@@ -23,6 +23,8 @@ public:
     TColor Color() const { return color_; }
     // The colour is remembered exactly as given, top byte included.
     void SetColor(TColor c);
+    // Remembers c without reporting it: the colour that is current already.
+    void Remember(TColor c) { color_ = c; }
 
 private:
     TColor color_ = clWhite;

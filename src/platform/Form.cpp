@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include "platform/AccessibleWindow.h"
+
 #include <QCloseEvent>
 #include <QShowEvent>
 
@@ -8,6 +10,7 @@ namespace platform {
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
 {
+    MarkAsAccessibleWindow(this);
 }
 
 TForm::~TForm()

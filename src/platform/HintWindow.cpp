@@ -1,5 +1,7 @@
 #include "platform/HintWindow.h"
 
+#include "platform/AccessibleWindow.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolTip>
@@ -10,6 +12,7 @@ HintWindow::HintWindow()
     : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                           | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
 {
+    MarkAsAccessibleWindow(this);
     setAccessibleName(QStringLiteral("Hint"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,5 +1,6 @@
 #include "platform/OverlayWindow.h"
 
+#include "platform/AccessibleWindow.h"
 #include "platform/ScreenGrabber.h"
 
 #include <QPainter>
@@ -17,6 +18,7 @@ OverlayWindow::OverlayWindow()
                            | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus
                            | Qt::NoDropShadowWindowHint)
 {
+    MarkAsAccessibleWindow(this);
     setAccessibleName(QStringLiteral("Magnifier"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);

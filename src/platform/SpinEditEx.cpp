@@ -102,6 +102,7 @@ void TSpinEditEx::Step(int delta)
 
 void TSpinEditEx::keyPressEvent(QKeyEvent* event)
 {
+    pressedKeys_.Pressed(event);
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (event->key() == Qt::Key_Up) {
             Step(1);
@@ -120,8 +121,14 @@ void TSpinEditEx::keyPressEvent(QKeyEvent* event)
 void TSpinEditEx::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
-    if (!event->isAutoRepeat() && OnKeyUp)
+    if (pressedKeys_.Released(event) && OnKeyUp)
         OnKeyUp(event->key());
+}
+
+void TSpinEditEx::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    pressedKeys_.Clear();
 }
 
 bool TSpinEditEx::event(QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PressedKeys.h"
+
 #include <QLineEdit>
 
 #include <functional>
@@ -19,8 +21,8 @@ public:
     // Runs whenever the text changes, typed or set by the program, before
     // the change returns. It may set the text again.
     std::function<void()> OnChange;
-    // Runs when a key is released in the edit (Qt::Key code); the repeats
-    // of a held key end in one release.
+    // Runs when a key whose press the edit received is released (Qt::Key
+    // code); the repeats of a held key end in one release.
     std::function<void(int key)> OnKeyUp;
 
     int MinValue() const { return min_; }
@@ -47,6 +49,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -55,6 +58,7 @@ private:
     int min_ = 0;
     int max_ = 100;
     int null_ = 0;
+    PressedKeys pressedKeys_;
 };
 
 } // namespace platform

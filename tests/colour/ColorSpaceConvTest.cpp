@@ -142,7 +142,15 @@ INSTANTIATE_TEST_SUITE_P(Table, HSVToRGBTable, testing::Values(
     HSVFractionCase{0.3, 0, 0.5, {128, 128, 128}}, // 127.5 rounds to 128
     HSVFractionCase{0.9, 0, 0.5, {128, 128, 128}},
     HSVFractionCase{-0.5, 1, 1, {0, 0, 0}},      // remainder -3: black
-    HSVFractionCase{-1, 1, 1, {255, 0, 0}}       // remainder 0
+    HSVFractionCase{-1, 1, 1, {255, 0, 0}},      // remainder 0
+    // Inside every sector, where the two channels that are not V differ.
+    HSVFractionCase{45.0 / 360, 1, 1, {255, 191, 0}},    // sector 0: t = 0.75
+    HSVFractionCase{0.25, 1, 1, {128, 255, 0}},          // sector 1: q = 0.5, 127.5 to even
+    HSVFractionCase{150.0 / 360, 1, 1, {0, 255, 128}},   // sector 2: t = 0.5
+    HSVFractionCase{200.0 / 360, 1, 1, {0, 170, 255}},   // sector 3: q = 2/3
+    HSVFractionCase{0.75, 1, 1, {128, 0, 255}},          // sector 4: t = 0.5
+    HSVFractionCase{330.0 / 360, 1, 1, {255, 0, 128}},   // sector 5: q = 0.5
+    HSVFractionCase{200.0 / 360, 0.5, 0.8, {102, 170, 204}}
 ));
 
 TEST(HSVToColor, BuildsTheColourValueRedLow)

@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ContrastTable, testing::Values(
     ContrastCase{0x80807F, clBlack, clWhite},   // sum 383, x = 0.499
     ContrastCase{0x0000FF, clWhite, clWhite},   // red
     ContrastCase{0xFF0000, clWhite, clWhite},   // blue
-    ContrastCase{0x00FF00, clBlack, clWhite}    // green: the two rules differ
+    ContrastCase{0x00FF00, clBlack, clWhite},   // green: the two rules differ
+    ContrastCase{0x44CC00, clWhite, clWhite}    // 0, 204, 68: x is exactly 0.5
 ));
 
 TEST(ContrastColor, SystemColoursAndNoColour)

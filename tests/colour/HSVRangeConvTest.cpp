@@ -68,7 +68,15 @@ INSTANTIATE_TEST_SUITE_P(Table, HSVRangeToRGBTest, testing::Values(
     // Each wrap step is taken once.
     HSVToRGBCase{{361, 255, 255}, {255, 5, 0}},
     HSVToRGBCase{{-1, 255, 255}, {255, 0, 5}},
-    HSVToRGBCase{{721, 255, 255}, {0, 0, 0}}
+    HSVToRGBCase{{721, 255, 255}, {0, 0, 0}},
+    // Inside every sector, where the two channels that are not V differ.
+    HSVToRGBCase{{45, 255, 255}, {255, 192, 0}},     // sector 0: t = 255 - 63
+    HSVToRGBCase{{90, 255, 255}, {128, 255, 0}},     // sector 1: q = 255 - 127
+    HSVToRGBCase{{150, 255, 255}, {0, 255, 128}},    // sector 2: t
+    HSVToRGBCase{{200, 255, 255}, {0, 170, 255}},    // sector 3: q = 255 - 85
+    HSVToRGBCase{{270, 255, 255}, {128, 0, 255}},    // sector 4: t
+    HSVToRGBCase{{330, 255, 255}, {255, 0, 128}},    // sector 5: q
+    HSVToRGBCase{{200, 128, 200}, {100, 167, 200}}   // p = 200 - 100, q = 200 - 33
 ));
 
 TEST(HSVRangeToRGBTriple, StoresBlueFirst)

@@ -293,6 +293,15 @@ private slots:
         f.edit->setText(QStringLiteral("set"));
         QCOMPARE(seen, (QStringList{QStringLiteral("change a"), QStringLiteral("change ab"),
                                     QStringLiteral("enter released"), QStringLiteral("change set")}));
+
+        // Enter pressed in another window and released here is not typed
+        // here, nor is a press made here whose release follows a focus change.
+        QTest::keyRelease(f.edit, Qt::Key_Return);
+        QTest::keyPress(f.edit, Qt::Key_Return);
+        f.edit->clearFocus();
+        f.edit->setFocus(Qt::TabFocusReason);
+        QTest::keyRelease(f.edit, Qt::Key_Return);
+        QCOMPARE(seen.size(), 4);
     }
 };
 

@@ -221,6 +221,24 @@ private slots:
         QVERIFY(f.items().isEmpty());
     }
 
+    void theSeparatorIsDrawnAsALineWithoutText()
+    {
+        Fixture f;
+        f.writeIni(f.makeFiles(1));
+        f.show();
+        f.menu->popup(QPoint(0, 0));
+        QTRY_VERIFY(f.menu->isVisible());
+        const QRect row = f.menu->actionGeometry(f.separator());
+        const QImage image = f.menu->grab(row).toImage();
+        // A line, or the menu's background, is one colour along each pixel
+        // row; a caption drawn on the separator would break that.
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 8; x < image.width() - 8; ++x)
+                QCOMPARE(QColor(image.pixel(x, y)), QColor(image.pixel(8, y)));
+        }
+        f.menu->hide();
+    }
+
     void missingFilesLeaveTheListSilentlyOnLoad()
     {
         ScriptedDialogs dialogs;

@@ -31,6 +31,17 @@ const Lines FiveLines = {"Snow,255 250 250", "Red,255 0 0", "Teal,0 128 128", "B
 constexpr TColor Teal = RGBToColor(0, 128, 128);
 constexpr TColor Background = RGBToColor(255, 255, 255);
 constexpr TColor Outside = RGBToColor(90, 90, 90);
+// The colour of the panel a combo sits on, unlike any colour of a style.
+constexpr TColor PanelColour = RGBToColor(212, 208, 200);
+
+// A parent panel painted in PanelColour, as the main window's bottom panel is.
+void PaintPanel(QWidget& panel)
+{
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::Window, QColor(212, 208, 200));
+    panel.setPalette(palette);
+    panel.setAutoFillBackground(true);
+}
 
 // The main window's instance values.
 void UseMainWindowValues(TRVKColorComboBoxEX& combo)
@@ -510,16 +521,19 @@ private slots:
 
     void theClosedBoxShowsTheSelectedRow()
     {
-        TRVKColorComboBoxEX combo;
+        QWidget panel;
+        PaintPanel(panel);
+        auto* owned = new TRVKColorComboBoxEX(&panel);
+        TRVKColorComboBoxEX& combo = *owned;
         UseMainWindowValues(combo);
         combo.resize(194, 30);
         QStyleOptionComboBox opt;
         opt.initFrom(&combo);
         const QRect field =
             combo.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &combo);
-        const TColor base = platform::FromQColor(combo.palette().color(QPalette::Base));
+        const TColor base = PanelColour;
 
-        // No row selected: an empty field.
+        // No row selected: an empty field on the panel's colour.
         QImage image = combo.grab().toImage();
         for (int x = field.left() + 1; x < field.right(); x += 3)
             QCOMPARE_COLOR(Pixel(image, x, field.center().y()), base);
@@ -736,6 +750,7 @@ private slots:
     void aShortListOpensWithItsRowsOnly()
     {
         QWidget window;
+        PaintPanel(window);
         auto* combo = new TRVKColorComboBoxEX(&window);
         UseMainWindowValues(*combo);
         combo->setGeometry(0, 0, 194, 30);
@@ -753,7 +768,7 @@ private slots:
         QCOMPARE_COLOR(Pixel(rows, 3, 12), clBlack);
         QCOMPARE_COLOR(Pixel(rows, 1, 12), highlight);
         QCOMPARE_COLOR(Pixel(rows, 50, 36), Teal);
-        QCOMPARE_COLOR(Pixel(rows, 1, 36), platform::FromQColor(combo->palette().color(QPalette::Base)));
+        QCOMPARE_COLOR(Pixel(rows, 1, 36), PanelColour); // the other rows on the panel's colour
         combo->hidePopup();
     }
 

@@ -171,6 +171,34 @@ private slots:
         QCOMPARE(MainUnit().ColorListFile, txt);
     }
 
+    void aDropIsACopyEvenWhenTheSourceProposesAMove()
+    {
+        const std::string txt = listFile("moved.txt", ListText(2));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(txt))});
+        // Shift asks the source for a move, as in a file manager.
+        const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
+        QDragEnterEvent enter(QPoint(50, 50), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(enter.proposedAction(), Qt::MoveAction);
+        QApplication::sendEvent(form.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QDragMoveEvent move(QPoint(60, 60), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(form.get(), &move);
+        QCOMPARE(move.dropAction(), Qt::CopyAction);
+        QDropEvent drop(QPointF(60, 60), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(drop.proposedAction(), Qt::MoveAction);
+        QApplication::sendEvent(form.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        QCOMPARE(MainUnit().ColorListFile, txt);
+
+        // A source that can only move the file is refused.
+        QDropEvent moveOnly(QPointF(60, 60), Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(form.get(), &moveOnly);
+        QVERIFY(!moveOnly.isAccepted());
+    }
+
     void addingWritesTheEntryFirstAndReopens()
     {
         const std::string path = listFile("add.txt", ListText(2));

@@ -6,12 +6,11 @@
 #include "ColorTestUtils.h"
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
-#include "colour/ColorSpaceConv.h"
-#include "colour/HSVRangeConv.h"
 #include "controls/ActiveCtrls.h"
 #include "picking/Magnifier.h"
 #include "picking/mbDeskPickerButton.h"
 #include "platform/ColorSliders.h"
+#include "platform/ColorSpeedButton.h"
 #include "platform/Panel.h"
 
 #include <QApplication>
@@ -27,9 +26,6 @@
 
 namespace {
 
-// Orange survives the window's round trip through whole-degree hue and
-// 0-255 saturation and value unchanged, so the picked colour itself ends
-// up current.
 constexpr TColor FixtureColor = RGBToColor(255, 128, 0);
 
 class SolidWindow : public QWidget {
@@ -95,6 +91,29 @@ private:
 
     QPoint fixtureCentre() const { return fixture->geometry().center(); }
 
+    void showFixture(TColor color)
+    {
+        fixture = std::make_unique<SolidWindow>(QRect(500, 100, 200, 150), color);
+        fixture->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.get()));
+        QTest::qWait(50);
+    }
+
+    // Drags the lens from its panel to the middle of the fixture and lets go.
+    void lensPickOfTheFixture(TColor expected)
+    {
+        const QPoint start = form->pColorPick->mapToGlobal(form->pColorPick->rect().center());
+        QVERIFY(Xdotool(At(start)));
+        QTRY_COMPARE(QCursor::pos(), start);
+        QVERIFY(Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QTRY_VERIFY(form->Magnifier->Active());
+        QVERIFY(Xdotool(At(fixtureCentre() + QPoint(20, 0))));
+        QVERIFY(Xdotool(At(fixtureCentre())));
+        QTRY_COMPARE(form->pColorPick->Color(), expected);
+        QVERIFY(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_VERIFY(!form->Magnifier->Active());
+    }
+
 private slots:
     void init()
     {
@@ -108,8 +127,6 @@ private slots:
         fixture->show();
         QVERIFY(QTest::qWaitForWindowExposed(fixture.get()));
         QTest::qWait(50);
-        const HSVRange hsv = RGBToHSVRange(RedOf(FixtureColor), GreenOf(FixtureColor), BlueOf(FixtureColor));
-        QCOMPARE(HSVToColor(hsv.H / 360.0, hsv.S / 255.0, hsv.V / 255.0), FixtureColor);
     }
 
     void cleanup()
@@ -138,6 +155,41 @@ private slots:
         QCOMPARE(form->EdColor->text(), QStringLiteral("#FF8000"));
         QCOMPARE_COLOR(form->pColorPick->Color(), clWhite);
         QCOMPARE(form->pColorPick->Caption(), QStringLiteral("Click and Drag"));
+        QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#FF8000"));
+    }
+
+    void aLensPickCopiesThePixelsExactBytes()
+    {
+        // Salmon's whole-degree hue and 0-255 saturation would rebuild #FA7F72.
+        showFixture(RGBToColor(250, 128, 114));
+        lensPickOfTheFixture(RGBToColor(250, 128, 114));
+        QCOMPARE_COLOR(form->CurrentColor(), RGBToColor(250, 128, 114));
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#FA8072"));
+        QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#FA8072"));
+        QTest::mouseClick(form->btnStack[0], Qt::LeftButton);
+        QCOMPARE_COLOR(form->pStack[0]->Color(), RGBToColor(250, 128, 114));
+    }
+
+    void theFirstLensPickOfWhiteAfterStartUpMakesWhiteCurrent()
+    {
+        QCOMPARE_COLOR(form->CurrentColor(), RGBToColor(232, 19, 19));
+        showFixture(clWhite);
+        lensPickOfTheFixture(clWhite);
+        QCOMPARE_COLOR(form->CurrentColor(), clWhite);
+        QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#FFFFFF"));
+    }
+
+    void aLensPickOfTheColourPickedLastAfterAPasteIsTaken()
+    {
+        lensPickOfTheFixture(FixtureColor);
+        QCOMPARE_COLOR(form->CurrentColor(), FixtureColor);
+        QGuiApplication::clipboard()->setText(QStringLiteral("#336699"));
+        form->btnPasteClick();
+        QCOMPARE_COLOR(form->CurrentColor(), RGBToColor(0x33, 0x66, 0x99));
+
+        lensPickOfTheFixture(FixtureColor);
+        QCOMPARE_COLOR(form->CurrentColor(), FixtureColor);
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#FF8000"));
         QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#FF8000"));
     }
 

@@ -10,15 +10,18 @@
 #include "colour/HSVRangeConv.h"
 #include "controls/ActiveCtrls.h"
 #include "mainwindow/ColorNotations.h"
+#include "picking/Magnifier.h"
 #include "platform/ColorPreview.h"
 #include "platform/ColorSliders.h"
 #include "platform/ColorSpeedButton.h"
 #include "platform/Panel.h"
 #include "platform/SpinEditEx.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -42,12 +45,6 @@ RGBBytes SpinEdits(const TMainForm& form)
 QString HSVTexts(const TMainForm& form)
 {
     return form.spEditH->Text() + u',' + form.spEditS->Text() + u',' + form.spEditV->Text();
-}
-
-// The panel colour the cascade leaves when the HSV sliders end on (h, s, v).
-TColor RebuiltFromHSV(int h, int s, int v)
-{
-    return HSVToColor(h / 360.0, s / 255.0, v / 255.0);
 }
 
 QString Clipboard()
@@ -126,29 +123,156 @@ private slots:
         QCOMPARE(Sliders(*form), (RGBBytes{10, 20, 30}));
         QCOMPARE(SpinEdits(*form), (RGBBytes{10, 20, 30}));
         QCOMPARE(HSVTexts(*form), QStringLiteral("210,170,30"));
-        // The last step rebuilt the panel from the whole-degree hue and the
-        // 0-255 saturation and value.
-        QCOMPARE_COLOR(form->CurrentColor(), RebuiltFromHSV(210, 170, 30));
-        QCOMPARE(form->EdColor->text(), QString::fromStdString("#" + ColorToHexRGB(form->CurrentColor())));
-        QCOMPARE(Clipboard(), form->EdColor->text());
+        // The HSV side follows with its own rounding (210, 170, 30 would
+        // rebuild 10, 20, 30 as #0A141E only by chance); the panel, the text
+        // and the clipboard keep the bytes that arrived.
+        QCOMPARE_COLOR(form->CurrentColor(), 0x1E140A);
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#0A141E"));
+        QCOMPARE(Clipboard(), QStringLiteral("#0A141E"));
     }
 
-    void relayOfTheRememberedColourChangesNothing()
+    void theHSVSideNeverRoundsAnRGBColour_data()
     {
-        // The relay starts out remembering white: the first pick of white does nothing.
-        form->mbColorPreview->SetColor(clWhite);
-        QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
-        QCOMPARE(Clipboard(), QStringLiteral("sentinel"));
+        QTest::addColumn<TColor>("color");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hsv");
+        // Salmon's whole-degree hue and 0-255 saturation rebuild #FA7F72.
+        QTest::newRow("Salmon") << RGBToColor(250, 128, 114) << QStringLiteral("#FA8072")
+                                << QStringLiteral("6,139,250");
+        QTest::newRow("dark teal") << RGBToColor(1, 77, 78) << QStringLiteral("#014D4E")
+                                   << QStringLiteral("181,252,78");
+        QTest::newRow("near grey") << RGBToColor(101, 100, 102) << QStringLiteral("#656466")
+                                   << QStringLiteral("270,5,102");
+    }
 
-        form->mbColorPreview->SetColor(0x00FF00);
+    void theHSVSideNeverRoundsAnRGBColour()
+    {
+        QFETCH(TColor, color);
+        QFETCH(QString, text);
+        QFETCH(QString, hsv);
+        const auto verify = [&](const char* road) {
+            QVERIFY2(form->CurrentColor() == color, road);
+            QVERIFY2(form->EdColor->text() == text, road);
+            QVERIFY2(Clipboard() == text, road);
+            QVERIFY2(HSVTexts(*form) == hsv, road);
+        };
+        form->mbColorPreview->SetColor(color);
+        verify("relay");
+        form->mbColorPreview->SetColor(clBlack);
+        form->spRed->setValue(RedOf(color));
+        form->spGreen->setValue(GreenOf(color));
+        form->spBlue->setValue(BlueOf(color));
+        verify("RGB spin edits");
+        form->mbColorPreview->SetColor(clBlack);
+        form->pNewColor->SetColor(color);
+        form->SetCurrentColor(color);
+        form->btnCopyClick();
+        verify("SetCurrentColor");
+        form->mbColorPreview->SetColor(clBlack);
+        dialogs->colorAnswers.push_back(color);
+        form->btnColorDial1Click();
+        form->btnCopyClick();
+        verify("colour dialog");
+        QTest::mouseClick(form->btnStack[2], Qt::LeftButton);
+        QVERIFY(form->pStack[2]->Color() == color);
+        form->mbColorPreview->SetColor(clBlack);
+        form->pStackClick(form->pStack[2]);
+        verify("stack");
+    }
+
+    void afterAnHSVPreviewTheRGBBytesComeBack()
+    {
+        const TColor salmon = RGBToColor(250, 128, 114);
+        form->mbColorPreview->SetColor(salmon);
+
+        // A hue nudged away and back previews #FA7F72; on release the
+        // integer HSV gives Salmon's bytes again, which the sliders already
+        // hold, and the panel takes them back.
+        form->HueColorPicker->SetHue(7);
+        form->HueColorPicker->SetHue(6);
+        QCOMPARE_COLOR(form->CurrentColor(), 0x727FFA);
+        form->DoeRGBKleuren();
+        QCOMPARE_COLOR(form->CurrentColor(), salmon);
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#FA8072"));
+
+        // A hue set without a key release (pasted into the edit) previews;
+        // a stack slot of the colour the RGB side holds then makes exactly
+        // that colour current, though the HSV edits move back on the way.
+        form->spEditH->SetText(QStringLiteral("100"));
+        QVERIFY(form->CurrentColor() != salmon);
+        form->pStack[0]->SetColor(salmon);
+        form->pStackClick(form->pStack[0]);
+        QCOMPARE_COLOR(form->CurrentColor(), salmon);
+        QCOMPARE(form->spEditH->Text(), QStringLiteral("6"));
+    }
+
+    void everyRGBRoadKeepsTheExactBytesOfALargeSample()
+    {
+        // Every 167th colour of the 16.7 million, about 100,000: picked by
+        // the lens, typed as "# hex" text and pasted.
+        int checked = 0;
+        for (int value = 0; value < 0x1000000; value += 167, ++checked) {
+            const TColor color = static_cast<TColor>(value);
+            const QString text = QString::asprintf("#%02X%02X%02X", RedOf(color), GreenOf(color), BlueOf(color));
+
+            form->MagnifierShow(form->Magnifier, 0, 0, color);
+            form->pColorPickMouseUp(Qt::LeftButton, Qt::NoButton, QPointF(1, 1));
+            if (form->CurrentColor() != color || form->EdColor->text() != text || Clipboard() != text)
+                QFAIL(qPrintable(QStringLiteral("lens pick of %1 ended at %2").arg(text, form->EdColor->text())));
+
+            form->mbColorPreview->SetColor(color ^ 0xFFFFFF);
+            form->EdColor->setText(text);
+            form->EdColorKeyUp(form->EdColor, Qt::Key_Return, Qt::NoModifier);
+            if (form->CurrentColor() != color || form->EdColor->text() != text || Clipboard() != text)
+                QFAIL(qPrintable(QStringLiteral("typed %1 ended at %2").arg(text, form->EdColor->text())));
+
+            form->mbColorPreview->SetColor(color ^ 0xFFFFFF);
+            QGuiApplication::clipboard()->setText(text);
+            form->btnPasteClick();
+            if (form->CurrentColor() != color || form->EdColor->text() != text || Clipboard() != text)
+                QFAIL(qPrintable(QStringLiteral("pasted %1 ended at %2").arg(text, form->EdColor->text())));
+        }
+        QCOMPARE(checked, 100'463);
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void theStoredColourIsThePickedOne()
+    {
+        form->MagnifierShow(form->Magnifier, 0, 0, RGBToColor(250, 128, 114));
+        form->pColorPickMouseUp(Qt::LeftButton, Qt::NoButton, QPointF(1, 1));
+        form.reset();
+        QFile ini(QString::fromStdString(program->configDir() + "hueharvester.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().contains("pNewColor=7504122\r\n"));
+    }
+
+    void theRelaySkipsOnlyTheColourThatIsCurrent()
+    {
+        const auto lensPick = [&](TColor color) {
+            form->MagnifierShow(form->Magnifier, 0, 0, color);
+            form->pColorPickMouseUp(Qt::LeftButton, Qt::NoButton, QPointF(1, 1));
+        };
+        // The first pick of white after start-up makes white current.
+        lensPick(clWhite);
+        QCOMPARE_COLOR(form->CurrentColor(), clWhite);
+        QCOMPARE(Clipboard(), QStringLiteral("#FFFFFF"));
+
+        lensPick(0x00FF00);
         QCOMPARE(Sliders(*form), (RGBBytes{0, 255, 0}));
         // A stack panel makes another colour current without the relay ...
         form->pStackClick(form->pStack[10]);
         QCOMPARE(Sliders(*form), (RGBBytes{0, 0, 255}));
-        // ... so relaying the last relayed colour again changes nothing.
-        form->mbColorPreview->SetColor(0x00FF00);
-        QCOMPARE(Sliders(*form), (RGBBytes{0, 0, 255}));
-        QCOMPARE_COLOR(form->CurrentColor(), 0xFF0000);
+        // ... and a pick of the colour relayed last still makes it current.
+        lensPick(0x00FF00);
+        QCOMPARE(Sliders(*form), (RGBBytes{0, 255, 0}));
+        QCOMPARE_COLOR(form->CurrentColor(), 0x00FF00);
+
+        // A pick of the colour that is current runs no cascade: the edit
+        // keeps a text the user typed, which the lens copies again.
+        form->EdColor->setText(QStringLiteral("typed"));
+        lensPick(0x00FF00);
+        QCOMPARE(form->EdColor->text(), QStringLiteral("typed"));
+        QCOMPARE(Clipboard(), QStringLiteral("typed"));
     }
 
     void theNoColourValueArrivesAsWhite()
@@ -162,28 +286,29 @@ private slots:
     {
         form->spGreen->setValue(200);
         QCOMPARE(Sliders(*form), (RGBBytes{232, 200, 19}));
-        const HSVRange hsv = RGBToHSVRange(232, 200, 19);
-        QCOMPARE(HSVTexts(*form), QStringLiteral("%1,%2,%3").arg(hsv.H).arg(hsv.S).arg(hsv.V));
-        QCOMPARE(form->EdColor->text(), QString::fromStdString("#" + ColorToHexRGB(form->CurrentColor())));
-        QCOMPARE_COLOR(form->pNewColor->FontColor(), ContrastColor(form->CurrentColor()));
-        QCOMPARE(Clipboard(), form->EdColor->text());
+        QCOMPARE(HSVTexts(*form), QStringLiteral("51,234,232"));
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#E8C813"));
+        QCOMPARE_COLOR(form->pNewColor->FontColor(), clBlack);
+        QCOMPARE(Clipboard(), QStringLiteral("#E8C813"));
     }
 
     void hsvSlidersChangeThePanelAndTheRestFollowsOnRelease()
     {
         form->SatColorPicker->SetSaturation(100);
-        QCOMPARE_COLOR(form->CurrentColor(), RebuiltFromHSV(0, 100, 232));
+        QCOMPARE_COLOR(form->CurrentColor(), RGBToColor(232, 141, 141)); // the preview
         QCOMPARE(form->spEditS->Text(), QStringLiteral("100"));
         // The RGB side and the text wait for the mouse-up or key-up.
         QCOMPARE(Sliders(*form), (RGBBytes{232, 19, 19}));
         QCOMPARE(form->EdColor->text(), QStringLiteral("#E81313"));
 
+        // The release turns the integer HSV into bytes, which differ from
+        // the preview by one; the panel takes the bytes.
         form->DoeRGBKleuren();
-        const RGBBytes rgb = HSVRangeToRGB(0, 100, 232);
-        QCOMPARE(Sliders(*form), rgb);
-        QCOMPARE(SpinEdits(*form), rgb);
-        QCOMPARE(form->EdColor->text(), QString::fromStdString("#" + ColorToHexRGB(form->CurrentColor())));
-        QCOMPARE(Clipboard(), form->EdColor->text());
+        QCOMPARE(Sliders(*form), (RGBBytes{232, 142, 142}));
+        QCOMPARE(SpinEdits(*form), (RGBBytes{232, 142, 142}));
+        QCOMPARE_COLOR(form->CurrentColor(), RGBToColor(232, 142, 142));
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#E88E8E"));
+        QCOMPARE(Clipboard(), QStringLiteral("#E88E8E"));
     }
 
     void typing360IntoTheHueEditLeavesTheSliderAt359()
@@ -209,8 +334,8 @@ private slots:
         form->spEditV->SetText(QStringLiteral("100"));
         QCOMPARE(Sliders(*form), (RGBBytes{232, 19, 19})); // the panel only, until the key is up
         QTest::keyClick(form->spEditV, Qt::Key_End);
-        QCOMPARE(Sliders(*form), HSVRangeToRGB(0, 234, 100));
-        QCOMPARE(form->EdColor->text(), QString::fromStdString("#" + ColorToHexRGB(form->CurrentColor())));
+        QCOMPARE(Sliders(*form), (RGBBytes{100, 9, 9}));
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#640909"));
     }
 
     void everyKeyUpWhileTypingConvertsAgain()
@@ -226,18 +351,20 @@ private slots:
     {
         form->btnInvertColorClick();
         QCOMPARE(Sliders(*form), (RGBBytes{23, 236, 236}));
-        QCOMPARE(form->EdColor->text(), QString::fromStdString("#" + ColorToHexRGB(form->CurrentColor())));
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#17ECEC"));
     }
 
-    void invertIntoTheRememberedColourOnlyPaintsThePanel()
+    void invertIntoTheColourRelayedLastStillInverts()
     {
+        form->MagnifierShow(form->Magnifier, 0, 0, clWhite);
+        form->pColorPickMouseUp(Qt::LeftButton, Qt::NoButton, QPointF(1, 1));
         form->pStack[0]->SetColor(clBlack);
         form->pStackClick(form->pStack[0]);
         QCOMPARE(Sliders(*form), (RGBBytes{0, 0, 0}));
-        form->btnInvertColorClick(); // white: the relay's remembered colour
+        form->btnInvertColorClick(); // white: the colour the relay passed last
         QCOMPARE_COLOR(form->CurrentColor(), clWhite);
-        QCOMPARE(Sliders(*form), (RGBBytes{0, 0, 0}));
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#000000"));
+        QCOMPARE(Sliders(*form), (RGBBytes{255, 255, 255}));
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#FFFFFF"));
     }
 
     void colourDialogSetsTheColourAndCancelChangesNothing()
@@ -288,8 +415,7 @@ private slots:
         TypeInto(form->EdColor, QStringLiteral("0x00FF8800"));
         QCOMPARE(form->CopyAs->currentText(), QStringLiteral("C++ format"));
         QCOMPARE(Sliders(*form), (RGBBytes{0, 136, 255}));
-        QCOMPARE(form->EdColor->text(), QString::fromStdString(
-            *FormatColorText(NotationCpp, form->CurrentColor(), {})));
+        QCOMPARE(form->EdColor->text(), QStringLiteral("0x00FF8800"));
     }
 
     void aRejectedTextShowsItsMessageAndKeepsTheColour()
@@ -317,6 +443,7 @@ private slots:
         TypeInto(form->EdColor, text);
         QCOMPARE(SpinEdits(*form), expected);
         QCOMPARE(Sliders(*form), expected);
+        QCOMPARE_COLOR(form->CurrentColor(), RGBToColor(expected.R, expected.G, expected.B));
         QCOMPARE(form->CopyAs->currentIndex(), int(NotationRGB));
         QVERIFY(dialogs->shown.empty());
     }
@@ -344,10 +471,13 @@ private slots:
     {
         form->CopyAs->setCurrentIndex(NotationHSV);
         TypeInto(form->EdColor, QStringLiteral("400,300,20"));
-        QCOMPARE(Sliders(*form), HSVRangeToRGB(359, 255, 20));
-        // At value 20 the nearest hue the bytes can hold is 357.
-        QCOMPARE(form->HueColorPicker->Hue(), ColorHue(RGBToColor(20, 0, 1)));
-        QCOMPARE(form->EdColor->text(), HSVTexts(*form));
+        // The parse ends on the current colour once the HSV edits are set:
+        // the panel previews 359, 255, 20 as 20, 0, 0, and the RGB side
+        // then takes those bytes.
+        QCOMPARE_COLOR(form->CurrentColor(), 0x000014);
+        QCOMPARE(Sliders(*form), (RGBBytes{20, 0, 0}));
+        QCOMPARE(form->HueColorPicker->Hue(), 0);
+        QCOMPARE(form->EdColor->text(), QStringLiteral("0,255,20"));
         QVERIFY(dialogs->shown.empty());
     }
 
@@ -426,6 +556,13 @@ private slots:
         QTest::mouseRelease(form->pColorPick, Qt::RightButton);
         QCOMPARE(form->pColorPick->Caption(), QStringLiteral("Click and Drag"));
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
+    }
+
+    void theWindowIsAnnouncedAsAWindow()
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("HueHarvester 3.4 - htmlcolorlist.txt - 142"));
     }
 
     void everyControlHasAnAccessibleName()

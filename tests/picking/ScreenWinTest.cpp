@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QAccessible>
 #include <QTest>
 #include <QProcess>
 #include <QWindow>
@@ -48,6 +49,7 @@ private:
         };
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
         QTRY_COMPARE(QWidget::mouseGrabber(), form.get());
         QTRY_COMPARE(QWidget::keyboardGrabber(), form.get());
     }

@@ -2,6 +2,10 @@
 // destruction.
 #include "platform/Form.h"
 
+#include "platform/HintWindow.h"
+#include "platform/OverlayWindow.h"
+
+#include <QAccessible>
 #include <QTest>
 
 using platform::TForm;
@@ -10,6 +14,24 @@ class FormTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void topLevelWindowsHaveTheWindowRole()
+    {
+        // A plain top-level widget would be a client area ("filler" to AT-SPI).
+        TForm form;
+        form.setWindowTitle(QStringLiteral("Editor"));
+        platform::HintWindow hint;
+        platform::OverlayWindow overlay;
+        QWidget plain;
+        QCOMPARE(QAccessible::queryAccessibleInterface(&plain)->role(), QAccessible::Client);
+        for (QWidget* window : std::initializer_list<QWidget*>{&form, &hint, &overlay}) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), QAccessible::Window);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(&form)->text(QAccessible::Name), QStringLiteral("Editor"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&hint)->text(QAccessible::Name), QStringLiteral("Hint"));
+    }
+
     void everyShowByTheProgramCallsOnShow()
     {
         TForm form;

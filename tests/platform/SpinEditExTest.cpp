@@ -200,11 +200,18 @@ private slots:
         QTest::keyClick(edit.get(), Qt::Key_5);
 
         // A held key repeats with releases marked as repeats: one key-up only.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit.get(), &press);
         QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, {}, true);
         QApplication::sendEvent(edit.get(), &repeatRelease);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(edit.get(), &release);
+        QCOMPARE(keys, (QList<int>{Qt::Key_5, Qt::Key_Return}));
 
+        // A release whose press went to another window (Enter closing a
+        // message box) is no key typed here.
+        QKeyEvent stray(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit.get(), &stray);
         QCOMPARE(keys, (QList<int>{Qt::Key_5, Qt::Key_Return}));
     }
 

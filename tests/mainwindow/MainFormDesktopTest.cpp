@@ -1,0 +1,122 @@
+// The main window on a real X server with a window manager: the size it
+// starts with is its outer size, frame included, and Enter pressed to close
+// a message box is not read as Enter typed into the colour text.
+#include "mainwindow/main.h"
+
+#include "TestProgram.h"
+#include "controls/ActiveCtrls.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+bool Xdotool(const QStringList& args)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+}
+
+// The frame the window manager announces on the window itself, read with
+// xprop rather than through Qt.
+QMargins FrameExtents(WId window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!xprop.waitForFinished(5000))
+        return {};
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
+                                          .match(QString::fromUtf8(xprop.readAllStandardOutput()));
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt()};
+}
+
+} // namespace
+
+class MainFormDesktopTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestProgram> program;
+    std::unique_ptr<TMainForm> form;
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<TestProgram>();
+        form = std::make_unique<TMainForm>(program->environment());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup()
+    {
+        platform::setDialogs(nullptr);
+        form.reset();
+        program.reset();
+    }
+
+    void theStartSizeIsTheOuterSize()
+    {
+        QMargins frame;
+        QTRY_VERIFY((frame = FrameExtents(form->winId())).top() > 0);
+        QTRY_COMPARE(form->size(), QSize(380 - frame.left() - frame.right(), 387 - frame.top() - frame.bottom()));
+        QTRY_COMPARE(form->frameGeometry().size(), QSize(380, 387));
+        // The stored position is the frame's, and stays where it was put.
+        QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(15, 15));
+    }
+
+    void enterThatClosesAMessageBoxIsNotTypedIntoTheColourText()
+    {
+        // The real message box, which the user closes with Enter: the press
+        // closes it, and the release, a moment later, reaches the colour text.
+        form->activateWindow();
+        QTRY_VERIFY(form->isActiveWindow());
+        form->EdColor->setFocus();
+        QTRY_VERIFY(form->EdColor->hasFocus());
+        form->EdColor->setText(QStringLiteral("#12345"));
+
+        int boxes = 0;
+        enum class Step { WaitForBox, WaitForFocusBack, Released } step = Step::WaitForBox;
+        QTimer watcher;
+        watcher.setInterval(20);
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && !box->property("counted").toBool()) {
+                box->setProperty("counted", true);
+                ++boxes;
+                if (step == Step::WaitForBox) {
+                    QCOMPARE(box->text(), QStringLiteral("Cannot create # hex Color from: \r\r#12345"));
+                    QVERIFY(Xdotool({QStringLiteral("keydown"), QStringLiteral("Return")}));
+                    step = Step::WaitForFocusBack;
+                } else {
+                    box->done(0); // the box came back: close it, the test has failed
+                }
+                return;
+            }
+            if (step == Step::WaitForFocusBack && !box && form->EdColor->hasFocus()) {
+                QVERIFY(Xdotool({QStringLiteral("keyup"), QStringLiteral("Return")}));
+                step = Step::Released;
+            }
+        });
+        watcher.start();
+
+        QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_VERIFY_WITH_TIMEOUT(step == Step::Released, 10000);
+        QTest::qWait(500);
+        QCOMPARE(boxes, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#12345"));
+    }
+};
+
+QTEST_MAIN(MainFormDesktopTest)
+#include "MainFormDesktopTest.moc"
