@@ -16,9 +16,9 @@ struct Scratch {
     {
         std::error_code error;
         const char* tmp = std::getenv("TMPDIR");
-        std::string base = std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm"
-                           : (tmp && *tmp)                                 ? tmp
-                                                                           : "/tmp";
+        const std::string base = (tmp && *tmp)                                     ? tmp
+                                 : std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm"
+                                                                                    : "/tmp";
         std::string pattern = base + "/hh-fuzz-XXXXXX";
         if (!mkdtemp(pattern.data())) {
             std::perror("mkdtemp");

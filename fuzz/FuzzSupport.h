@@ -14,8 +14,10 @@ namespace fuzzsupport {
 // Prints what failed and traps, so libFuzzer records the input as a crash.
 [[noreturn]] void PropertyFailed(const char* what, const char* file, int line);
 
-// A folder that lives as long as the fuzz process: on tmpfs when the machine
-// has one, so the atomic saves (which flush to disk) stay cheap.
+// A folder that lives as long as the fuzz process, in TMPDIR, else on tmpfs
+// when the machine has one, so the atomic saves (which flush to disk) stay
+// cheap. A crash leaves it behind; scripts/fuzz.sh points TMPDIR into its
+// own temporary folder, which it always removes.
 const std::string& ScratchFolder();
 
 // The input as text.

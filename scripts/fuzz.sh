@@ -40,8 +40,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 
 passed=0
-work=$(mktemp -d)
+# On tmpfs where there is one: the targets that save files flush them.
+work=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export TMPDIR="$work"
 
 for target in $targets; do
     mkdir -p "$work/$target" "build/fuzz/artifacts/$target"
