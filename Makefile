@@ -2,11 +2,16 @@
 #   make run   builds and starts HueHarvester
 #   make test  builds and runs every test
 # Both install the Debian packages they need when any is missing.
+# For checks on any input (clang):
+#   make sanitize  runs the unit and widget tests under ASan and UBSan
+#   make fuzz      runs every fuzz target for FUZZ_SECONDS (default 30) each
 
 PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
 
-.PHONY: run test build configure deps clean
+.PHONY: run test build configure deps clean sanitize fuzz
 
 run: build
 	$(BUILD_DIR)/src/app/hueharvester
@@ -15,13 +20,19 @@ test: build
 	ctest --preset $(PRESET) $(CTEST_ARGS)
 
 build: configure
-	cmake --build --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
 
 configure: deps
 	@test -f $(BUILD_DIR)/build.ninja || cmake --preset $(PRESET)
 
 deps:
 	@scripts/install-deps.sh
+
+sanitize:
+	$(MAKE) test PRESET=asan
+
+fuzz: deps
+	JOBS=$(JOBS) scripts/fuzz.sh all $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

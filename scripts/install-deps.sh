@@ -5,6 +5,9 @@ set -eu
 
 packages="
   build-essential
+  clang-14
+  libclang-rt-14-dev
+  llvm-14
   cmake
   ninja-build
   qt6-base-dev

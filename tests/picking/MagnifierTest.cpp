@@ -362,12 +362,18 @@ private slots:
             TMagnifier* lens;
             bool eventFilter(QObject*, QEvent* e) override
             {
+                // Only mouse events may be taken as QMouseEvent; the panel
+                // gets paint, resize and other events through here as well.
+                const QEvent::Type type = e->type();
+                if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
+                    && type != QEvent::MouseButtonRelease)
+                    return false;
                 auto* me = static_cast<QMouseEvent*>(e);
-                if (e->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton)
+                if (type == QEvent::MouseButtonPress && me->button() == Qt::LeftButton)
                     lens->BeginMagnify(me->position());
-                else if (e->type() == QEvent::MouseMove && (me->buttons() & Qt::LeftButton))
+                else if (type == QEvent::MouseMove && (me->buttons() & Qt::LeftButton))
                     lens->Magnify(me->position());
-                else if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton)
+                else if (type == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton)
                     lens->EndMagnify();
                 return false;
             }

@@ -1,0 +1,30 @@
+// The text-file decoder on any bytes: decoding never fails, and a document
+// written in the encoding it was read in reads back as the same lines. The
+// second encoding must also give the very same bytes as the first, or the
+// program would change a file a little more with every save.
+
+#include "FuzzSupport.h"
+
+#include "platform/TextFile.h"
+
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const platform::TextDocument read = platform::decodeText(fuzzsupport::AsText(data, size));
+    for (const std::string& line : read.lines)
+        FUZZ_REQUIRE(line.find_first_of("\r\n") == std::string::npos);
+
+    const std::string saved = platform::encodeText(read);
+    const platform::TextDocument reread = platform::decodeText(saved);
+    FUZZ_REQUIRE(reread.encoding == read.encoding);
+    FUZZ_REQUIRE(reread.lines == read.lines);
+    FUZZ_REQUIRE(platform::encodeText(reread) == saved);
+
+    // The lines joined by lone LFs cut into the same lines.
+    std::string joined;
+    for (const std::string& line : read.lines)
+        joined += line + "\n";
+    FUZZ_REQUIRE(platform::splitLines(joined) == read.lines);
+    return 0;
+}
