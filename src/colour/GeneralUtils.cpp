@@ -1,8 +1,8 @@
 #include "colour/GeneralUtils.h"
 
 #include "colour/HexColorConv.h"
-#include "platform/StdIniFile.h"
-#include "platform/SystemColors.h"
+#include "base/StdIniFile.h"
+#include "colour/SystemColors.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

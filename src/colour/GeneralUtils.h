@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/ColorValue.h"
-#include "platform/LocaleCollator.h"
+#include "base/LocaleCollator.h"
 
 #include <string>
 #include <vector>
