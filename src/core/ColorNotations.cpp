@@ -1,5 +1,6 @@
 #include "core/ColorNotations.h"
 
+#include "base/TextHelpers.h"
 #include "colour/GeneralUtils.h"
 #include "colour/HexColorConv.h"
 #include "base/RuntimeText.h"

@@ -3,6 +3,7 @@
 #include "colour/ColorSpaceConv.h"
 #include "colour/GeneralUtils.h"
 #include "colour/HSVRangeConv.h"
+#include "core/DialogMemory.h"
 #include "controls/ActiveCtrls.h"
 #include "core/Catalogues.h"
 #include "core/ColorLists.h"

@@ -1,6 +1,6 @@
 #include "support/MyIniFiles.h"
 
-#include "colour/GeneralUtils.h"
+#include "base/TextHelpers.h"
 #include "base/RuntimeText.h"
 #include "base/IniLines.h"
 

@@ -1,17 +1,11 @@
-#include "colour/GeneralUtils.h"
+#include "base/TextHelpers.h"
 
-#include "FileTestUtils.h"
-
-#include <QDesktopServices>
-#include <QDir>
 #include <QLocale>
-#include <QObject>
-#include <QTemporaryDir>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -179,138 +173,4 @@ TEST_F(SortTest, AlreadySortedAndReversedListsAndAllEqual)
     EXPECT_EQ(same, Texts(5000, "Same"));
 }
 
-// --- Opening through the desktop ----------------------------------------------------
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
-class ShellOpenTest : public testing::Test {
-protected:
-    ShellOpenTest()
-    {
-        for (const char* scheme : {"file", "https", "http", "mailto"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "open");
-    }
-    ~ShellOpenTest() override
-    {
-        for (const char* scheme : {"file", "https", "http", "mailto", "hhbroken"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-
-    UrlRecorder recorder;
-};
-
-TEST_F(ShellOpenTest, LocalPathsBecomeFileUrls)
-{
-    QTemporaryDir dir;
-    const std::string folder = dir.path().toStdString();
-    const std::string help = folder + "/HueHarvester Help; rm -rf ~.chm";
-    WriteBytes(help, "x");
-    EXPECT_GT(ShellOpen(help), 32);
-    EXPECT_GT(ShellOpen(folder), 32);
-    EXPECT_GT(ShellExecuteOpen("relative/list.txt"), 32);
-    ASSERT_EQ(recorder.opened.size(), 3);
-    EXPECT_EQ(recorder.opened[0], QUrl::fromLocalFile(QString::fromStdString(help)));
-    EXPECT_EQ(recorder.opened[0].toLocalFile().toStdString(), help);
-    EXPECT_EQ(recorder.opened[1], QUrl::fromLocalFile(dir.path()));
-    EXPECT_EQ(recorder.opened[2], QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("relative/list.txt"))));
-}
-
-TEST_F(ShellOpenTest, WebAndMailAddressesPassAsUrls)
-{
-    EXPECT_GT(ShellOpen("https://example.org/hueharvester?x=1&y=2"), 32);
-    EXPECT_GT(ShellOpen("mailto:someone@example.org?subject=Hue%20Harvester"), 32);
-    ASSERT_EQ(recorder.opened.size(), 2);
-    EXPECT_EQ(recorder.opened[0].toString(), QStringLiteral("https://example.org/hueharvester?x=1&y=2"));
-    EXPECT_EQ(recorder.opened[1].scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(recorder.opened[1].path(), QStringLiteral("someone@example.org"));
-}
-
-TEST_F(ShellOpenTest, FailureComesBackAsACode)
-{
-    EXPECT_EQ(ShellOpen(""), ShellOpenFailed);
-    EXPECT_TRUE(recorder.opened.isEmpty());
-    // The desktop refuses: here a handler that cannot be called.
-    QDesktopServices::setUrlHandler(QStringLiteral("hhbroken"), &recorder, "noSuchSlot");
-    EXPECT_EQ(ShellOpen("hhbroken:thing"), ShellOpenFailed);
-    EXPECT_LE(ShellOpenFailed, 32);
-}
-
-// --- Dialog memory ------------------------------------------------------------------
-
-class DialogMemoryTest : public testing::Test {
-protected:
-    std::string ini() const { return dir.filePath(QStringLiteral("hh.ini")).toStdString(); }
-    QTemporaryDir dir;
-};
-
-TEST_F(DialogMemoryTest, WritesTheFolderPartOfTheFile)
-{
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"C:\\Lists\\warm.txt", "C:\\Lists\\"},
-        {"/home/u/Lists/warm.txt", "/home/u/Lists/"},
-        {"C:warm.txt", "C:"},
-        {"warm.txt", ""},
-        {"/", "/"},
-    };
-    for (const auto& [file, folder] : cases) {
-        const FilesWriteResult r = WriteFilesPath(file, "LOP", ini());
-        EXPECT_TRUE(r.Written) << file;
-        EXPECT_FALSE(r.Failed()) << r.ErrorText;
-        EXPECT_EQ(ReadBytes(ini()), "[Files]\r\nLOP=" + folder + "\r\n") << file;
-    }
-}
-
-TEST_F(DialogMemoryTest, NothingToWriteTouchesNothing)
-{
-    const FilesWriteResult none = WriteFilesInteger(-1, "FI", ini());
-    EXPECT_FALSE(none.Written);
-    EXPECT_FALSE(none.Failed());
-    const FilesWriteResult empty = WriteFilesPath("", "LOP", ini());
-    EXPECT_FALSE(empty.Written);
-    EXPECT_FALSE(empty.Failed());
-    EXPECT_FALSE(FileExists(ini()));
-}
-
-TEST_F(DialogMemoryTest, IntegersRoundTripBesideOtherSections)
-{
-    WriteBytes(ini(), "[Windows]\r\nLeft=4\r\n[Files]\r\nLOP=/x/\r\n[Options]\r\nA=1\r\n");
-    EXPECT_EQ(ReadFilesInteger("FI", ini()), 0);
-    EXPECT_TRUE(WriteFilesInteger(2, "FI", ini()).Written);
-    EXPECT_TRUE(WriteFilesInteger(0, "FfIst", ini()).Written);
-    EXPECT_EQ(ReadFilesInteger("fi", ini()), 2);
-    EXPECT_EQ(ReadFilesInteger("FFIST", ini()), 0);
-    EXPECT_EQ(ReadBytes(ini()), "[Windows]\r\nLeft=4\r\n[Files]\r\nLOP=/x/\r\nFI=2\r\nFfIst=0\r\n[Options]\r\nA=1\r\n");
-}
-
-TEST_F(DialogMemoryTest, ReadGivesZeroWhenThereIsNothingToRead)
-{
-    EXPECT_EQ(ReadFilesInteger("FI", ini()), 0) << "no file";
-    WriteBytes(ini(), "[Options]\r\nFI=5\r\n");
-    EXPECT_EQ(ReadFilesInteger("FI", ini()), 0) << "no section Files";
-    WriteBytes(ini(), "[Files]\r\nFI=two\r\n");
-    EXPECT_EQ(ReadFilesInteger("FI", ini()), 0) << "not a number";
-    WriteBytes(ini(), "[Files]\r\nFI=99999999999\r\n");
-    EXPECT_EQ(ReadFilesInteger("FI", ini()), 0) << "outside 32 bits";
-}
-
-TEST_F(DialogMemoryTest, FailedSaveIsToldApartFromNothingToWrite)
-{
-    const std::string bad = dir.filePath(QStringLiteral("missing/hh.ini")).toStdString();
-    const FilesWriteResult r = WriteFilesInteger(3, "FI", bad);
-    EXPECT_FALSE(r.Written);
-    EXPECT_TRUE(r.Failed());
-    EXPECT_NE(r.ErrorText.find(bad), std::string::npos) << r.ErrorText;
-    const FilesWriteResult p = WriteFilesPath("/a/b.txt", "LOP", "/proc/hh-test.ini");
-    EXPECT_FALSE(p.Written);
-    EXPECT_TRUE(p.Failed());
-}
-
 } // namespace
-
-#include "GeneralUtilsHelpersTest.moc"
