@@ -1,8 +1,8 @@
 // What the colour combo costs where the user waits for it: taking over a
 // catalogue of 455 entries (every list that opens), painting the sixteen
 // visible rows of the opened list, and SelectColor, which reads every row.
-#include "lists/Catalogues.h"
-#include "lists/rvkColorComboBoxEX.h"
+#include "core/Catalogues.h"
+#include "controls/rvkColorComboBoxEX.h"
 
 #include <QApplication>
 #include <QImage>

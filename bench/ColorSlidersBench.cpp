@@ -1,7 +1,7 @@
 // What a drag costs the colour sliders: every step of the hue slider gives
 // the saturation and value sliders a new hue, so their ramps are rebuilt and
 // repainted; the byte sliders only move their marker over the cached ramp.
-#include "platform/ColorSliders.h"
+#include "widgets/ColorSliders.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 // Sorting a colour list of 100,000 lines, as the list editor does when it
 // sorts by name: one collation key per line, then the Hoare quicksort.
-#include "colour/GeneralUtils.h"
+#include "base/TextHelpers.h"
 
 #include <QLocale>
 

@@ -9,9 +9,9 @@
 
 #include "FuzzSupport.h"
 
-#include "lists/ColorLists.h"
-#include "platform/RuntimeText.h"
-#include "platform/TextFile.h"
+#include "core/ColorLists.h"
+#include "base/RuntimeText.h"
+#include "base/TextFile.h"
 #include "support/NewCSV.h"
 
 #include <array>

@@ -9,8 +9,8 @@
 #include "FuzzSupport.h"
 
 #include "colour/ColorValue.h"
-#include "mainwindow/ColorNotations.h"
-#include "platform/RuntimeText.h"
+#include "core/ColorNotations.h"
+#include "base/RuntimeText.h"
 
 #include <string>
 

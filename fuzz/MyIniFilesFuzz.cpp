@@ -8,8 +8,8 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/TextFile.h"
-#include "support/IniLines.h"
+#include "base/TextFile.h"
+#include "base/IniLines.h"
 #include "support/MyIniFiles.h"
 
 #include <string>

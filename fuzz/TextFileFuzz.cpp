@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 
 #include <string>
 

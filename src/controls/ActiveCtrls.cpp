@@ -1,6 +1,6 @@
 #include "controls/ActiveCtrls.h"
 
-#include "platform/SystemColors.h"
+#include "colour/SystemColors.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/ColorValue.h"
-#include "platform/PressedKeys.h"
+#include "desktop/PressedKeys.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 #include "controls/FileMenuHdl.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Form.h"
-#include "platform/StdIniFile.h"
+#include "desktop/Dialogs.h"
+#include "widgets/Form.h"
+#include "base/StdIniFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -6,9 +6,9 @@
 // colour stack.
 
 #include "colour/ColorValue.h"
-#include "mainwindow/MainSettings.h"
-#include "platform/Form.h"
-#include "platform/TextFile.h"
+#include "core/MainSettings.h"
+#include "widgets/Form.h"
+#include "base/TextFile.h"
 
 #include <QPoint>
 #include <QString>

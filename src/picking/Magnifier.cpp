@@ -1,7 +1,7 @@
 #include "picking/Magnifier.h"
 
-#include "platform/OverlayWindow.h"
-#include "platform/SystemColors.h"
+#include "desktop/OverlayWindow.h"
+#include "colour/SystemColors.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "picking/ScreenWin.h"
 
 #include "colour/FormatHint.h"
-#include "platform/AccessibleWindow.h"
-#include "platform/HintWindow.h"
+#include "desktop/AccessibleWindow.h"
+#include "desktop/HintWindow.h"
 
 #include <QApplication>
 #include <QBitmap>

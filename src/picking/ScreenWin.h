@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/ColorValue.h"
-#include "platform/ScreenGrabber.h"
+#include "desktop/ScreenGrabber.h"
 
 #include <QPoint>
 #include <QPointF>

@@ -1,8 +1,8 @@
 #include "support/MyIniFiles.h"
 
-#include "colour/GeneralUtils.h"
-#include "platform/RuntimeText.h"
-#include "support/IniLines.h"
+#include "base/TextHelpers.h"
+#include "base/RuntimeText.h"
+#include "base/IniLines.h"
 
 #include <memory>
 

@@ -12,7 +12,7 @@
 // store then never writes that file: replacing it would throw away every
 // section the store could not see.
 
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 
 #include <string>
 #include <vector>

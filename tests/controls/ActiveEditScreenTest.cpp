@@ -4,7 +4,7 @@
 
 #include "ColorTestUtils.h"
 #include "ControlsScreenTest.h"
-#include "platform/SystemColors.h"
+#include "colour/SystemColors.h"
 
 #include <QApplication>
 #include <QCursor>

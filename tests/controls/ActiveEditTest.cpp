@@ -3,7 +3,7 @@
 #include "controls/ActiveCtrls.h"
 
 #include "ColorTestUtils.h"
-#include "platform/SystemColors.h"
+#include "colour/SystemColors.h"
 
 #include <QApplication>
 #include <QCursor>

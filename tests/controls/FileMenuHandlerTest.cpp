@@ -4,8 +4,8 @@
 #include "controls/FileMenuHdl.h"
 
 #include "ScriptedDialogs.h"
-#include "platform/Form.h"
-#include "platform/StdIniFile.h"
+#include "widgets/Form.h"
+#include "base/StdIniFile.h"
 
 #include <QApplication>
 #include <QFile>

@@ -7,11 +7,11 @@
 #include "FileTestUtils.h"
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
-#include "lists/ColorLists.h"
-#include "lists/rvkColorComboBoxEX.h"
-#include "platform/ColorPreview.h"
-#include "platform/ColorSliders.h"
-#include "platform/Panel.h"
+#include "core/ColorLists.h"
+#include "controls/rvkColorComboBoxEX.h"
+#include "widgets/ColorPreview.h"
+#include "widgets/ColorSliders.h"
+#include "widgets/Panel.h"
 #include "support/MyIniFiles.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "TestProgram.h"
 #include "controls/ActiveCtrls.h"
-#include "platform/Dialogs.h"
+#include "desktop/Dialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>

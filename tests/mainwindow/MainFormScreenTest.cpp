@@ -9,9 +9,9 @@
 #include "controls/ActiveCtrls.h"
 #include "picking/Magnifier.h"
 #include "picking/mbDeskPickerButton.h"
-#include "platform/ColorSliders.h"
-#include "platform/ColorSpeedButton.h"
-#include "platform/Panel.h"
+#include "widgets/ColorSliders.h"
+#include "widgets/ColorSpeedButton.h"
+#include "widgets/Panel.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -9,13 +9,13 @@
 #include "colour/GeneralUtils.h"
 #include "colour/HSVRangeConv.h"
 #include "controls/ActiveCtrls.h"
-#include "mainwindow/ColorNotations.h"
+#include "core/ColorNotations.h"
 #include "picking/Magnifier.h"
-#include "platform/ColorPreview.h"
-#include "platform/ColorSliders.h"
-#include "platform/ColorSpeedButton.h"
-#include "platform/Panel.h"
-#include "platform/SpinEditEx.h"
+#include "widgets/ColorPreview.h"
+#include "widgets/ColorSliders.h"
+#include "widgets/ColorSpeedButton.h"
+#include "widgets/Panel.h"
+#include "widgets/SpinEditEx.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -8,10 +8,10 @@
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
 #include "controls/ActiveCtrls.h"
-#include "lists/rvkColorComboBoxEX.h"
-#include "platform/ColorSliders.h"
-#include "platform/ColorPreview.h"
-#include "platform/Panel.h"
+#include "controls/rvkColorComboBoxEX.h"
+#include "widgets/ColorSliders.h"
+#include "widgets/ColorPreview.h"
+#include "widgets/Panel.h"
 #include "support/MyIniFiles.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "DesktopFixture.h"
 
 #include "picking/Magnifier.h"
-#include "platform/OverlayWindow.h"
+#include "desktop/OverlayWindow.h"
 
 #include <QCursor>
 #include <QGuiApplication>

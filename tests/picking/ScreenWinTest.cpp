@@ -6,7 +6,7 @@
 
 #include "colour/FormatHint.h"
 #include "picking/ScreenWin.h"
-#include "platform/HintWindow.h"
+#include "desktop/HintWindow.h"
 
 #include <QBitmap>
 #include <QCursor>

@@ -1,0 +1,532 @@
+#include "base/TextFile.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <new>
+#include <system_error>
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// UTF-16 bytes to UTF-8. A lone surrogate and a dangling last byte (a file
+// with an odd number of bytes) each become U+FFFD rather than being dropped
+// silently.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    auto unitAt = [&](std::size_t i) -> char16_t {
+        const auto b0 = static_cast<unsigned char>(bytes[i]);
+        const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char16_t>(bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0);
+    };
+    std::string out;
+    out.reserve(bytes.size());
+    const std::size_t units = bytes.size() / 2;
+    for (std::size_t u = 0; u < units; ++u) {
+        const char16_t unit = unitAt(2 * u);
+        if (unit >= 0xD800 && unit <= 0xDBFF && u + 1 < units) {
+            const char16_t low = unitAt(2 * (u + 1));
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                appendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00));
+                ++u;
+                continue;
+            }
+        }
+        appendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : char32_t(unit));
+    }
+    if (bytes.size() % 2 != 0)
+        appendUtf8(out, kReplacement);
+    return out;
+}
+
+// Decodes the UTF-8 sequence at text[i]; an ill-formed sequence gives
+// U+FFFD and consumes one byte.
+char32_t nextCodePoint(std::string_view text, std::size_t& i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    int extra = 0;
+    unsigned char lo = 0x80;
+    unsigned char hi = 0xBF;
+    char32_t cp = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        cp = lead & 0x0F;
+        if (lead == 0xE0)
+            lo = 0xA0;  // no overlong forms
+        if (lead == 0xED)
+            hi = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        cp = lead & 0x07;
+        if (lead == 0xF0)
+            lo = 0x90;
+        if (lead == 0xF4)
+            hi = 0x8F;  // nothing above U+10FFFF
+    } else {
+        ++i;
+        return kReplacement;
+    }
+    if (i + extra >= text.size()) {
+        ++i;
+        return kReplacement;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char c = byte(i + k);
+        const unsigned char min = k == 1 ? lo : 0x80;
+        const unsigned char max = k == 1 ? hi : 0xBF;
+        if (c < min || c > max) {
+            ++i;
+            return kReplacement;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    i += extra + 1;
+    return cp;
+}
+
+std::string utf8ToUtf16(std::string_view text, bool bigEndian)
+{
+    std::string out;
+    out.reserve(text.size() * 2);
+    auto put = [&](char16_t unit) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char32_t cp = nextCodePoint(text, i);
+        if (cp >= 0x10000) {
+            put(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+            put(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+        } else {
+            put(static_cast<char16_t>(cp));
+        }
+    }
+    return out;
+}
+
+std::string systemReason(int err)
+{
+    switch (err) {
+    case ENOENT:
+        return "it does not exist";
+    case ENOTDIR:
+        return "a part of the path is not a folder";
+    case EACCES:
+    case EPERM:
+        return "permission denied";
+    case EROFS:
+        return "the file system is read-only";
+    case ENOSPC:
+    case EDQUOT:
+        return "the disk is full";
+    case EISDIR:
+        return "it is a folder";
+    case ELOOP:
+        return "too many symbolic links";
+    case ENAMETOOLONG:
+        return "the name is too long";
+    default:
+        return std::generic_category().message(err);
+    }
+}
+
+FileResult failure(FileStatus status, const char* action, const std::string& fileName,
+                   const std::string& reason)
+{
+    return {status, std::string("Cannot ") + action + " \"" + fileName + "\": " + reason + "."};
+}
+
+FileResult readFailure(const std::string& fileName, int err)
+{
+    FileStatus status = FileStatus::Failed;
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+        status = FileStatus::Missing;
+        break;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case ELOOP:
+    case EIO:
+    case ENXIO:
+        status = FileStatus::Unreadable;
+        break;
+    default:
+        break;
+    }
+    return failure(status, "read", fileName, systemReason(err));
+}
+
+FileResult saveFailure(const std::string& fileName, int err)
+{
+    FileStatus status = FileStatus::Failed;
+    std::string reason = systemReason(err);
+    switch (err) {
+    case ENOENT:
+        status = FileStatus::Missing;
+        reason = "the folder does not exist";
+        break;
+    case ENOTDIR:
+        status = FileStatus::Missing;
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+        status = FileStatus::NotWritable;
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        status = FileStatus::DiskFull;
+        break;
+    case EFBIG:
+        reason = "the file is too large";
+        break;
+    default:
+        break;
+    }
+    return failure(status, "save", fileName, reason);
+}
+
+// Closes a descriptor on every way out of a scope.
+class FdGuard {
+public:
+    explicit FdGuard(int fd) : fd_(fd) {}
+    ~FdGuard()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FdGuard(const FdGuard&) = delete;
+    FdGuard& operator=(const FdGuard&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports the result (a delayed write error can show here).
+    int close()
+    {
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc;
+    }
+
+private:
+    int fd_;
+};
+
+FileResult readWholeFile(const std::string& fileName, std::string& bytes)
+{
+    bytes.clear();
+    // O_NONBLOCK: opening a named pipe must not wait for a writer.
+    FdGuard fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0)
+        return readFailure(fileName, errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        return readFailure(fileName, errno);
+    if (S_ISDIR(st.st_mode))
+        return readFailure(fileName, EISDIR);
+    // A device or pipe could block or never end; only plain files are text files.
+    if (!S_ISREG(st.st_mode))
+        return failure(FileStatus::Unreadable, "read", fileName, "it is not a regular file");
+    try {
+        // Files under /proc report a size of 0 and still have contents, so
+        // read on until the end whatever the size said.
+        std::size_t used = 0;
+        bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+        for (;;) {
+            if (used == bytes.size())
+                bytes.resize(bytes.size() * 2);
+            const ssize_t got = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                const int err = errno;
+                bytes.clear();
+                return readFailure(fileName, err);
+            }
+            if (got == 0)
+                break;
+            used += static_cast<std::size_t>(got);
+        }
+        bytes.resize(used);
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        bytes.shrink_to_fit();
+        return failure(FileStatus::Failed, "read", fileName, "it is too large to load");
+    }
+    return {};
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file a save really replaces: symbolic links are followed to the end,
+// even to a target that does not exist yet.
+bool resolveLinks(const std::string& fileName, std::string& target)
+{
+    target = fileName;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return true;
+        char link[PATH_MAX];
+        const ssize_t len = ::readlink(target.c_str(), link, sizeof link);
+        if (len < 0 || static_cast<std::size_t>(len) >= sizeof link)
+            return true;  // let the open below report what is wrong
+        const std::string text(link, static_cast<std::size_t>(len));
+        target = text.front() == '/' ? text : folderOf(target) + text;
+    }
+    return false;
+}
+
+int writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return 0;
+}
+
+// Creates a new file beside the target; the name differs per process and call.
+int createTemporary(const std::string& target, std::string& tempName)
+{
+    static unsigned counter = 0;
+    const std::string folder = folderOf(target);
+    const std::string base = target.substr(folder.size());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto stamp = static_cast<unsigned long long>(
+            std::chrono::steady_clock::now().time_since_epoch().count());
+        tempName = folder + "." + base + ".tmp" + std::to_string(::getpid()) + "-" +
+                   std::to_string(++counter) + "-" + std::to_string(stamp % 1000000);
+        // 0666: the process's umask then gives new files their usual mode.
+        const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+void syncFolder(const std::string& target)
+{
+    const std::string folder = folderOf(target);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);  // makes the rename itself durable; nothing to do if it fails
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> splitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    const std::size_t n = text.size();
+    // One cheap pass to size the list spares the copies of a growing one.
+    std::size_t breaks = 0;
+    for (const char c : text)
+        breaks += c == '\n' || c == '\r';
+    lines.reserve(breaks + 1);
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        lines.emplace_back(text.substr(start, i - start));
+        i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < n)
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+TextDocument decodeText(std::string_view bytes)
+{
+    TextDocument document;
+    if (startsWith(bytes, kUtf16LEMark)) {
+        document.encoding = TextEncoding::Utf16LE;
+        document.lines = splitLines(utf16ToUtf8(bytes.substr(2), false));
+    } else if (startsWith(bytes, kUtf16BEMark)) {
+        document.encoding = TextEncoding::Utf16BE;
+        document.lines = splitLines(utf16ToUtf8(bytes.substr(2), true));
+    } else if (startsWith(bytes, kUtf8Mark)) {
+        document.encoding = TextEncoding::Utf8Bom;
+        document.lines = splitLines(bytes.substr(3));
+    } else {
+        document.lines = splitLines(bytes);
+    }
+    return document;
+}
+
+std::string encodeText(const TextDocument& document)
+{
+    std::size_t size = 0;
+    for (const std::string& line : document.lines)
+        size += line.size() + 2;
+    std::string body;
+    body.reserve(size + kUtf8Mark.size());
+    if (document.encoding == TextEncoding::Utf8Bom)
+        body += kUtf8Mark;
+    for (const std::string& line : document.lines) {
+        body += line;
+        body += "\r\n";
+    }
+    switch (document.encoding) {
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bom:
+        return body;
+    case TextEncoding::Utf16LE:
+        return std::string(kUtf16LEMark) + utf8ToUtf16(body, false);
+    case TextEncoding::Utf16BE:
+        return std::string(kUtf16BEMark) + utf8ToUtf16(body, true);
+    }
+    return body;
+}
+
+FileResult loadTextFile(const std::string& fileName, TextDocument& document)
+{
+    document = TextDocument();
+    std::string bytes;
+    FileResult result = readWholeFile(fileName, bytes);
+    if (!result.ok())
+        return result;
+    try {
+        document = decodeText(bytes);
+    } catch (const std::bad_alloc&) {
+        document = TextDocument();
+        return failure(FileStatus::Failed, "read", fileName, "it is too large to load");
+    }
+    return result;
+}
+
+FileResult saveTextFile(const std::string& fileName, const TextDocument& document, WriteMode mode)
+{
+    std::string bytes;
+    try {
+        bytes = encodeText(document);
+    } catch (const std::bad_alloc&) {
+        return failure(FileStatus::Failed, "save", fileName, "not enough memory");
+    }
+    return saveFileAtomically(fileName, bytes, mode);
+}
+
+FileResult saveFileAtomically(const std::string& fileName, std::string_view bytes, WriteMode mode)
+{
+    if (fileName.empty())
+        return failure(FileStatus::Missing, "save", fileName, "no file name was given");
+    std::string target;
+    if (!resolveLinks(fileName, target))
+        return saveFailure(fileName, ELOOP);
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return saveFailure(fileName, errno);
+    if (exists && S_ISDIR(old.st_mode))
+        return saveFailure(fileName, EISDIR);
+    // Replacing a device or a pipe by a plain file would break whatever uses it.
+    if (exists && !S_ISREG(old.st_mode))
+        return failure(FileStatus::NotWritable, "save", fileName, "it is not a regular file");
+    if (exists && mode == WriteMode::KeepPermissions && ::access(target.c_str(), W_OK) != 0)
+        return failure(FileStatus::NotWritable, "save", fileName, "the file is read-only");
+
+    std::string tempName;
+    FdGuard fd(createTemporary(target, tempName));
+    if (fd.get() < 0)
+        return saveFailure(fileName, errno);
+
+    auto abandon = [&](int err) {
+        if (fd.get() >= 0)
+            fd.close();
+        ::unlink(tempName.c_str());
+        return saveFailure(fileName, err);
+    };
+
+    if (exists) {
+        // Owner first: changing it may clear set-id bits that the mode then
+        // restores. Only root may give a file away; for anyone else the
+        // saved file simply stays theirs.
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+            }
+        }
+        mode_t perms = old.st_mode & 07777;
+        if (mode == WriteMode::ForceWritable)
+            perms |= S_IWUSR;
+        if (::fchmod(fd.get(), perms) != 0)
+            return abandon(errno);
+    }
+    if (const int err = writeAll(fd.get(), bytes))
+        return abandon(err);
+    if (::fsync(fd.get()) != 0)
+        return abandon(errno);
+    if (fd.close() != 0)
+        return abandon(errno);
+    if (::rename(tempName.c_str(), target.c_str()) != 0)
+        return abandon(errno);
+    syncFolder(target);
+    return {};
+}
+
+} // namespace platform

@@ -1,0 +1,109 @@
+#include "base/TextHelpers.h"
+
+std::string LeftChars(const std::string& s, int n)
+{
+    if (static_cast<long long>(s.size()) <= n)
+        return s;
+    return n <= 0 ? std::string() : s.substr(0, static_cast<std::size_t>(n));
+}
+
+std::string RightChars(const std::string& s, int n)
+{
+    if (static_cast<long long>(s.size()) <= n)
+        return s;
+    return n <= 0 ? std::string() : s.substr(s.size() - static_cast<std::size_t>(n));
+}
+
+std::string ReplaceAll(const std::string& s, const std::string& oldText, const std::string& newText)
+{
+    if (oldText.empty())
+        return s;
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t p = s.find(oldText); p != std::string::npos; p = s.find(oldText, from)) {
+        result.append(s, from, p - from);
+        result += newText;
+        from = p + oldText.size();
+    }
+    result.append(s, from, std::string::npos);
+    return result;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix)
+{
+    return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
+}
+
+void SortList::Exchange(int i, int j)
+{
+    texts[static_cast<std::size_t>(i)].swap(texts[static_cast<std::size_t>(j)]);
+    keys[static_cast<std::size_t>(i)].swap(keys[static_cast<std::size_t>(j)]);
+}
+
+namespace {
+
+// The one Hoare quicksort; Before tells whether an item belongs before the
+// pivot in the wanted direction.
+template <int Direction>
+void QuickSort(int l, int r, SortList& list)
+{
+    const auto key = [&](int k) -> const platform::CollationKey& { return list.keys[static_cast<std::size_t>(k)]; };
+    int i = 0;
+    do {
+        i = l;
+        int j = r;
+        // A copy: the pivot keeps its value while the pass moves items.
+        const platform::CollationKey pivot = key((l + r) / 2);
+        do {
+            while (key(i).compare(pivot) * Direction < 0)
+                ++i;
+            while (key(j).compare(pivot) * Direction > 0)
+                --j;
+            if (i <= j) {
+                list.Exchange(i, j);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (l < j)
+            QuickSort<Direction>(l, j, list);
+        l = i;
+    } while (i < r);
+}
+
+template <int Direction>
+void SortWith(std::vector<std::string>& texts)
+{
+    if (texts.empty())
+        return;
+    // One key per text up front: comparing keys is far cheaper than asking
+    // the collator about two texts at every step.
+    const platform::LocaleCollator collator;
+    SortList list{texts, {}};
+    list.keys.reserve(texts.size());
+    for (const std::string& text : texts)
+        list.keys.push_back(collator.sortKey(text));
+    QuickSort<Direction>(0, static_cast<int>(texts.size()) - 1, list);
+}
+
+} // namespace
+
+void QuickSortAscending(int l, int r, SortList& list)
+{
+    QuickSort<1>(l, r, list);
+}
+
+void QuickSortDescending(int l, int r, SortList& list)
+{
+    QuickSort<-1>(l, r, list);
+}
+
+void SortAscending(std::vector<std::string>& list)
+{
+    SortWith<1>(list);
+}
+
+void SortDescending(std::vector<std::string>& list)
+{
+    SortWith<-1>(list);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/LocaleCollator.h"
+
+#include <string>
+#include <vector>
+
+// Texts and sorting. Texts are UTF-8 bytes; lengths and positions count bytes.
+
+// The first n bytes of s, or s itself when it is not longer than n.
+std::string LeftChars(const std::string& s, int n);
+// The last n bytes of s, or s itself when it is not longer than n.
+std::string RightChars(const std::string& s, int n);
+// Every occurrence of oldText, left to right and without overlapping,
+// replaced by newText; text that newText brings in is not searched again.
+// An empty oldText gives s unchanged.
+std::string ReplaceAll(const std::string& s, const std::string& oldText, const std::string& newText);
+// Byte for byte, case-sensitive; an empty prefix gives true.
+bool StartsWith(const std::string& s, const std::string& prefix);
+
+// A list being sorted: the texts and, beside each, its collation key in the
+// user's locale with case ignored. Exchange moves a text with its key.
+struct SortList {
+    std::vector<std::string>& texts;
+    std::vector<platform::CollationKey> keys;
+
+    void Exchange(int i, int j);
+};
+
+// Sorts the list in the user's locale, ignoring case; not stable (Red and
+// red may end in either order).
+void SortAscending(std::vector<std::string>& list);
+void SortDescending(std::vector<std::string>& list);
+// The Hoare quicksort workers on positions l..r.
+void QuickSortAscending(int l, int r, SortList& list);
+void QuickSortDescending(int l, int r, SortList& list);

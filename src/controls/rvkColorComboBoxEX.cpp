@@ -1,0 +1,398 @@
+#include "controls/rvkColorComboBoxEX.h"
+
+#include "colour/HexColorConv.h"
+#include "core/ColorLists.h"
+#include "widgets/Panel.h"
+#include "colour/SystemColors.h"
+#include "base/RuntimeText.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QListView>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStandardItemModel>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t MaxHTMLcolorLength = 255;
+
+// The brush, pen and font a row is drawn with: the highlight colours for
+// the selected row, else the colours of the panel the combo sits on (its
+// palette's window colours, which it takes from its parent).
+void PrepareCanvas(QPainter& canvas, const QPalette& palette, const QFont& font, bool selected)
+{
+    canvas.setBrush(palette.brush(selected ? QPalette::Highlight : QPalette::Window));
+    canvas.setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::WindowText));
+    canvas.setFont(font);
+}
+
+// The drop-down list opens below the box as a list of DropDownCount rows,
+// as a desktop combo's list does; styles that show it as a menu placed over
+// the box (Fusion among them) would ignore the row count.
+class ListPopupStyle : public QProxyStyle {
+public:
+    // A fresh instance of the application's style, which the proxy owns.
+    ListPopupStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Rows of the drop-down list, each ItemHeight high, drawn by the combo.
+class ColorRowDelegate : public QAbstractItemDelegate {
+public:
+    explicit ColorRowDelegate(TRVKColorComboBoxEX* combo) : QAbstractItemDelegate(combo), combo_(combo) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        PrepareCanvas(*painter, option.palette, combo_->font(), option.state & QStyle::State_Selected);
+        combo_->DrawItem(*painter, index.row(), option.rect, option.state);
+        painter->restore();
+    }
+
+    // The list gives every row its full width; the width asked for here is
+    // only the least a row needs.
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return {combo_->RectWidth() + combo_->Spacing(), combo_->ItemHeight()};
+    }
+
+private:
+    TRVKColorComboBoxEX* combo_;
+};
+
+// Bytes [pos, pos + 2) of text, or as many of them as it has.
+std::string TwoBytesAt(const std::string& text, std::size_t pos)
+{
+    return pos < text.size() ? text.substr(pos, 2) : std::string();
+}
+
+} // namespace
+
+std::string ColorToRGBText(TColor c)
+{
+    return std::to_string(RedOf(c)) + ' ' + std::to_string(GreenOf(c)) + ' ' + std::to_string(BlueOf(c));
+}
+
+std::optional<TColor> HTMLColorToColor(const std::string& text)
+{
+    // Blue, green and red in the dollar notation of the integer conversion.
+    const std::string dollar = "$00" + TwoBytesAt(text, 5) + TwoBytesAt(text, 3) + TwoBytesAt(text, 1);
+    const std::optional<int> value = platform::StrToInt(dollar);
+    if (!value)
+        return std::nullopt;
+    return static_cast<TColor>(*value);
+}
+
+std::string ColorToHTMLColor(TColor c)
+{
+    return '#' + ColorToHex(platform::ColorToRGB(c));
+}
+
+TRVKColorComboBoxEX::TRVKColorComboBoxEX(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(false);
+    auto* popupStyle = new ListPopupStyle;
+    popupStyle->setParent(this);
+    setStyle(popupStyle);
+    setItemDelegate(new ColorRowDelegate(this));
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true); // every row is ItemHeight high
+    // A user's pick, not a program's assignment, is a change.
+    connect(this, &QComboBox::activated, this, [this](int) { Change(); });
+    setMaxVisibleItems(8);
+    RefreshAccessibleName();
+    SetItemHeight(30);
+    SetItemIndex(0); // kept only once rows exist
+}
+
+void TRVKColorComboBoxEX::Repaint()
+{
+    update();
+    view()->viewport()->update();
+}
+
+void TRVKColorComboBoxEX::RefreshAccessibleName()
+{
+    setAccessibleName(toolTip().isEmpty() ? QStringLiteral("RVKColorComboBoxEX") : toolTip());
+}
+
+void TRVKColorComboBoxEX::SetRectWidth(int value)
+{
+    AssignAndRepaint(rectWidth_, value);
+}
+
+void TRVKColorComboBoxEX::SetTopMargin(int value)
+{
+    AssignAndRepaint(topMargin_, value);
+}
+
+void TRVKColorComboBoxEX::SetBottomMargin(int value)
+{
+    AssignAndRepaint(bottomMargin_, value);
+}
+
+void TRVKColorComboBoxEX::SetSpacing(int value)
+{
+    AssignAndRepaint(spacing_, value);
+}
+
+void TRVKColorComboBoxEX::SetShowNames(bool value)
+{
+    AssignAndRepaint(showNames_, value);
+}
+
+void TRVKColorComboBoxEX::SetSeparator1(const std::string& value)
+{
+    AssignAndRepaint(separator1_, value);
+}
+
+void TRVKColorComboBoxEX::SetSeparator2(const std::string& value)
+{
+    AssignAndRepaint(separator2_, value);
+}
+
+void TRVKColorComboBoxEX::SetItemHeight(int value)
+{
+    if (value == itemHeight_)
+        return;
+    itemHeight_ = value;
+    updateGeometry();
+    view()->doItemsLayout();
+    Repaint();
+}
+
+void TRVKColorComboBoxEX::SetDropDownCount(int value)
+{
+    setMaxVisibleItems(value);
+}
+
+void TRVKColorComboBoxEX::SetItemIndex(int index)
+{
+    if (index == currentIndex() || index < -1 || index >= count())
+        return;
+    setCurrentIndex(index);
+}
+
+QStringList TRVKColorComboBoxEX::Items() const
+{
+    QStringList items;
+    items.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        items.append(itemText(i));
+    return items;
+}
+
+void TRVKColorComboBoxEX::SetDroppedWidth(int width)
+{
+    droppedWidth_ = width;
+}
+
+void TRVKColorComboBoxEX::LoadColorList(std::vector<std::string> lines)
+{
+    colorList_ = std::move(lines);
+    Repaint();
+}
+
+void TRVKColorComboBoxEX::FillRows()
+{
+    clear();
+    QList<QStandardItem*> rows;
+    rows.reserve(static_cast<qsizetype>(colorList_.size()));
+    for (std::size_t i = 0; i < colorList_.size(); ++i) {
+        auto* row = new QStandardItem(QString::fromStdString(colorList_[i]));
+        row->setData(QString::fromStdString(GetItemName(static_cast<int>(i))), Qt::AccessibleDescriptionRole);
+        rows.append(row);
+    }
+    // One insertion for the whole list rather than one per row.
+    if (auto* items = qobject_cast<QStandardItemModel*>(model()); items && !rows.isEmpty())
+        items->invisibleRootItem()->appendRows(rows);
+}
+
+void TRVKColorComboBoxEX::SetColorList(const std::vector<std::string>& list)
+{
+    if (&list == &colorList_)
+        return;
+    colorList_ = list;
+    FillRows();
+    SetItemIndex(0);
+    GetItemColor(0);
+    lastIndex_ = static_cast<int>(colorList_.size()) - 1;
+}
+
+TColor TRVKColorComboBoxEX::GetItemColor(int Index)
+{
+    return ReadItemColor(Index).value_or(clNone);
+}
+
+std::optional<TColor> TRVKColorComboBoxEX::ReadItemColor(int Index)
+{
+    if (Index < 0 || static_cast<std::size_t>(Index) >= colorList_.size())
+        return std::nullopt;
+    const std::optional<TColor> colour =
+        EntryColor(colorList_[static_cast<std::size_t>(Index)], separator1_, separator2_, itemSplitter_);
+    if (colour)
+        htmlColor_ = ColorToHTMLColor(*colour);
+    return colour;
+}
+
+std::string TRVKColorComboBoxEX::GetItemName(int Index)
+{
+    if (Index < 0 || static_cast<std::size_t>(Index) >= colorList_.size())
+        return {};
+    return EntryName(colorList_[static_cast<std::size_t>(Index)], separator1_, itemSplitter_);
+}
+
+bool TRVKColorComboBoxEX::SetHTMLcolor(const std::string& text)
+{
+    std::string value = text.empty() ? std::string("#000000") : text;
+    if (value.size() > MaxHTMLcolorLength)
+        value.resize(MaxHTMLcolorLength);
+    if (value != htmlColor_) {
+        const std::optional<TColor> colour = HTMLColorToColor(value);
+        if (!colour)
+            return false;
+        SelectColor(*colour);
+    }
+    htmlColor_ = value;
+    return true;
+}
+
+void TRVKColorComboBoxEX::SelectColor(TColor colour)
+{
+    if (colorList_.empty())
+        return;
+    int found = -1;
+    for (int i = 0; i < count(); ++i) {
+        if (ReadItemColor(i) == colour)
+            found = i;
+    }
+    if (found >= 0) {
+        SetItemIndex(found);
+        return;
+    }
+    // No row has the colour: the row at LastIndex takes it under its name.
+    if (lastIndex_ < 0 || lastIndex_ >= count()
+        || static_cast<std::size_t>(lastIndex_) >= colorList_.size())
+        return;
+    const std::string name = EntryName(itemText(lastIndex_).toStdString(), separator1_, itemSplitter_);
+    const std::string line = QuoteName(name, separator1_) + separator1_ + ColorToRGBText(colour);
+    colorList_[static_cast<std::size_t>(lastIndex_)] = line;
+    setItemText(lastIndex_, QString::fromStdString(line));
+    setItemData(lastIndex_, QString::fromStdString(name), Qt::AccessibleDescriptionRole);
+    SetItemIndex(lastIndex_);
+    Repaint();
+}
+
+void TRVKColorComboBoxEX::DrawItem(QPainter& Canvas, int Index, const QRect& ARect, QStyle::State State)
+{
+    Q_UNUSED(State);
+    const int L = ARect.left();
+    const int T = ARect.top();
+    const int R = ARect.left() + ARect.width();
+    const int B = ARect.top() + ARect.height();
+
+    const QBrush background = Canvas.brush();
+    const QPen textPen = Canvas.pen();
+    Canvas.fillRect(ARect, background);
+    // The closed box with no row selected, or a row without a line.
+    if (Index < 0 || static_cast<std::size_t>(Index) >= colorList_.size())
+        return;
+
+    const std::string name = GetItemName(Index);
+    const int X = (!name.empty() && showNames_) ? rectWidth_ : R - 3;
+    // Right and bottom edges are exclusive, as the row's are.
+    const QRect swatch(QPoint(L + 3, T + topMargin_), QPoint(X - 1, B - bottomMargin_ - 1));
+    if (swatch.isValid()) {
+        Canvas.fillRect(swatch, platform::ToQColor(GetItemColor(Index)));
+        Canvas.setPen(QPen(Qt::black, 0));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawRect(swatch.adjusted(0, 0, -1, -1));
+    }
+    const QRect nameRect(QPoint(L + rectWidth_ + spacing_, T), QPoint(R - 1, B - 1));
+    Canvas.setBrush(background);
+    Canvas.setPen(textPen);
+    if (showNames_ && nameRect.isValid()) {
+        // One line, vertically centred, left-aligned; "&" is drawn as it
+        // stands. Qt clips only text that overflows, so the clip is set here
+        // to keep every glyph's edge inside the name's rectangle too.
+        Canvas.save();
+        Canvas.setClipRect(nameRect, Qt::IntersectClip);
+        Canvas.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                        QString::fromStdString(GetItemName(Index)));
+        Canvas.restore();
+    }
+}
+
+void TRVKColorComboBoxEX::Change()
+{
+    if (OnChange)
+        OnChange();
+}
+
+void TRVKColorComboBoxEX::showPopup()
+{
+    if (OnDropDown)
+        OnDropDown();
+    // The list is never narrower than the combo; the popup window takes
+    // its minimum size into account when it is placed.
+    QWidget* popup = view()->window();
+    popup->setMinimumWidth(std::max(droppedWidth_, width()));
+    QComboBox::showPopup();
+}
+
+QSize TRVKColorComboBoxEX::BoxSize(int width) const
+{
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(width, itemHeight_), this);
+}
+
+QSize TRVKColorComboBoxEX::sizeHint() const
+{
+    return BoxSize(rectWidth_ + spacing_ + fontMetrics().averageCharWidth() * 12);
+}
+
+QSize TRVKColorComboBoxEX::minimumSizeHint() const
+{
+    return BoxSize(rectWidth_ + spacing_);
+}
+
+void TRVKColorComboBoxEX::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.currentText.clear();
+    opt.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    const bool selected = hasFocus() && !view()->isVisible();
+    PrepareCanvas(painter, palette(), font(), selected);
+    QStyle::State state = opt.state;
+    if (selected)
+        state |= QStyle::State_Selected;
+    DrawItem(painter, currentIndex(), field, state);
+}
+
+bool TRVKColorComboBoxEX::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTipChange)
+        RefreshAccessibleName();
+    return QComboBox::event(event);
+}

@@ -1,0 +1,143 @@
+#include "core/ColorLists.h"
+
+#include "colour/Rounding.h"
+#include "base/RuntimeText.h"
+#include "support/NewCSV.h"
+
+#include <QFileInfo>
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+const std::vector<std::string>& Split(TNewCSV& csv, const std::string& text, const std::string& separator)
+{
+    csv.SetSeparator(separator);
+    csv.SetSourceString(text);
+    return csv.FieldList();
+}
+
+} // namespace
+
+bool IsColorListLine(const std::string& line, const std::string& nameSeparator)
+{
+    TNewCSV csv;
+    return Split(csv, line, nameSeparator).size() == 2;
+}
+
+std::string EntryName(const std::string& line, const std::string& nameSeparator, TNewCSV& splitter)
+{
+    return Split(splitter, line, nameSeparator).front();
+}
+
+std::string EntryName(const std::string& line, const std::string& nameSeparator)
+{
+    TNewCSV csv;
+    return EntryName(line, nameSeparator, csv);
+}
+
+std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
+                                 const std::string& valueSeparator, TNewCSV& splitter)
+{
+    const std::vector<std::string>& fields = Split(splitter, line, nameSeparator);
+    if (fields.size() < 2)
+        return std::nullopt;
+    const std::string valuePart = fields[1];
+    const std::vector<std::string>& values = Split(splitter, valuePart, valueSeparator);
+    if (values.size() < 3)
+        return std::nullopt;
+    std::array<int, 3> bytes{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::optional<int> value = platform::StrToInt(values[i]);
+        if (!value)
+            return std::nullopt;
+        bytes[i] = *value & 0xFF;
+    }
+    return RGBToColor(bytes[0], bytes[1], bytes[2]);
+}
+
+std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
+                                 const std::string& valueSeparator)
+{
+    TNewCSV csv;
+    return EntryColor(line, nameSeparator, valueSeparator, csv);
+}
+
+std::string QuoteName(const std::string& name, const std::string& nameSeparator)
+{
+    const bool needsQuotes = (!nameSeparator.empty() && name.find(nameSeparator) != std::string::npos)
+                             || name.find('"') != std::string::npos;
+    if (!needsQuotes)
+        return name;
+    std::string quoted = "\"";
+    for (const char c : name) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + '"';
+}
+
+std::string QuoteNameIfNeeded(const std::string& name, const std::string& nameSeparator)
+{
+    return QuoteName(platform::Trim(name), nameSeparator);
+}
+
+std::string ColorEntryText(const std::string& name, TColor color, const std::string& nameSeparator,
+                           const std::string& valueSeparator)
+{
+    return QuoteNameIfNeeded(name, nameSeparator) + nameSeparator + std::to_string(RedOf(color))
+           + valueSeparator + std::to_string(GreenOf(color)) + valueSeparator
+           + std::to_string(BlueOf(color));
+}
+
+ColorListLoad LoadColorList(const std::string& fileName, const std::string& nameSeparator)
+{
+    ColorListLoad load;
+    const platform::FileResult read = platform::loadTextFile(fileName, load.document);
+    if (read.status == platform::FileStatus::Missing) {
+        load.outcome = ColorListLoad::Outcome::Missing;
+        return load;
+    }
+    load.errorText = read.errorText;
+    const bool accepted = read.ok() && !load.document.lines.empty()
+                          && IsColorListLine(load.document.lines.front(), nameSeparator);
+    load.outcome = accepted ? ColorListLoad::Outcome::Opened : ColorListLoad::Outcome::NotAColorList;
+    if (!accepted)
+        load.document = {};
+    return load;
+}
+
+bool IsExcludedFromDrop(const std::string& fileName)
+{
+    static constexpr std::array<std::string_view, 16> Excluded = {
+        ".exe", ".dll", ".jpg", ".bmp", ".gif", ".png", ".jpeg", ".doc",
+        ".docx", ".xlm", ".chm", ".htm", ".html", ".css", ".zip", ".ini"};
+    const std::string name = QFileInfo(QString::fromStdString(fileName)).fileName().toStdString();
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    std::string extension = name.substr(dot);
+    for (char& c : extension) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    for (const std::string_view excluded : Excluded) {
+        if (extension == excluded)
+            return true;
+    }
+    return false;
+}
+
+int DropDownListWidth(int comboWidth, int rectWidth, const std::vector<int>& lineTextWidths)
+{
+    const int halfSwatch = RoundHalfEven(rectWidth * 0.5);
+    int width = comboWidth;
+    for (const int textWidth : lineTextWidths) {
+        const int needed = textWidth + 55;
+        if (width - 5 < needed)
+            width = needed + halfSwatch + 10;
+    }
+    return width;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+// Colour-list files: one colour entry a line, a name, the name separator,
+// then red, green and blue joined by the value separator
+// ("Snow,255 250 250"). A name holding the name separator or a double quote
+// is written between double quotes with inner quotes doubled. A file is
+// taken as a colour list when its first line splits into exactly two fields
+// at the name separator; the other lines are taken as they are.
+
+#include "colour/ColorValue.h"
+#include "base/TextFile.h"
+
+class TNewCSV;
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The line splits at nameSeparator (quotes respected) into exactly 2 fields.
+bool IsColorListLine(const std::string& line, const std::string& nameSeparator);
+
+// The entry's name: field 0 at the name separator, without its quotes.
+std::string EntryName(const std::string& line, const std::string& nameSeparator);
+std::string EntryName(const std::string& line, const std::string& nameSeparator, TNewCSV& splitter);
+
+// The entry's colour: red, green and blue are fields 0-2 of the value part,
+// each an integer cut to its low byte (300 gives 44, -1 gives 255). Nothing
+// when a field is missing or no integer. The forms with a splitter split
+// with it (and leave its separator changed), for components that own theirs.
+std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
+                                 const std::string& valueSeparator);
+std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
+                                 const std::string& valueSeparator, TNewCSV& splitter);
+
+// The name between double quotes, inner quotes doubled, when it holds the
+// name separator or a quote; otherwise as it stands.
+std::string QuoteName(const std::string& name, const std::string& nameSeparator);
+// The name trimmed, then quoted when needed: how the program writes a name.
+std::string QuoteNameIfNeeded(const std::string& name, const std::string& nameSeparator);
+
+// name + nameSeparator + red + valueSeparator + green + valueSeparator + blue.
+std::string ColorEntryText(const std::string& name, TColor color, const std::string& nameSeparator,
+                           const std::string& valueSeparator);
+
+struct ColorListLoad {
+    enum class Outcome {
+        Opened,         // document holds the file's lines
+        Missing,        // no such file
+        NotAColorList,  // unreadable, empty, or its first line is no colour entry
+    };
+    Outcome outcome = Outcome::Missing;
+    platform::TextDocument document;
+    std::string errorText;  // why an existing file could not be read
+};
+
+// Reads a file and applies the acceptance test.
+ColorListLoad LoadColorList(const std::string& fileName, const std::string& nameSeparator);
+
+// Files dropped on a window are not tried as colour lists when their
+// extension (from the last "." of the file name, A-Z lower-cased) is one of
+// the program's, image, document, web or archive types.
+bool IsExcludedFromDrop(const std::string& fileName);
+
+// The width the drop-down list opens at: the combo's width, widened for
+// every raw line whose text (plus 55 pixels) does not fit in it.
+int DropDownListWidth(int comboWidth, int rectWidth, const std::vector<int>& lineTextWidths);

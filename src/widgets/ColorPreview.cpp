@@ -1,0 +1,16 @@
+#include "widgets/ColorPreview.h"
+
+namespace platform {
+
+TmbColorPreview::TmbColorPreview(QObject* parent) : QObject(parent) {}
+
+void TmbColorPreview::SetColor(TColor c)
+{
+    if (c == color_)
+        return;
+    color_ = c;
+    if (OnColorChange)
+        OnColorChange();
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#include "widgets/Form.h"
+
+#include "desktop/AccessibleWindow.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+namespace platform {
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent)
+{
+    MarkAsAccessibleWindow(this);
+}
+
+TForm::~TForm()
+{
+    emit destroying();
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && OnShow)
+        OnShow(this);
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace platform

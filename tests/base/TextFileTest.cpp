@@ -1,0 +1,463 @@
+#include "base/TextFile.h"
+
+#include "FileTestUtils.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <optional>
+#include <random>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+using namespace platform;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TextFileTest : public testing::Test, protected TempFolder {
+protected:
+    // Names in the folder, to show that no temporary file was left behind.
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+};
+
+// --- Decoding ---------------------------------------------------------------
+
+struct DecodeCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+    Lines lines;
+};
+
+class DecodeTable : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeTable, PicksEncodingAndCutsLines)
+{
+    const TextDocument doc = decodeText(GetParam().bytes);
+    EXPECT_EQ(doc.encoding, GetParam().encoding);
+    EXPECT_EQ(doc.lines, GetParam().lines);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, DecodeTable,
+    testing::Values(
+        DecodeCase{"Empty", "", TextEncoding::Utf8, {}},
+        DecodeCase{"OneLineNoBreak", "abc", TextEncoding::Utf8, {"abc"}},
+        DecodeCase{"FinalBreakAddsNoLine", "a\r\n", TextEncoding::Utf8, {"a"}},
+        DecodeCase{"OnlyABreak", "\n", TextEncoding::Utf8, {""}},
+        DecodeCase{"BlankLastLineKept", "a\r\n\r\n", TextEncoding::Utf8, {"a", ""}},
+        DecodeCase{"MixedBreaks", "a\rb\nc\r\nd\n\re", TextEncoding::Utf8, {"a", "b", "c", "d", "", "e"}},
+        DecodeCase{"LoneCRAtEnd", "a\r", TextEncoding::Utf8, {"a"}},
+        DecodeCase{"Utf8Mark", "\xEF\xBB\xBF" "Caf\xC3\xA9\r\nx", TextEncoding::Utf8Bom, {"Caf\xC3\xA9", "x"}},
+        DecodeCase{"Utf8MarkOnly", "\xEF\xBB\xBF", TextEncoding::Utf8Bom, {}},
+        DecodeCase{"PartOfAMarkIsText", "\xEF\xBB" "a", TextEncoding::Utf8, {"\xEF\xBB" "a"}},
+        DecodeCase{"Utf16LE", "\xFF\xFE" "a\0\r\0\n\0\xE9\0"s, TextEncoding::Utf16LE, {"a", "\xC3\xA9"}},
+        DecodeCase{"Utf16BE", "\xFE\xFF" "\0a\0\r\0b"s, TextEncoding::Utf16BE, {"a", "b"}},
+        DecodeCase{"Utf16SurrogatePair", "\xFF\xFE" "\x3D\xD8\x00\xDE"s, TextEncoding::Utf16LE,
+                   {"\xF0\x9F\x98\x80"}},
+        DecodeCase{"Utf16LoneSurrogate", "\xFF\xFE" "\x3D\xD8" "a\0"s, TextEncoding::Utf16LE,
+                   {"\xEF\xBF\xBD" "a"}},
+        DecodeCase{"Utf16OddByteCount", "\xFF\xFE" "a\0b"s, TextEncoding::Utf16LE, {"a\xEF\xBF\xBD"}},
+        // FF FE is tried before the others, whatever follows it.
+        DecodeCase{"LittleEndianMarkWins", "\xFF\xFE\xFE\xFF"s, TextEncoding::Utf16LE, {"\xEF\xBF\xBE"}},
+        DecodeCase{"InvalidUtf8KeptAsBytes", "\xFF\x80\xC3(\r\nok", TextEncoding::Utf8, {"\xFF\x80\xC3(", "ok"}},
+        DecodeCase{"NulBytesKept", "a\0b\nc"s, TextEncoding::Utf8, {"a\0b"s, "c"}}),
+    [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+
+// --- Encoding ---------------------------------------------------------------
+
+TEST(TextFileEncode, EveryLineEndsInCRLFBehindTheMark)
+{
+    EXPECT_EQ(encodeText({{"a", "b"}, TextEncoding::Utf8}), "a\r\nb\r\n");
+    EXPECT_EQ(encodeText({{}, TextEncoding::Utf8}), "");
+    EXPECT_EQ(encodeText({{""}, TextEncoding::Utf8}), "\r\n");
+    EXPECT_EQ(encodeText({{"a"}, TextEncoding::Utf8Bom}), "\xEF\xBB\xBF" "a\r\n");
+    EXPECT_EQ(encodeText({{"a\xC3\xA9"}, TextEncoding::Utf16LE}), "\xFF\xFE" "a\0\xE9\0\r\0\n\0"s);
+    EXPECT_EQ(encodeText({{"\xF0\x9F\x98\x80"}, TextEncoding::Utf16BE}), "\xFE\xFF" "\xD8\x3D\xDE\x00\0\r\0\n"s);
+}
+
+TEST(TextFileEncode, InvalidUtf8BecomesReplacementInUtf16)
+{
+    // Overlong, surrogate, beyond U+10FFFF and a cut-off sequence.
+    const std::string bad = "\xC0\xAF" "\xED\xA0\x80" "\xF4\x90\x80\x80" "\xE2\x82";
+    const std::string encoded = encodeText({{bad}, TextEncoding::Utf16LE});
+    const TextDocument back = decodeText(encoded);
+    ASSERT_EQ(back.lines.size(), 1u);
+    std::string expected;
+    for (std::size_t i = 0; i < 11; ++i)
+        expected += "\xEF\xBF\xBD";
+    EXPECT_EQ(back.lines[0], expected);
+}
+
+TEST(TextFileEncode, ValidTextRoundTripsInEveryEncoding)
+{
+    const Lines lines = {"Snow,255 250 250", "", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xA8", "[Options]"};
+    for (TextEncoding enc : {TextEncoding::Utf8, TextEncoding::Utf8Bom, TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
+        const TextDocument doc{lines, enc};
+        const std::string bytes = encodeText(doc);
+        const TextDocument back = decodeText(bytes);
+        EXPECT_EQ(back.encoding, enc);
+        EXPECT_EQ(back.lines, lines);
+        EXPECT_EQ(encodeText(back), bytes);
+    }
+}
+
+// --- Loading and saving real files ---------------------------------------------
+
+TEST_F(TextFileTest, SaveThenLoadKeepsEncodingAndMark)
+{
+    struct Case {
+        std::string original;
+        std::string saved;
+    };
+    const std::vector<Case> cases = {
+        {"a\nb\n", "a\r\nb\r\n"},                                                     // lone LF
+        {"a\rb", "a\r\nb\r\n"},                                                       // lone CR, no final break
+        {"\xEF\xBB\xBF" "x=1\r\n", "\xEF\xBB\xBF" "x=1\r\n"},                         // UTF-8 mark kept
+        {"\xFF\xFE" "x\0\n\0"s, "\xFF\xFE" "x\0\r\0\n\0"s},                           // UTF-16 LE kept
+        {"\xFE\xFF" "\0x"s, "\xFE\xFF" "\0x\0\r\0\n"s},                                // UTF-16 BE kept
+        {"\x80\xFE\xFF\xC3\r\n\xE9t\xE9\r\n", "\x80\xFE\xFF\xC3\r\n\xE9t\xE9\r\n"}, // not UTF-8: byte for byte
+    };
+    const std::string file = path("t.txt");
+    for (const Case& c : cases) {
+        WriteBytes(file, c.original);
+        TextDocument doc;
+        ASSERT_TRUE(loadTextFile(file, doc).ok());
+        EXPECT_EQ(ReadBytes(file), c.original) << "loading changed the file";
+        ASSERT_TRUE(saveTextFile(file, doc).ok());
+        EXPECT_EQ(ReadBytes(file), c.saved);
+    }
+}
+
+TEST_F(TextFileTest, SaveCreatesAMissingFileAndLeavesNoTemporaryFile)
+{
+    const std::string file = path("new.ini");
+    const FileResult r = saveTextFile(file, {{"[A]", "k=1"}, TextEncoding::Utf8});
+    ASSERT_TRUE(r.ok()) << r.errorText;
+    EXPECT_TRUE(r.errorText.empty());
+    EXPECT_EQ(ReadBytes(file), "[A]\r\nk=1\r\n");
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("new.ini")});
+}
+
+TEST_F(TextFileTest, SaveKeepsPermissionsAndForceWritableAddsOwnerWrite)
+{
+    const std::string file = path("p.ini");
+    WriteBytes(file, "old\r\n");
+    ::chmod(file.c_str(), 0640);
+    ASSERT_TRUE(saveTextFile(file, {{"new"}}).ok());
+    EXPECT_EQ(FileMode(file), 0640);
+
+    ::chmod(file.c_str(), 0444);
+    const FileResult forced = saveTextFile(file, {{"forced"}}, WriteMode::ForceWritable);
+    ASSERT_TRUE(forced.ok()) << forced.errorText;
+    EXPECT_EQ(ReadBytes(file), "forced\r\n");
+    EXPECT_EQ(FileMode(file), 0644);
+}
+
+TEST_F(TextFileTest, ReadOnlyFileIsRefusedUnlessForced)
+{
+    const std::string file = path("ro.ini");
+    WriteBytes(file, "old\r\n");
+    ::chmod(file.c_str(), 0444);
+    const FileResult r = saveTextFile(file, {{"new"}});
+    if (RunningAsRoot()) {
+        // Root may write any file; the save goes through and the mode stays.
+        EXPECT_TRUE(r.ok()) << r.errorText;
+        EXPECT_EQ(ReadBytes(file), "new\r\n");
+        EXPECT_EQ(FileMode(file), 0444);
+    } else {
+        EXPECT_EQ(r.status, FileStatus::NotWritable);
+        EXPECT_NE(r.errorText.find("ro.ini"), std::string::npos) << r.errorText;
+        EXPECT_EQ(ReadBytes(file), "old\r\n");
+    }
+}
+
+TEST_F(TextFileTest, SaveWritesThroughSymbolicLinks)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
+    const std::string target = path("real/colors.txt");
+    const std::string link = path("link.txt");
+    const std::string chain = path("chain.txt");
+    WriteBytes(target, "old\r\n");
+    ::chmod(target.c_str(), 0600);
+    ASSERT_EQ(::symlink("real/colors.txt", link.c_str()), 0);  // relative to the link's folder
+    ASSERT_EQ(::symlink(link.c_str(), chain.c_str()), 0);
+
+    ASSERT_TRUE(saveTextFile(chain, {{"new"}}).ok());
+    EXPECT_EQ(ReadBytes(target), "new\r\n");
+    EXPECT_EQ(FileMode(target), 0600);
+    struct stat st {};
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::lstat(chain.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(TextFileTest, DanglingLinkCreatesItsTargetAndLinkLoopFails)
+{
+    const std::string link = path("dangling.txt");
+    ASSERT_EQ(::symlink("made.txt", link.c_str()), 0);
+    ASSERT_TRUE(saveTextFile(link, {{"x"}}).ok());
+    EXPECT_EQ(ReadBytes(path("made.txt")), "x\r\n");
+
+    const std::string a = path("a.lnk");
+    const std::string b = path("b.lnk");
+    ASSERT_EQ(::symlink("b.lnk", a.c_str()), 0);
+    ASSERT_EQ(::symlink("a.lnk", b.c_str()), 0);
+    const FileResult r = saveTextFile(a, {{"x"}});
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.errorText.empty());
+    TextDocument doc;
+    EXPECT_EQ(loadTextFile(a, doc).status, FileStatus::Unreadable);
+}
+
+struct BadPathCase {
+    const char* name;
+    std::string relative;  // inside the temporary folder; empty: use absolute
+    std::string absolute;
+    std::optional<FileStatus> status;  // nothing: any failure will do
+};
+
+TEST_F(TextFileTest, LoadFailuresComeBackAsValues)
+{
+    WriteBytes(path("plain"), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    const std::vector<BadPathCase> cases = {
+        {"missing file", "nothing.ini", "", FileStatus::Missing},
+        {"missing folder", "no/such/folder/x.ini", "", FileStatus::Missing},
+        {"parent is a regular file", "plain/x.ini", "", FileStatus::Missing},
+        {"a folder", "folder", "", FileStatus::Unreadable},
+        {"a named pipe (must not hang)", "pipe", "", FileStatus::Unreadable},
+        {"a device", "", "/dev/zero", FileStatus::Unreadable},
+    };
+    for (const BadPathCase& c : cases) {
+        const std::string file = c.relative.empty() ? c.absolute : path(c.relative);
+        TextDocument doc{{"stale"}, TextEncoding::Utf16BE};
+        const FileResult r = loadTextFile(file, doc);
+        EXPECT_EQ(r.status, c.status) << c.name << ": " << r.errorText;
+        EXPECT_NE(r.errorText.find(file), std::string::npos) << c.name << ": " << r.errorText;
+        EXPECT_TRUE(doc.lines.empty()) << c.name;
+        EXPECT_EQ(doc.encoding, TextEncoding::Utf8) << c.name;
+    }
+}
+
+TEST_F(TextFileTest, UnreadableFileIsReportedEvenForRoot)
+{
+    // Reading /proc/self/mem at its start fails for every user.
+    TextDocument doc;
+    const FileResult r = loadTextFile("/proc/self/mem", doc);
+    EXPECT_EQ(r.status, FileStatus::Unreadable) << r.errorText;
+
+    if (!RunningAsRoot()) {
+        const std::string file = path("secret.ini");
+        WriteBytes(file, "[A]\r\n");
+        ::chmod(file.c_str(), 0);
+        EXPECT_EQ(loadTextFile(file, doc).status, FileStatus::Unreadable);
+    }
+}
+
+TEST_F(TextFileTest, SaveFailuresComeBackAsValuesAndChangeNothing)
+{
+    WriteBytes(path("plain"), "keep");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    WriteBytes(path("folder/inside"), "keep too");
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    const std::vector<BadPathCase> cases = {
+        {"missing folder", "no/such/x.ini", "", FileStatus::Missing},
+        {"parent is a regular file", "plain/x.ini", "", FileStatus::Missing},
+        {"target is a folder", "folder", "", FileStatus::NotWritable},
+        {"target is a named pipe", "pipe", "", FileStatus::NotWritable},
+        {"folder where nobody may create files", "", "/proc/hh-settings.ini", std::nullopt},
+        {"no name", "", "", FileStatus::Missing},
+    };
+    const QStringList before = entries();
+    for (const BadPathCase& c : cases) {
+        const std::string file = c.relative.empty() ? c.absolute : path(c.relative);
+        const FileResult r = saveTextFile(file, {{"new"}}, WriteMode::ForceWritable);
+        EXPECT_FALSE(r.ok()) << c.name;
+        EXPECT_FALSE(r.errorText.empty()) << c.name;
+        EXPECT_NE(r.errorText.find("Cannot save"), std::string::npos) << r.errorText;
+        if (c.status) {
+            EXPECT_EQ(r.status, *c.status) << c.name << ": " << r.errorText;
+        }
+    }
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(ReadBytes(path("plain")), "keep");
+    EXPECT_EQ(ReadBytes(path("folder/inside")), "keep too");
+    struct stat st {};
+    ASSERT_EQ(::lstat(path("pipe").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(TextFileTest, ReadOnlyFolderRefusesTheSave)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    const std::string file = path("locked/s.ini");
+    WriteBytes(file, "old\r\n");
+    ::chmod(path("locked").c_str(), 0555);
+    const FileResult r = saveTextFile(file, {{"new"}}, WriteMode::ForceWritable);
+    ::chmod(path("locked").c_str(), 0755);
+    if (RunningAsRoot()) {
+        // Root may create files anywhere; see the /proc case for a refusal.
+        EXPECT_TRUE(r.ok()) << r.errorText;
+    } else {
+        EXPECT_EQ(r.status, FileStatus::NotWritable) << r.errorText;
+        EXPECT_EQ(ReadBytes(file), "old\r\n");
+    }
+}
+
+// A write that fails half-way (here: the process may not grow a file past a
+// small limit, as on a full disk) leaves the old file whole and no
+// temporary file behind.
+TEST_F(TextFileTest, FailedWriteLeavesTheOldFileWhole)
+{
+    const std::string file = path("big.txt");
+    const std::string old = "old contents\r\n";
+    WriteBytes(file, old);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const FileResult r = saveTextFile(file, {Lines(10000, "0123456789"), TextEncoding::Utf8});
+        ::_exit(!r.ok() && r.errorText.find("too large") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail as it should";
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("big.txt")});
+}
+
+// A process killed at any moment while it saves leaves either the old or the
+// new contents, never a mixture or a cut-off file; and a reader looking while
+// the saves go on never sees anything else either.
+TEST_F(TextFileTest, KilledWhileSavingTheFileIsAlwaysWhole)
+{
+    const std::string file = path("settings.ini");
+    const TextDocument first{Lines(40000, "[Colors]A=0123456789abcdef"), TextEncoding::Utf8};
+    const TextDocument second{Lines(50000, "[Other]Z=fedcba9876543210"), TextEncoding::Utf16LE};
+    const std::string firstBytes = encodeText(first);
+    const std::string secondBytes = encodeText(second);
+    ASSERT_TRUE(saveTextFile(file, first).ok());
+
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delayMs(2, 40);
+    for (int round = 0; round < 16; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                saveTextFile(file, i % 2 ? first : second);
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(random));
+        // A few looks at least, however slow the machine, then on until the kill.
+        for (int look = 0; look < 5 || std::chrono::steady_clock::now() < until; ++look) {
+            const std::string seen = ReadBytes(file);
+            if (seen != firstBytes && seen != secondBytes) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, nullptr, 0);
+                FAIL() << "a reader saw " << seen.size() << " bytes during the saves";
+            }
+        }
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const std::string now = ReadBytes(file);
+        ASSERT_TRUE(now == firstBytes || now == secondBytes)
+            << "round " << round << ": the file has " << now.size() << " bytes";
+        TextDocument doc;
+        ASSERT_TRUE(loadTextFile(file, doc).ok());
+    }
+}
+
+// --- Bad input ----------------------------------------------------------------
+
+TEST_F(TextFileTest, BinaryFileLoadsWithoutChangingIt)
+{
+    std::mt19937 random(7);
+    std::string bytes(1 << 20, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random());
+    bytes[0] = 'x';  // no mark: taken as bytes
+    const std::string file = path("blob.bin");
+    WriteBytes(file, bytes);
+    TextDocument doc;
+    ASSERT_TRUE(loadTextFile(file, doc).ok());
+    EXPECT_EQ(doc.encoding, TextEncoding::Utf8);
+    EXPECT_GT(doc.lines.size(), 1000u);
+    // Every byte that is not a line end is still there, in order.
+    std::string joined;
+    for (const std::string& line : doc.lines)
+        joined += line;
+    std::string expected;
+    for (char c : bytes)
+        if (c != '\r' && c != '\n')
+            expected += c;
+    EXPECT_EQ(joined, expected);
+    EXPECT_EQ(ReadBytes(file), bytes);
+}
+
+TEST_F(TextFileTest, LargeFileAndHugeLineLoad)
+{
+    const std::string file = path("large.txt");
+    std::string line = "Snow,255 250 250\r\n";
+    std::string bytes;
+    bytes.reserve(50u << 20);
+    while (bytes.size() < (50u << 20))
+        bytes += line;
+    WriteBytes(file, bytes);
+    TextDocument doc;
+    ASSERT_TRUE(loadTextFile(file, doc).ok());
+    EXPECT_EQ(doc.lines.size(), bytes.size() / line.size());
+    EXPECT_EQ(doc.lines.back(), "Snow,255 250 250");
+
+    const std::string huge(20u << 20, 'h');
+    WriteBytes(file, huge);
+    ASSERT_TRUE(loadTextFile(file, doc).ok());
+    ASSERT_EQ(doc.lines.size(), 1u);
+    EXPECT_EQ(doc.lines[0].size(), huge.size());
+    ASSERT_TRUE(saveTextFile(file, doc).ok());
+    EXPECT_EQ(ReadBytes(file), huge + "\r\n");
+}
+
+TEST_F(TextFileTest, EmptyAndOddUtf16Files)
+{
+    const std::string file = path("odd.txt");
+    WriteBytes(file, "");
+    TextDocument doc;
+    ASSERT_TRUE(loadTextFile(file, doc).ok());
+    EXPECT_TRUE(doc.lines.empty());
+    EXPECT_EQ(doc.encoding, TextEncoding::Utf8);
+
+    const std::string odd = "\xFE\xFF" "\0a\0\n\0"s;  // five bytes after the mark
+    WriteBytes(file, odd);
+    ASSERT_TRUE(loadTextFile(file, doc).ok());
+    EXPECT_EQ(doc.encoding, TextEncoding::Utf16BE);
+    EXPECT_EQ(doc.lines, (Lines{"a", "\xEF\xBF\xBD"}));
+    EXPECT_EQ(ReadBytes(file), odd);
+
+    WriteBytes(file, "\xFF\xFE" "\x01"s);  // a mark and one byte
+    ASSERT_TRUE(loadTextFile(file, doc).ok());
+    EXPECT_EQ(doc.lines, Lines{"\xEF\xBF\xBD"});
+}
+
+} // namespace
