@@ -9,6 +9,7 @@
 #include "lists/rvkColorComboBoxEX.h"
 #include "mainwindow/ColorNotations.h"
 #include "mainwindow/CommandIcons.h"
+#include "mainwindow/WindowPlacement.h"
 #include "picking/Magnifier.h"
 #include "picking/mbDeskPickerButton.h"
 #include "platform/ColorPreview.h"
@@ -37,6 +38,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QThread>
 #include <QToolTip>
 #include <QToolBar>
@@ -510,7 +512,9 @@ void TMainForm::FormCreate()
 
     TIniFile ini(unit.IniFileName);
     const TMainSettings stored = ReadMainSettings(ini);
-    move(stored.Left, stored.Top); // as stored, even off every screen
+    // As stored while its title bar is on a screen; off every screen it would be out of reach.
+    move(StartPosition({stored.Left, stored.Top}, {unit.StartWidth, style()->pixelMetric(QStyle::PM_TitleBarHeight)},
+                       ScreenGeometries()));
     spZoom->setValue(stored.Zoom);
     spWidth->setValue(stored.LensSize);
     // The whole cascade runs here while auto-copy is off and the notation is
@@ -527,7 +531,7 @@ void TMainForm::FormCreate()
     const std::string defaultList =
         unit.ColorListFile != NoColorList ? unit.ColorListFile : unit.ConfigDir + std::string(ColorsFileName);
     const std::string storedList = ReadStoredListFile(ini, defaultList);
-    if (QFileInfo::exists(QString::fromStdString(storedList))) {
+    if (platform::fileExists(storedList)) { // byte for byte, as the open reads it
         OpenColorList(storedList, RVKColorComboBoxEX, unit.CurrentColorList);
     } else {
         OpenColorList(unit.ConfigDir + std::string(ColorsFileName), RVKColorComboBoxEX, unit.CurrentColorList);
@@ -1124,13 +1128,9 @@ void TMainForm::dropEvent(QDropEvent* event)
 
 void TMainForm::DropDownWidth()
 {
-    const QFontMetrics metrics(RVKColorComboBoxEX->font());
-    std::vector<int> widths;
-    widths.reserve(static_cast<std::size_t>(RVKColorComboBoxEX->count()));
-    for (int i = 0; i < RVKColorComboBoxEX->count(); ++i)
-        widths.push_back(metrics.horizontalAdvance(RVKColorComboBoxEX->itemText(i)));
-    RVKColorComboBoxEX->SetDroppedWidth(
-        DropDownListWidth(RVKColorComboBoxEX->width(), RVKColorComboBoxEX->RectWidth(), widths));
+    // The combo measures its rows once per list, and only those that can widen it.
+    RVKColorComboBoxEX->SetDroppedWidth(DropDownListWidth(RVKColorComboBoxEX->width(), RVKColorComboBoxEX->RectWidth(),
+                                                          RVKColorComboBoxEX->RowTextWidths()));
 }
 
 // -------------------------------------------------- built-in catalogues
@@ -1189,7 +1189,7 @@ void TMainForm::OpenCatalogues()
     };
     for (const auto& catalogue : catalogues) {
         unit.CatalogueFileName = unit.ConfigDir + std::string(catalogue.name);
-        if (!QFileInfo::exists(QString::fromStdString(unit.CatalogueFileName)))
+        if (!platform::fileExists(unit.CatalogueFileName))
             (this->*catalogue.writer)(unit.CatalogueFileName);
     }
 }
