@@ -1,14 +1,23 @@
 // What the colour combo costs where the user waits for it: taking over a
 // catalogue of 455 entries (every list that opens), painting the sixteen
-// visible rows of the opened list, and SelectColor, which reads every row.
+// visible rows of the opened list, SelectColor, which reads every row, and
+// opening the drop-down list of a list of 2,000,000 entries in the main
+// window, which widens the list to its longest lines.
 #include "core/Catalogues.h"
+#include "core/ColorLists.h"
 #include "controls/rvkColorComboBoxEX.h"
+#include "mainwindow/main.h"
+#include "base/TextFile.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -80,5 +89,118 @@ void BM_SelectColorReadsEveryRow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SelectColorReadsEveryRow)->Unit(benchmark::kMicrosecond);
+
+// A list of 2,000,000 entries, "Colour <n>,<red> 128 64" as a generated
+// list would have them, written once for the run.
+const std::string& LargeListFile()
+{
+    static QTemporaryDir folder;
+    static const std::string file = [] {
+        platform::TextDocument list;
+        list.lines.reserve(2000000);
+        for (int i = 0; i < 2000000; ++i)
+            list.lines.push_back("Colour " + std::to_string(i) + "," + std::to_string(i % 256) + " 128 64");
+        const std::string name = folder.filePath(QStringLiteral("large.txt")).toStdString();
+        platform::saveTextFile(name, list);
+        return name;
+    }();
+    return file;
+}
+
+// The main window on a private folder with the large list open.
+class LargeListWindow {
+public:
+    LargeListWindow()
+    {
+        QDir(folder_.path()).mkpath(QStringLiteral("bin"));
+        TStartEnvironment environment;
+        environment.ExecutableFile = folder_.filePath(QStringLiteral("bin/hueharvester")).toStdString();
+        environment.UserConfigHome = folder_.filePath(QStringLiteral("config")).toStdString();
+        environment.Sleep = [](int) {};
+        form_ = std::make_unique<TMainForm>(environment);
+        Reopen();
+    }
+
+    TMainForm& Form() { return *form_; }
+    TRVKColorComboBoxEX& Combo() { return *form_->RVKColorComboBoxEX; }
+
+    // Opens the list again, as the user does: the combo takes the rows over
+    // anew, and the next drop-down is a first one. The window then paints
+    // the opened list, as it does before the user can click it; that also
+    // lets the allocator gather the millions of blocks the old rows freed,
+    // a cost of the take-over rather than of the drop-down.
+    void Reopen()
+    {
+        form_->OpenColorList(LargeListFile(), form_->RVKColorComboBoxEX, MainUnit().CurrentColorList);
+        benchmark::DoNotOptimize(Combo().grab());
+    }
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+// The first opening after the list opened: TMainForm::DropDownWidth, the
+// handler the combo runs before its list shows.
+void BM_FirstDropDownWidthOf2000000Entries(benchmark::State& state)
+{
+    LargeListWindow window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Reopen();
+        state.ResumeTiming();
+        window.Form().DropDownWidth();
+        benchmark::DoNotOptimize(window.Form().RVKColorComboBoxEX->DroppedWidth());
+    }
+    state.counters["width"] = window.Form().RVKColorComboBoxEX->DroppedWidth();
+}
+BENCHMARK(BM_FirstDropDownWidthOf2000000Entries)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same first opening as the user sees it: the handler and Qt showing
+// the list.
+void BM_FirstShowPopupOf2000000Entries(benchmark::State& state)
+{
+    LargeListWindow window;
+    TRVKColorComboBoxEX& combo = window.Combo();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Reopen();
+        state.ResumeTiming();
+        combo.showPopup();
+        benchmark::DoNotOptimize(combo.view()->isVisible());
+        state.PauseTiming();
+        combo.hidePopup();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstShowPopupOf2000000Entries)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Every later opening of the same list.
+void BM_LaterDropDownWidthOf2000000Entries(benchmark::State& state)
+{
+    LargeListWindow window;
+    window.Form().DropDownWidth();
+    for (auto _ : state) {
+        window.Form().DropDownWidth();
+        benchmark::DoNotOptimize(window.Form().RVKColorComboBoxEX->DroppedWidth());
+    }
+}
+BENCHMARK(BM_LaterDropDownWidthOf2000000Entries)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_LaterShowPopupOf2000000Entries(benchmark::State& state)
+{
+    LargeListWindow window;
+    TRVKColorComboBoxEX& combo = window.Combo();
+    combo.showPopup();
+    combo.hidePopup();
+    for (auto _ : state) {
+        combo.showPopup();
+        benchmark::DoNotOptimize(combo.view()->isVisible());
+        state.PauseTiming();
+        combo.hidePopup();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LaterShowPopupOf2000000Entries)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

@@ -13,6 +13,7 @@ StdIniFile::StdIniFile(std::string fileName) : m_fileName(std::move(fileName))
         m_lines = std::move(document.lines);
         m_encoding = document.encoding;
     } else if (loaded.status != FileStatus::Missing) {
+        // Unreadable, or not text: never to be replaced by what this object holds.
         m_unreadableReason = loaded.errorText;
     }
 }

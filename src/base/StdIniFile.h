@@ -11,8 +11,8 @@
 // as stored, without any quote removed.
 //
 // A write that cannot be saved keeps its change in memory and answers false;
-// ErrorText() then says why. A file that exists but could not be read is
-// never overwritten: every write to it fails, so the sections this object
+// ErrorText() then says why. A file that exists but could not be read, or
+// that holds no text (NUL bytes, see TextFile.h), is never overwritten: every write to it fails, so the sections this object
 // could not see are not lost.
 
 #include "base/TextFile.h"

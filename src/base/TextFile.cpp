@@ -6,8 +6,10 @@
 #include <new>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,14 +48,17 @@ void appendUtf8(std::string& out, char32_t cp)
 
 // UTF-16 bytes to UTF-8. A lone surrogate and a dangling last byte (a file
 // with an odd number of bytes) each become U+FFFD rather than being dropped
-// silently.
-std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
+// silently; wellFormed then turns false. nulCharacter tells whether the text
+// holds U+0000.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian, bool& wellFormed, bool& nulCharacter)
 {
     auto unitAt = [&](std::size_t i) -> char16_t {
         const auto b0 = static_cast<unsigned char>(bytes[i]);
         const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
         return static_cast<char16_t>(bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0);
     };
+    wellFormed = bytes.size() % 2 == 0;
+    nulCharacter = false;
     std::string out;
     out.reserve(bytes.size());
     const std::size_t units = bytes.size() / 2;
@@ -67,7 +72,10 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
                 continue;
             }
         }
-        appendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : char32_t(unit));
+        const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
+        wellFormed = wellFormed && !surrogate;
+        nulCharacter = nulCharacter || unit == 0;
+        appendUtf8(out, surrogate ? kReplacement : char32_t(unit));
     }
     if (bytes.size() % 2 != 0)
         appendUtf8(out, kReplacement);
@@ -343,6 +351,78 @@ int writeAll(int fd, std::string_view bytes)
     return 0;
 }
 
+// The temporary file of a save is "." + the target's name + ".tmp" + the
+// saving process's id + "-" + a counter + "-" + a stamp below 1000000, all
+// three in plain decimal.
+std::string temporaryName(const std::string& folder, const std::string& base, unsigned counter,
+                          unsigned long long stamp)
+{
+    return folder + "." + base + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter) + "-" +
+           std::to_string(stamp % 1000000);
+}
+
+// A run of decimal digits as std::to_string writes it (no sign, no leading
+// zero) of at most maxDigits digits.
+bool isPlainDecimal(std::string_view digits, std::size_t maxDigits)
+{
+    if (digits.empty() || digits.size() > maxDigits || (digits.size() > 1 && digits.front() == '0'))
+        return false;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// The id of the process whose save made a file of this name, when the name
+// has exactly the form temporaryName gives; 0 otherwise.
+pid_t temporaryOwner(std::string_view name)
+{
+    const std::size_t stampDash = name.rfind('-');
+    if (stampDash == std::string_view::npos || !isPlainDecimal(name.substr(stampDash + 1), 6))
+        return 0;
+    const std::size_t counterDash = name.rfind('-', stampDash == 0 ? 0 : stampDash - 1);
+    if (counterDash == std::string_view::npos || counterDash + 1 >= stampDash ||
+        !isPlainDecimal(name.substr(counterDash + 1, stampDash - counterDash - 1), 10))
+        return 0;
+    std::size_t pidStart = counterDash;
+    while (pidStart > 0 && name[pidStart - 1] >= '0' && name[pidStart - 1] <= '9')
+        --pidStart;
+    const std::string_view pidText = name.substr(pidStart, counterDash - pidStart);
+    constexpr std::string_view tmp = ".tmp";
+    // At least "." and one character of the target's name before ".tmp".
+    if (!isPlainDecimal(pidText, 10) || pidStart < tmp.size() + 2 || name.front() != '.' ||
+        name.substr(pidStart - tmp.size(), tmp.size()) != tmp)
+        return 0;
+    const unsigned long long pid = std::stoull(std::string(pidText));
+    return pid > 0 && pid <= static_cast<unsigned long long>(INT_MAX) ? static_cast<pid_t>(pid) : 0;
+}
+
+// A save that was killed leaves its temporary file, as large as the file it
+// was writing, for nobody to remove. Removes every plain file of the folder
+// whose name is one of our temporary names and whose process is gone, so
+// that they do not pile up beside the user's files. A process that still
+// runs, or whose id a running process now has, keeps its file.
+void removeStaleTemporaries(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr)
+        return;
+    const pid_t self = ::getpid();
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t owner = temporaryOwner(entry->d_name);
+        if (owner == 0 || owner == self)
+            continue;
+        if (::kill(owner, 0) == 0 || errno != ESRCH)
+            continue;  // alive, or alive and someone else's (EPERM)
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);  // a failure leaves it for the next save
+    }
+    ::closedir(dir);
+}
+
 // Creates a new file beside the target; the name differs per process and call.
 int createTemporary(const std::string& target, std::string& tempName)
 {
@@ -352,8 +432,7 @@ int createTemporary(const std::string& target, std::string& tempName)
     for (int attempt = 0; attempt < 100; ++attempt) {
         const auto stamp = static_cast<unsigned long long>(
             std::chrono::steady_clock::now().time_since_epoch().count());
-        tempName = folder + "." + base + ".tmp" + std::to_string(::getpid()) + "-" +
-                   std::to_string(++counter) + "-" + std::to_string(stamp % 1000000);
+        tempName = temporaryName(folder, base, ++counter, stamp);
         // 0666: the process's umask then gives new files their usual mode.
         const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -401,22 +480,35 @@ std::vector<std::string> splitLines(std::string_view text)
     return lines;
 }
 
-TextDocument decodeText(std::string_view bytes)
+TextContent decodeText(std::string_view bytes, TextDocument& document)
 {
-    TextDocument document;
-    if (startsWith(bytes, kUtf16LEMark)) {
-        document.encoding = TextEncoding::Utf16LE;
-        document.lines = splitLines(utf16ToUtf8(bytes.substr(2), false));
-    } else if (startsWith(bytes, kUtf16BEMark)) {
-        document.encoding = TextEncoding::Utf16BE;
-        document.lines = splitLines(utf16ToUtf8(bytes.substr(2), true));
-    } else if (startsWith(bytes, kUtf8Mark)) {
+    document = TextDocument();
+    const bool utf16 = startsWith(bytes, kUtf16LEMark) || startsWith(bytes, kUtf16BEMark);
+    const bool nulBytes = bytes.find('\0') != std::string_view::npos;
+    if (utf16) {
+        // FF FE is tried first, whatever follows it.
+        const bool bigEndian = !startsWith(bytes, kUtf16LEMark);
+        bool wellFormed = true;
+        bool nulCharacter = false;
+        std::string text = utf16ToUtf8(bytes.substr(2), bigEndian, wellFormed, nulCharacter);
+        // NUL bytes belong to UTF-16, but only to UTF-16 that is what it claims to be.
+        if (nulCharacter || (nulBytes && !wellFormed))
+            return TextContent::Binary;
+        document.encoding = bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
+        document.lines = splitLines(text);
+        return TextContent::Text;
+    }
+    // Text in UTF-8 (or in any 8-bit code page) never holds a NUL byte;
+    // UTF-16 without its mark, pictures and programs nearly always do.
+    if (nulBytes)
+        return TextContent::Binary;
+    if (startsWith(bytes, kUtf8Mark)) {
         document.encoding = TextEncoding::Utf8Bom;
         document.lines = splitLines(bytes.substr(3));
     } else {
         document.lines = splitLines(bytes);
     }
-    return document;
+    return TextContent::Text;
 }
 
 std::string encodeText(const TextDocument& document)
@@ -452,12 +544,19 @@ FileResult loadTextFile(const std::string& fileName, TextDocument& document)
     if (!result.ok())
         return result;
     try {
-        document = decodeText(bytes);
+        if (decodeText(bytes, document) == TextContent::Binary)
+            return failure(FileStatus::NotText, "read", fileName, "it is not a text file (it holds NUL bytes)");
     } catch (const std::bad_alloc&) {
         document = TextDocument();
         return failure(FileStatus::Failed, "read", fileName, "it is too large to load");
     }
     return result;
+}
+
+bool fileExists(const std::string& fileName)
+{
+    struct stat st {};
+    return !fileName.empty() && ::stat(fileName.c_str(), &st) == 0;
 }
 
 FileResult saveTextFile(const std::string& fileName, const TextDocument& document, WriteMode mode)
@@ -488,9 +587,19 @@ FileResult saveFileAtomically(const std::string& fileName, std::string_view byte
     // Replacing a device or a pipe by a plain file would break whatever uses it.
     if (exists && !S_ISREG(old.st_mode))
         return failure(FileStatus::NotWritable, "save", fileName, "it is not a regular file");
-    if (exists && mode == WriteMode::KeepPermissions && ::access(target.c_str(), W_OK) != 0)
+    // The mode bits decide, not only access(): root passes every access()
+    // test, and a list its owner made read-only must stay as it is, whoever
+    // runs the program.
+    if (exists && mode == WriteMode::KeepPermissions &&
+        ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0))
         return failure(FileStatus::NotWritable, "save", fileName, "the file is read-only");
+    const std::string folder = folderOf(target);
+    struct stat folderStat {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &folderStat) == 0 && S_ISDIR(folderStat.st_mode) &&
+        (folderStat.st_mode & S_IWUSR) == 0)
+        return saveFailure(fileName, EACCES);  // what anyone but root is told by the open below
 
+    removeStaleTemporaries(folder);
     std::string tempName;
     FdGuard fd(createTemporary(target, tempName));
     if (fd.get() < 0)

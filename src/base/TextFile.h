@@ -11,13 +11,25 @@
 // The text is cut into lines at CR LF, at a lone LF and at a lone CR; a line
 // break at the very end does not add an empty line.
 //
+// A file that holds a NUL byte is not text (a UTF-16 file without its mark,
+// a picture, a program), and is reported as such, so that no caller takes
+// it in and later writes nonsense over it. The one exception is UTF-16
+// behind its mark, where NUL bytes belong to the encoding: it is text when
+// it is well-formed (an even number of bytes, no lone surrogate) and holds
+// no NUL character.
+//
 // Writing puts every line followed by CR LF (the last one too), in the
 // document's encoding, behind the mark that encoding had. A save is atomic:
 // the bytes go to a temporary file in the target's folder, are flushed to
 // the disk, and the temporary file is then renamed over the target, so a
 // crash, a kill or a full disk leaves either the old file or the new one,
 // never a part of it. A symbolic link is followed and its target replaced;
-// the saved file keeps the old file's permissions and owner.
+// the saved file keeps the old file's permissions and owner. Before each
+// save, the temporary files that a killed save left in the folder (those of
+// our own naming whose process is gone) are removed.
+//
+// Writability goes by the mode bits, whoever runs the program: a file with
+// no write bit for its owner is read-only, and so is a folder, even to root.
 //
 // Nothing here throws or shows a message: each call answers with a
 // FileResult whose errorText says what went wrong, for the caller to show.
@@ -44,6 +56,7 @@ enum class FileStatus {
     Ok,
     Missing,      // the file (or a folder on its path) does not exist
     Unreadable,   // it exists but cannot be read (no permission, a folder, a device)
+    NotText,      // it was read, but holds binary data (NUL bytes), not text
     NotWritable,  // no permission to write the file or to create files in its folder
     DiskFull,     // no space (or quota) left for the new contents
     Failed,       // any other failure; errorText has the system's reason
@@ -62,8 +75,14 @@ enum class WriteMode {
     ForceWritable,    // replace it anyway; the saved file is writable by its owner
 };
 
-// Reads fileName into document (cleared first; left empty on failure).
+// Reads fileName into document (cleared first; left empty on failure, and
+// on NotText).
 FileResult loadTextFile(const std::string& fileName, TextDocument& document);
+
+// Something exists at fileName (a file, a folder, ...; a symbolic link
+// counts by its target). The name is used byte for byte, as the open does,
+// so a name that is not valid UTF-8 is found as well.
+bool fileExists(const std::string& fileName);
 
 // Writes document to fileName atomically. The folder must exist; the file is
 // created when missing (with the default permissions of new files).
@@ -74,8 +93,14 @@ FileResult saveTextFile(const std::string& fileName, const TextDocument& documen
 FileResult saveFileAtomically(const std::string& fileName, std::string_view bytes,
                               WriteMode mode = WriteMode::KeepPermissions);
 
+// What decodeText found.
+enum class TextContent {
+    Text,    // the document holds the lines
+    Binary,  // not text (see the NUL rule above); the document is left empty
+};
+
 // The same conversions in memory, for parsing and for tests.
-TextDocument decodeText(std::string_view bytes);
+TextContent decodeText(std::string_view bytes, TextDocument& document);
 std::string encodeText(const TextDocument& document);
 // Cuts UTF-8 text into lines by the rules above.
 std::vector<std::string> splitLines(std::string_view text);

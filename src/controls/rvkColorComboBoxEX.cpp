@@ -2,6 +2,7 @@
 
 #include "colour/HexColorConv.h"
 #include "core/ColorLists.h"
+#include "core/TextWidthBound.h"
 #include "widgets/Panel.h"
 #include "colour/SystemColors.h"
 #include "base/RuntimeText.h"
@@ -13,12 +14,15 @@
 #include <QListView>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScopedValueRollback>
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 
 namespace {
 
@@ -83,6 +87,112 @@ std::string TwoBytesAt(const std::string& text, std::size_t pos)
 
 } // namespace
 
+// The widths of the rows' texts, kept until a row, the lines or the font
+// change. A short list has every row measured when first asked for; a long
+// one gets an upper bound of each row from its line (TTextWidthBound), so
+// that only the rows whose bound is not enough are measured. The bounds of
+// a list long enough for them to show are worked out as its rows are made,
+// while each line is at hand, so that the first drop-down need not wait.
+class TRVKColorComboBoxEX::RowWidths final : public TLineTextWidths {
+public:
+    // Below this many rows, measuring every row costs no more than the bounds.
+    static constexpr std::size_t BoundedRows = 1000;
+    // From this many rows on, the bounds are worked out with the rows.
+    static constexpr std::size_t BoundedWithTheRows = 10000;
+
+    explicit RowWidths(TRVKColorComboBoxEX& combo) : combo_(combo) {}
+
+    void Reset()
+    {
+        ready_ = false;
+        bound_.reset();
+        metrics_.reset();
+        bounds_ = {};
+        widths_ = {};
+    }
+
+    // FillRows is about to make a row of each line.
+    void StartFill(std::size_t lines)
+    {
+        Reset();
+        if (lines < BoundedWithTheRows)
+            return;
+        bound_.emplace(combo_.font());
+        bounds_.resize(lines);
+    }
+
+    void FillRow(std::size_t index, const std::string& line)
+    {
+        if (bound_)
+            bounds_[index] = bound_->UpperBound(line);
+    }
+
+    // rowsAreLines: every line became its row.
+    void EndFill(bool rowsAreLines)
+    {
+        if (!bound_)
+            return;
+        if (!rowsAreLines) {
+            Reset();
+            return;
+        }
+        metrics_.emplace(combo_.font());
+        fromLines_ = true;
+        widths_.assign(bounds_.size(), -1);
+        ready_ = true;
+    }
+
+    std::size_t Count() override
+    {
+        Prepare();
+        return bounds_.size();
+    }
+
+    int UpperBound(std::size_t index) override
+    {
+        Prepare();
+        return bounds_[index];
+    }
+
+    int Width(std::size_t index) override
+    {
+        Prepare();
+        int& width = widths_[index];
+        if (width < 0)
+            width = metrics_->horizontalAdvance(fromLines_ ? QString::fromStdString(combo_.colorList_[index])
+                                                           : combo_.itemText(static_cast<int>(index)));
+        return width;
+    }
+
+private:
+    void Prepare()
+    {
+        if (ready_)
+            return;
+        const QFont font = combo_.font();
+        metrics_.emplace(font);
+        const auto rows = static_cast<std::size_t>(combo_.count());
+        // Rows that are not the lines are measured one by one, as they stand.
+        fromLines_ = combo_.rowsAreLines_ && rows == combo_.colorList_.size();
+        bounds_.assign(rows, INT_MAX);
+        widths_.assign(rows, -1);
+        if (fromLines_ && rows >= BoundedRows) {
+            bound_.emplace(font);
+            for (std::size_t i = 0; i < rows; ++i)
+                bounds_[i] = bound_->UpperBound(combo_.colorList_[i]);
+        }
+        ready_ = true;
+    }
+
+    TRVKColorComboBoxEX& combo_;
+    bool ready_ = false;
+    std::optional<TTextWidthBound> bound_;
+    std::optional<QFontMetrics> metrics_;
+    bool fromLines_ = false;
+    std::vector<int> bounds_;  // INT_MAX: measure the row
+    std::vector<int> widths_;  // -1: not measured yet
+};
+
 std::string ColorToRGBText(TColor c)
 {
     return std::to_string(RedOf(c)) + ' ' + std::to_string(GreenOf(c)) + ' ' + std::to_string(BlueOf(c));
@@ -115,9 +225,39 @@ TRVKColorComboBoxEX::TRVKColorComboBoxEX(QWidget* parent) : QComboBox(parent)
     // A user's pick, not a program's assignment, is a change.
     connect(this, &QComboBox::activated, this, [this](int) { Change(); });
     setMaxVisibleItems(8);
+    rowWidths_ = std::make_unique<RowWidths>(*this);
+    QAbstractItemModel* rows = model();
+    ownModel_ = rows;
+    connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { RowsChanged(); });
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, [this] { RowsChanged(); });
+    connect(rows, &QAbstractItemModel::rowsMoved, this, [this] { RowsChanged(); });
+    connect(rows, &QAbstractItemModel::dataChanged, this, [this] { RowsChanged(); });
+    connect(rows, &QAbstractItemModel::modelReset, this, [this] { RowsChanged(); });
+    connect(rows, &QAbstractItemModel::layoutChanged, this, [this] { RowsChanged(); });
     RefreshAccessibleName();
     SetItemHeight(30);
     SetItemIndex(0); // kept only once rows exist
+}
+
+TRVKColorComboBoxEX::~TRVKColorComboBoxEX() = default;
+
+void TRVKColorComboBoxEX::RowsChanged()
+{
+    // FillRows and SelectColor change rows and lines alike, and see to the widths themselves.
+    if (changingRowsAndLines_)
+        return;
+    rowWidths_->Reset();
+    rowsAreLines_ = false;
+}
+
+TLineTextWidths& TRVKColorComboBoxEX::RowTextWidths()
+{
+    // Another model's changes are not watched: its rows are measured anew each time.
+    if (model() != ownModel_) {
+        rowsAreLines_ = false;
+        rowWidths_->Reset();
+    }
+    return *rowWidths_;
 }
 
 void TRVKColorComboBoxEX::Repaint()
@@ -205,22 +345,32 @@ void TRVKColorComboBoxEX::SetDroppedWidth(int width)
 void TRVKColorComboBoxEX::LoadColorList(std::vector<std::string> lines)
 {
     colorList_ = std::move(lines);
+    RowsChanged();  // the rows stay, the lines are new
     Repaint();
 }
 
 void TRVKColorComboBoxEX::FillRows()
 {
+    const QScopedValueRollback<bool> sameChange(changingRowsAndLines_, true);
     clear();
+    rowWidths_->StartFill(colorList_.size());
     QList<QStandardItem*> rows;
     rows.reserve(static_cast<qsizetype>(colorList_.size()));
     for (std::size_t i = 0; i < colorList_.size(); ++i) {
         auto* row = new QStandardItem(QString::fromStdString(colorList_[i]));
         row->setData(QString::fromStdString(GetItemName(static_cast<int>(i))), Qt::AccessibleDescriptionRole);
         rows.append(row);
+        rowWidths_->FillRow(i, colorList_[i]);
     }
     // One insertion for the whole list rather than one per row.
     if (auto* items = qobject_cast<QStandardItemModel*>(model()); items && !rows.isEmpty())
         items->invisibleRootItem()->appendRows(rows);
+    rowsAreLines_ = model() == ownModel_ && count() == static_cast<int>(colorList_.size());
+    rowWidths_->EndFill(rowsAreLines_);
+    // The list view lays its rows out when it first shows; for a long list
+    // that is done here too, so that the first drop-down does not wait.
+    if (colorList_.size() >= RowWidths::BoundedWithTheRows)
+        view()->doItemsLayout();
 }
 
 void TRVKColorComboBoxEX::SetColorList(const std::vector<std::string>& list)
@@ -292,8 +442,12 @@ void TRVKColorComboBoxEX::SelectColor(TColor colour)
     const std::string name = EntryName(itemText(lastIndex_).toStdString(), separator1_, itemSplitter_);
     const std::string line = QuoteName(name, separator1_) + separator1_ + ColorToRGBText(colour);
     colorList_[static_cast<std::size_t>(lastIndex_)] = line;
-    setItemText(lastIndex_, QString::fromStdString(line));
-    setItemData(lastIndex_, QString::fromStdString(name), Qt::AccessibleDescriptionRole);
+    {
+        const QScopedValueRollback<bool> sameChange(changingRowsAndLines_, true);
+        setItemText(lastIndex_, QString::fromStdString(line));
+        setItemData(lastIndex_, QString::fromStdString(name), Qt::AccessibleDescriptionRole);
+    }
+    rowWidths_->Reset();
     SetItemIndex(lastIndex_);
     Repaint();
 }
@@ -394,5 +548,7 @@ bool TRVKColorComboBoxEX::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTipChange)
         RefreshAccessibleName();
+    if (event->type() == QEvent::FontChange)
+        rowWidths_->Reset();
     return QComboBox::event(event);
 }

@@ -14,11 +14,14 @@
 #include <QStyle>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class QAbstractItemModel;
 class QPainter;
+class TLineTextWidths;
 
 // The decimal red, green and blue of a colour value joined by single
 // blanks: $00FF8000 gives "0 128 255".
@@ -39,6 +42,7 @@ class TRVKColorComboBoxEX : public QComboBox {
 
 public:
     explicit TRVKColorComboBoxEX(QWidget* parent = nullptr);
+    ~TRVKColorComboBoxEX() override;
 
     // The user picked a row, with the mouse, the keyboard or the wheel (also
     // the row already selected). A program that sets ItemIndex or ColorList
@@ -132,6 +136,14 @@ public:
     int DroppedWidth() const { return droppedWidth_; }
     void SetDroppedWidth(int width);
 
+    // The widths of the rows' texts in the combo's font, for the width of
+    // the drop-down list (see DropDownListWidth in ColorLists.h). Worked out
+    // once per list of rows: the upper bounds of a long list's rows as the
+    // rows are made, those of a shorter one at the first question, and a
+    // row's exact width only when asked for. Any change of a row, of
+    // ColorList or of the font drops them.
+    TLineTextWidths& RowTextWidths();
+
     void showPopup() override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -144,6 +156,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    class RowWidths;
+
     void Repaint();
     // A new value is stored and shown; an equal one does nothing.
     template <typename T>
@@ -159,6 +173,9 @@ private:
     // The colour of line Index, or nothing when the line gives none.
     std::optional<TColor> ReadItemColor(int Index);
     QSize BoxSize(int width) const;
+    // Any row changed: the widths go; and unless the combo changed the row
+    // and its line alike, the rows are no longer the lines.
+    void RowsChanged();
 
     std::vector<std::string> colorList_;
     TNewCSV itemSplitter_;
@@ -173,4 +190,10 @@ private:
     int lastIndex_ = 0;
     int itemHeight_ = 0;
     int droppedWidth_ = 0;
+    std::unique_ptr<RowWidths> rowWidths_;
+    // The rows' texts are the lines of colorList_, one for one, so the
+    // widths can be bounded from the lines without asking the rows.
+    bool rowsAreLines_ = false;
+    bool changingRowsAndLines_ = false;
+    const QAbstractItemModel* ownModel_ = nullptr;  // the model whose changes are watched
 };

@@ -10,6 +10,7 @@
 #include "controls/rvkColorComboBoxEX.h"
 #include "core/ColorNotations.h"
 #include "mainwindow/CommandIcons.h"
+#include "core/WindowPlacement.h"
 #include "picking/Magnifier.h"
 #include "picking/mbDeskPickerButton.h"
 #include "widgets/ColorPreview.h"
@@ -39,6 +40,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QThread>
 #include <QToolTip>
 #include <QToolBar>
@@ -513,8 +515,11 @@ void TMainForm::FormCreate()
 
     TIniFile ini(unit.IniFileName);
     const TMainSettings stored = ReadMainSettings(ini);
-    startPosition_ = QPoint(stored.Left, stored.Top);
-    move(startPosition_); // as stored, even off every screen
+    // As stored while its title bar is on a screen; off every screen it would be out of reach.
+    startPosition_ = StartPosition({stored.Left, stored.Top},
+                                   {unit.StartWidth, style()->pixelMetric(QStyle::PM_TitleBarHeight)},
+                                   ScreenGeometries());
+    move(startPosition_);
     spZoom->setValue(stored.Zoom);
     spWidth->setValue(stored.LensSize);
     // The whole cascade runs here while auto-copy is off and the notation is
@@ -531,7 +536,7 @@ void TMainForm::FormCreate()
     const std::string defaultList =
         unit.ColorListFile != NoColorList ? unit.ColorListFile : unit.ConfigDir + std::string(ColorsFileName);
     const std::string storedList = ReadStoredListFile(ini, defaultList);
-    if (QFileInfo::exists(QString::fromStdString(storedList))) {
+    if (platform::fileExists(storedList)) { // byte for byte, as the open reads it
         OpenColorList(storedList, RVKColorComboBoxEX, unit.CurrentColorList);
     } else {
         OpenColorList(unit.ConfigDir + std::string(ColorsFileName), RVKColorComboBoxEX, unit.CurrentColorList);
@@ -1197,13 +1202,9 @@ void TMainForm::dropEvent(QDropEvent* event)
 
 void TMainForm::DropDownWidth()
 {
-    const QFontMetrics metrics(RVKColorComboBoxEX->font());
-    std::vector<int> widths;
-    widths.reserve(static_cast<std::size_t>(RVKColorComboBoxEX->count()));
-    for (int i = 0; i < RVKColorComboBoxEX->count(); ++i)
-        widths.push_back(metrics.horizontalAdvance(RVKColorComboBoxEX->itemText(i)));
-    RVKColorComboBoxEX->SetDroppedWidth(
-        DropDownListWidth(RVKColorComboBoxEX->width(), RVKColorComboBoxEX->RectWidth(), widths));
+    // The combo measures its rows once per list, and only those that can widen it.
+    RVKColorComboBoxEX->SetDroppedWidth(DropDownListWidth(RVKColorComboBoxEX->width(), RVKColorComboBoxEX->RectWidth(),
+                                                          RVKColorComboBoxEX->RowTextWidths()));
 }
 
 // -------------------------------------------------- built-in catalogues
@@ -1262,7 +1263,7 @@ void TMainForm::OpenCatalogues()
     };
     for (const auto& catalogue : catalogues) {
         unit.CatalogueFileName = unit.ConfigDir + std::string(catalogue.name);
-        if (!QFileInfo::exists(QString::fromStdString(unit.CatalogueFileName)))
+        if (!platform::fileExists(unit.CatalogueFileName))
             (this->*catalogue.writer)(unit.CatalogueFileName);
     }
 }

@@ -14,7 +14,8 @@ TIniFile::TIniFile(std::string fileName) : m_fileName(std::move(fileName))
         m_lines = std::move(document.lines);
         m_encoding = document.encoding;
     } else {
-        // A missing file is simply a store that has nothing yet.
+        // A missing file is simply a store that has nothing yet; one that
+        // could not be read, or holds no text, must never be replaced.
         m_unreadable = loaded.status != platform::FileStatus::Missing;
     }
 }

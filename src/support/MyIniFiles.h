@@ -8,9 +8,10 @@
 // nothing gives its default, and a save that fails keeps the change in
 // memory for the next write to try again.
 //
-// A file that exists but cannot be read leaves the store empty, and the
-// store then never writes that file: replacing it would throw away every
-// section the store could not see.
+// A file that exists but cannot be read, or that holds no text (NUL bytes,
+// see platform/TextFile.h), leaves the store empty, and the store then never
+// writes that file: replacing it would throw away every section the store
+// could not see.
 
 #include "base/TextFile.h"
 

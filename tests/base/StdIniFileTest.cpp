@@ -142,14 +142,31 @@ TEST_F(StdIniFileTest, ReadOnlyFileIsNotReplaced)
     const std::string file = withFile(kSettings);
     ::chmod(file.c_str(), 0444);
     StdIniFile ini(file);
-    const bool saved = ini.WriteInteger("Files", "FI", 5);
-    if (RunningAsRoot()) {
-        EXPECT_TRUE(saved) << "root may write any file";
-        EXPECT_EQ(FileMode(file), 0444);
-    } else {
-        EXPECT_FALSE(saved);
-        EXPECT_NE(ini.ErrorText().find("read-only"), std::string::npos) << ini.ErrorText();
-        EXPECT_EQ(ReadBytes(file), kSettings);
+    // Read-only by its mode, for root too.
+    EXPECT_FALSE(ini.WriteInteger("Files", "FI", 5));
+    EXPECT_EQ(ini.ErrorText(), "Cannot save \"" + file + "\": the file is read-only.");
+    EXPECT_EQ(ReadBytes(file), kSettings);
+    EXPECT_EQ(FileMode(file), 0444);
+}
+
+// A file with NUL bytes is no settings file: no write replaces it, and each
+// says why.
+TEST_F(StdIniFileTest, FileWithNulBytesIsNeverOverwritten)
+{
+    using namespace std::string_literals;
+    const std::vector<std::string> files = {
+        "[\0F\0i\0l\0e\0s\0]\0\r\0\n\0F\0I\0=\0" "1\0\r\0\n\0"s,  // UTF-16 LE without its mark
+        "[Files]\r\nFI=1\r\n\0\0\0\0"s,
+    };
+    for (const std::string& bytes : files) {
+        const std::string file = withFile(bytes);
+        StdIniFile ini(file);
+        EXPECT_EQ(ini.ReadInteger("Files", "FI", 7), 7);
+        EXPECT_FALSE(ini.WriteInteger("Files", "FI", 2));
+        EXPECT_EQ(ini.ErrorText(), "Cannot read \"" + file + "\": it is not a text file (it holds NUL bytes)."
+                                   " The file is left as it is, so that none of its settings are lost.");
+        EXPECT_FALSE(ini.WriteString("Recent", "File1", "a"));
+        EXPECT_EQ(ReadBytes(file), bytes);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "base/TextFile.h"
 
 #include "FileTestUtils.h"
+#include "KillDuringSave.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -37,18 +38,26 @@ struct DecodeCase {
     std::string bytes;
     TextEncoding encoding;
     Lines lines;
+    TextContent content = TextContent::Text;
 };
 
 class DecodeTable : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTable, PicksEncodingAndCutsLines)
 {
-    const TextDocument doc = decodeText(GetParam().bytes);
+    TextDocument doc{{"stale"}, TextEncoding::Utf16BE};
+    EXPECT_EQ(decodeText(GetParam().bytes, doc), GetParam().content);
     EXPECT_EQ(doc.encoding, GetParam().encoding);
     EXPECT_EQ(doc.lines, GetParam().lines);
 }
 
 using namespace std::string_literals;
+
+// Not text: the document comes back empty.
+DecodeCase Binary(const char* name, std::string bytes)
+{
+    return {name, std::move(bytes), TextEncoding::Utf8, {}, TextContent::Binary};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     TextFile, DecodeTable,
@@ -67,13 +76,24 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Utf16BE", "\xFE\xFF" "\0a\0\r\0b"s, TextEncoding::Utf16BE, {"a", "b"}},
         DecodeCase{"Utf16SurrogatePair", "\xFF\xFE" "\x3D\xD8\x00\xDE"s, TextEncoding::Utf16LE,
                    {"\xF0\x9F\x98\x80"}},
-        DecodeCase{"Utf16LoneSurrogate", "\xFF\xFE" "\x3D\xD8" "a\0"s, TextEncoding::Utf16LE,
-                   {"\xEF\xBF\xBD" "a"}},
-        DecodeCase{"Utf16OddByteCount", "\xFF\xFE" "a\0b"s, TextEncoding::Utf16LE, {"a\xEF\xBF\xBD"}},
+        // Ill-formed UTF-16 without a NUL byte is still read, with U+FFFD.
+        DecodeCase{"Utf16LoneSurrogate", "\xFF\xFE" "\x3D\xD8" "ab"s, TextEncoding::Utf16LE,
+                   {"\xEF\xBF\xBD\xE6\x89\xA1"}},
+        DecodeCase{"Utf16OddByteCount", "\xFF\xFE" "ab" "c"s, TextEncoding::Utf16LE, {"\xE6\x89\xA1\xEF\xBF\xBD"}},
         // FF FE is tried before the others, whatever follows it.
         DecodeCase{"LittleEndianMarkWins", "\xFF\xFE\xFE\xFF"s, TextEncoding::Utf16LE, {"\xEF\xBF\xBE"}},
         DecodeCase{"InvalidUtf8KeptAsBytes", "\xFF\x80\xC3(\r\nok", TextEncoding::Utf8, {"\xFF\x80\xC3(", "ok"}},
-        DecodeCase{"NulBytesKept", "a\0b\nc"s, TextEncoding::Utf8, {"a\0b"s, "c"}}),
+        // A NUL byte outside well-formed UTF-16 behind its mark: not text.
+        Binary("NulByte", "a\0b\nc"s),
+        Binary("NulByteAtTheEnd", "Snow,255 250 250\r\n\0"s),
+        Binary("OnlyANulByte", "\0"s),
+        Binary("Utf16LEWithoutMark", "S\0n\0o\0w\0,\0" "2\0" "5\0" "5\0 \0" "1\0 \0" "2\0\r\0\n\0"s),
+        Binary("Utf16BEWithoutMark", "\0S\0n\0o\0w\0,\0" "2\0 \0" "1\0 \0" "2\0\r\0\n"s),
+        Binary("Utf8MarkThenNul", "\xEF\xBB\xBF" "a\0"s),
+        Binary("Utf16WithNulCharacter", "\xFF\xFE" "a\0\0\0b\0"s),
+        Binary("Utf16BEWithNulCharacter", "\xFE\xFF" "\0\0"s),
+        Binary("Utf16LoneSurrogateAndNulBytes", "\xFF\xFE" "\x3D\xD8" "a\0"s),
+        Binary("Utf16OddByteCountAndNulBytes", "\xFF\xFE" "a\0b"s)),
     [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
 
 // --- Encoding ---------------------------------------------------------------
@@ -93,7 +113,8 @@ TEST(TextFileEncode, InvalidUtf8BecomesReplacementInUtf16)
     // Overlong, surrogate, beyond U+10FFFF and a cut-off sequence.
     const std::string bad = "\xC0\xAF" "\xED\xA0\x80" "\xF4\x90\x80\x80" "\xE2\x82";
     const std::string encoded = encodeText({{bad}, TextEncoding::Utf16LE});
-    const TextDocument back = decodeText(encoded);
+    TextDocument back;
+    ASSERT_EQ(decodeText(encoded, back), TextContent::Text);
     ASSERT_EQ(back.lines.size(), 1u);
     std::string expected;
     for (std::size_t i = 0; i < 11; ++i)
@@ -107,7 +128,8 @@ TEST(TextFileEncode, ValidTextRoundTripsInEveryEncoding)
     for (TextEncoding enc : {TextEncoding::Utf8, TextEncoding::Utf8Bom, TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
         const TextDocument doc{lines, enc};
         const std::string bytes = encodeText(doc);
-        const TextDocument back = decodeText(bytes);
+        TextDocument back;
+        ASSERT_EQ(decodeText(bytes, back), TextContent::Text);
         EXPECT_EQ(back.encoding, enc);
         EXPECT_EQ(back.lines, lines);
         EXPECT_EQ(encodeText(back), bytes);
@@ -166,22 +188,25 @@ TEST_F(TextFileTest, SaveKeepsPermissionsAndForceWritableAddsOwnerWrite)
     EXPECT_EQ(FileMode(file), 0644);
 }
 
+// The mode bits decide, also for root, whom access() never refuses.
 TEST_F(TextFileTest, ReadOnlyFileIsRefusedUnlessForced)
 {
     const std::string file = path("ro.ini");
-    WriteBytes(file, "old\r\n");
-    ::chmod(file.c_str(), 0444);
-    const FileResult r = saveTextFile(file, {{"new"}});
-    if (RunningAsRoot()) {
-        // Root may write any file; the save goes through and the mode stays.
-        EXPECT_TRUE(r.ok()) << r.errorText;
-        EXPECT_EQ(ReadBytes(file), "new\r\n");
-        EXPECT_EQ(FileMode(file), 0444);
-    } else {
-        EXPECT_EQ(r.status, FileStatus::NotWritable);
-        EXPECT_NE(r.errorText.find("ro.ini"), std::string::npos) << r.errorText;
+    for (const int mode : {0444, 0400, 0044, 0466}) {
+        WriteBytes(file, "old\r\n");
+        ::chmod(file.c_str(), static_cast<mode_t>(mode));
+        const FileResult r = saveTextFile(file, {{"new"}});
+        EXPECT_EQ(r.status, FileStatus::NotWritable) << std::oct << mode;
+        EXPECT_EQ(r.errorText, "Cannot save \"" + file + "\": the file is read-only.");
         EXPECT_EQ(ReadBytes(file), "old\r\n");
+        EXPECT_EQ(FileMode(file), mode);
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("ro.ini")});
     }
+    // One write bit for the owner is enough for a save that keeps the mode.
+    ::chmod(file.c_str(), 0244);
+    ASSERT_TRUE(saveTextFile(file, {{"new"}}).ok());
+    EXPECT_EQ(ReadBytes(file), "new\r\n");
+    EXPECT_EQ(FileMode(file), 0244);
 }
 
 TEST_F(TextFileTest, SaveWritesThroughSymbolicLinks)
@@ -303,21 +328,92 @@ TEST_F(TextFileTest, SaveFailuresComeBackAsValuesAndChangeNothing)
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+// A folder without a write bit for its owner is read-only to the program,
+// whoever runs it, and in both write modes.
 TEST_F(TextFileTest, ReadOnlyFolderRefusesTheSave)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
     const std::string file = path("locked/s.ini");
     WriteBytes(file, "old\r\n");
     ::chmod(path("locked").c_str(), 0555);
-    const FileResult r = saveTextFile(file, {{"new"}}, WriteMode::ForceWritable);
+    const FileResult forced = saveTextFile(file, {{"new"}}, WriteMode::ForceWritable);
+    const FileResult kept = saveTextFile(file, {{"new"}});
+    const FileResult created = saveTextFile(path("locked/new.ini"), {{"new"}});
     ::chmod(path("locked").c_str(), 0755);
-    if (RunningAsRoot()) {
-        // Root may create files anywhere; see the /proc case for a refusal.
-        EXPECT_TRUE(r.ok()) << r.errorText;
-    } else {
+    for (const FileResult& r : {forced, kept}) {
         EXPECT_EQ(r.status, FileStatus::NotWritable) << r.errorText;
-        EXPECT_EQ(ReadBytes(file), "old\r\n");
+        EXPECT_EQ(r.errorText, "Cannot save \"" + file + "\": permission denied.");
     }
+    EXPECT_EQ(created.status, FileStatus::NotWritable) << created.errorText;
+    EXPECT_EQ(ReadBytes(file), "old\r\n");
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("locked"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("s.ini")});
+}
+
+// A save killed half-way leaves its temporary file behind. The next save in
+// that folder removes the ones whose process is gone, and only files of
+// exactly our own naming.
+TEST_F(TextFileTest, StaleTemporaryFilesOfDeadProcessesAreRemovedByTheNextSave)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child);  // a process that is gone
+    const std::string alive = std::to_string(::getpid());
+    const std::string parent = std::to_string(::getppid());
+    const std::string big(1 << 20, 'x');
+    const QStringList stale = {
+        QString::fromStdString(".list.txt.tmp" + dead + "-1-123456"),
+        QString::fromStdString(".other.ini.tmp" + dead + "-17-0"),
+        QString::fromStdString(".a.tmp" + dead + "-2-99"),
+    };
+    const QStringList kept = {
+        QString::fromStdString(".list.txt.tmp" + alive + "-1-123456"),   // this process
+        QString::fromStdString(".list.txt.tmp" + parent + "-1-123456"),  // a live process
+        QString::fromStdString("list.txt.tmp" + dead + "-1-2"),          // no leading dot
+        QString::fromStdString(".tmp" + dead + "-1-2"),                  // no name before .tmp
+        QString::fromStdString(".list.txt.tmp" + dead + "-1"),           // a part missing
+        QString::fromStdString(".list.txt.tmp" + dead + "-1-1234567"),   // stamp too long
+        QString::fromStdString(".list.txt.tmp" + dead + "-01-2"),        // not written so
+        QString::fromStdString(".list.txt.tmp" + dead + "-1-2.bak"),
+        QString::fromStdString(".list.txt.tmp0-1-2"),
+        QString::fromStdString(".list.txt.tmpx" + dead + "-1-2"),
+        QString::fromStdString(".list.txt.TMP" + dead + "-1-2"),
+        QStringLiteral("list.txt"),
+    };
+    for (const QString& name : stale + kept)
+        WriteBytes(path(name.toStdString()), big);
+    // Not plain files: left alone whatever their name.
+    const std::string folderName = ".dir.txt.tmp" + dead + "-1-2";
+    const std::string linkName = ".link.txt.tmp" + dead + "-1-2";
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromStdString(folderName)));
+    ASSERT_EQ(::symlink("list.txt", path(linkName).c_str()), 0);
+
+    const QStringList before = entries();
+    ASSERT_TRUE(saveTextFile(path("list.txt"), {{"Snow,255 250 250"}}).ok());
+    QStringList expected = kept;
+    expected << QString::fromStdString(folderName) << QString::fromStdString(linkName);
+    expected.sort();
+    QStringList now = entries();
+    now.sort();
+    EXPECT_EQ(now, expected) << "before: " << before.join(QLatin1Char(' ')).toStdString();
+    for (const QString& name : kept) {
+        if (name != QStringLiteral("list.txt")) {
+            EXPECT_EQ(ReadBytes(path(name.toStdString())), big) << name.toStdString();
+        }
+    }
+
+    // A save elsewhere does not reach into this folder.
+    WriteBytes(path(stale.front().toStdString()), big);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    ASSERT_TRUE(saveTextFile(path("sub/x.txt"), {{"x"}}).ok());
+    EXPECT_TRUE(FileExists(path(stale.front().toStdString())));
+    // A failed save (here: read-only target) does not clean up either.
+    ::chmod(path("list.txt").c_str(), 0444);
+    EXPECT_FALSE(saveTextFile(path("list.txt"), {{"x"}}).ok());
+    EXPECT_TRUE(FileExists(path(stale.front().toStdString())));
 }
 
 // A write that fails half-way (here: the process may not grow a file past a
@@ -347,7 +443,8 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileWhole)
 
 // A process killed at any moment while it saves leaves either the old or the
 // new contents, never a mixture or a cut-off file; and a reader looking while
-// the saves go on never sees anything else either.
+// the saves go on never sees anything else either. (The long run with the
+// settings store, at least 200 kills, is in tests/support/SaveKillTest.cpp.)
 TEST_F(TextFileTest, KilledWhileSavingTheFileIsAlwaysWhole)
 {
     const std::string file = path("settings.ini");
@@ -360,26 +457,24 @@ TEST_F(TextFileTest, KilledWhileSavingTheFileIsAlwaysWhole)
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delayMs(2, 40);
     for (int round = 0; round < 16; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int i = 0;; ++i)
-                saveTextFile(file, i % 2 ? first : second);
-        }
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(random));
-        // A few looks at least, however slow the machine, then on until the kill.
-        for (int look = 0; look < 5 || std::chrono::steady_clock::now() < until; ++look) {
-            const std::string seen = ReadBytes(file);
-            if (seen != firstBytes && seen != secondBytes) {
-                ::kill(child, SIGKILL);
-                ::waitpid(child, nullptr, 0);
-                FAIL() << "a reader saw " << seen.size() << " bytes during the saves";
-            }
-        }
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        std::size_t seenBadly = 0;
+        const bool killed = RunAndKill(
+            [&] {
+                for (int i = 0;; ++i)
+                    saveTextFile(file, i % 2 ? first : second);
+            },
+            std::chrono::milliseconds(delayMs(random)),
+            [&] {
+                // A few looks at least, however slow the machine, then on until the kill.
+                const std::string seen = ReadBytes(file);
+                if (seen == firstBytes || seen == secondBytes)
+                    return true;
+                seenBadly = seen.size() + 1;
+                return false;
+            },
+            5);
+        ASSERT_EQ(seenBadly, 0u) << "a reader saw " << seenBadly - 1 << " bytes during the saves";
+        ASSERT_TRUE(killed) << "round " << round;
 
         const std::string now = ReadBytes(file);
         ASSERT_TRUE(now == firstBytes || now == secondBytes)
@@ -387,20 +482,35 @@ TEST_F(TextFileTest, KilledWhileSavingTheFileIsAlwaysWhole)
         TextDocument doc;
         ASSERT_TRUE(loadTextFile(file, doc).ok());
     }
+    // The next save removes what the killed saves left.
+    ASSERT_TRUE(saveTextFile(file, first).ok());
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("settings.ini")});
 }
 
 // --- Bad input ----------------------------------------------------------------
 
-TEST_F(TextFileTest, BinaryFileLoadsWithoutChangingIt)
+TEST_F(TextFileTest, BinaryFileIsNotTextAndStaysAsItIs)
 {
     std::mt19937 random(7);
     std::string bytes(1 << 20, '\0');
     for (char& c : bytes)
         c = static_cast<char>(random());
-    bytes[0] = 'x';  // no mark: taken as bytes
+    bytes[0] = 'x';  // no mark
     const std::string file = path("blob.bin");
     WriteBytes(file, bytes);
-    TextDocument doc;
+    TextDocument doc{{"stale"}, TextEncoding::Utf16LE};
+    const FileResult r = loadTextFile(file, doc);
+    EXPECT_EQ(r.status, FileStatus::NotText);
+    EXPECT_EQ(r.errorText, "Cannot read \"" + file + "\": it is not a text file (it holds NUL bytes).");
+    EXPECT_TRUE(doc.lines.empty());
+    EXPECT_EQ(doc.encoding, TextEncoding::Utf8);
+    EXPECT_EQ(ReadBytes(file), bytes);
+
+    // The same noise without its NUL bytes is taken as 8-bit text, byte for byte.
+    for (char& c : bytes)
+        if (c == '\0')
+            c = '\x01';
+    WriteBytes(file, bytes);
     ASSERT_TRUE(loadTextFile(file, doc).ok());
     EXPECT_EQ(doc.encoding, TextEncoding::Utf8);
     EXPECT_GT(doc.lines.size(), 1000u);
@@ -448,16 +558,33 @@ TEST_F(TextFileTest, EmptyAndOddUtf16Files)
     EXPECT_TRUE(doc.lines.empty());
     EXPECT_EQ(doc.encoding, TextEncoding::Utf8);
 
-    const std::string odd = "\xFE\xFF" "\0a\0\n\0"s;  // five bytes after the mark
+    // Five bytes after the mark, NUL bytes among them: not UTF-16, not text.
+    const std::string odd = "\xFE\xFF" "\0a\0\n\0"s;
     WriteBytes(file, odd);
-    ASSERT_TRUE(loadTextFile(file, doc).ok());
-    EXPECT_EQ(doc.encoding, TextEncoding::Utf16BE);
-    EXPECT_EQ(doc.lines, (Lines{"a", "\xEF\xBF\xBD"}));
+    EXPECT_EQ(loadTextFile(file, doc).status, FileStatus::NotText);
+    EXPECT_TRUE(doc.lines.empty());
     EXPECT_EQ(ReadBytes(file), odd);
 
     WriteBytes(file, "\xFF\xFE" "\x01"s);  // a mark and one byte
     ASSERT_TRUE(loadTextFile(file, doc).ok());
     EXPECT_EQ(doc.lines, Lines{"\xEF\xBF\xBD"});
+}
+
+// The existence test reads the name byte for byte, as the open does: a name
+// that is not UTF-8 is found, where a test through QString would not.
+TEST_F(TextFileTest, FileExistsTakesTheNameByteForByte)
+{
+    const std::string latin1 = path("caf\xE9.txt");
+    EXPECT_FALSE(fileExists(latin1));
+    WriteBytes(latin1, "x");
+    EXPECT_TRUE(fileExists(latin1));
+    EXPECT_FALSE(fileExists(path("caf\xEF\xBF\xBD.txt")));
+    EXPECT_TRUE(fileExists(dir.path().toStdString()));  // a folder exists too
+    EXPECT_FALSE(fileExists(""));
+    ASSERT_EQ(::symlink("gone.txt", path("dangling").c_str()), 0);
+    EXPECT_FALSE(fileExists(path("dangling")));  // by its target, as QFileInfo::exists
+    ASSERT_EQ(::symlink("caf\xE9.txt", path("link").c_str()), 0);
+    EXPECT_TRUE(fileExists(path("link")));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 #include <sys/stat.h>
@@ -22,7 +22,10 @@ inline void WriteBytes(const std::string& path, const std::string& bytes)
 inline std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream bytes;
+    if (in)
+        bytes << in.rdbuf();  // a block at a time, not a character at a time
+    return std::move(bytes).str();
 }
 
 inline bool FileExists(const std::string& path)
@@ -59,9 +62,11 @@ class TempFolder {
 public:
     explicit TempFolder(std::string defaultName = "file.txt") : m_defaultName(std::move(defaultName)) {}
 
+    // The folder's path, "/" and name, byte for byte: a name that is not
+    // UTF-8 stays as it is (no QString on the way).
     std::string path(const std::string& name) const
     {
-        return dir.filePath(QString::fromStdString(name)).toStdString();
+        return dir.path().toStdString() + "/" + name;
     }
     std::string path() const { return path(m_defaultName); }
     // Writes bytes to the file and gives its path.

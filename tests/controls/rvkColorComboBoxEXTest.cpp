@@ -5,6 +5,7 @@
 
 #include "ColorTestUtils.h"
 #include "core/Catalogues.h"
+#include "core/ColorLists.h"
 #include "widgets/Panel.h"
 #include "colour/SystemColors.h"
 
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,40 @@ void UseMainWindowValues(TRVKColorComboBoxEX& combo)
     combo.SetSpacing(8);
     combo.SetDropDownCount(16);
     combo.SetItemHeight(24);
+}
+
+// The drop-down width by the rule, every row measured as it stands: what
+// the main window computed before the combo kept its widths.
+int MeasuredDropDownWidth(TRVKColorComboBoxEX& combo)
+{
+    const QFontMetrics metrics(combo.font());
+    std::vector<int> widths;
+    for (int i = 0; i < combo.count(); ++i)
+        widths.push_back(metrics.horizontalAdvance(combo.itemText(i)));
+    return DropDownListWidth(combo.width(), combo.RectWidth(), widths);
+}
+
+int KeptDropDownWidth(TRVKColorComboBoxEX& combo)
+{
+    return DropDownListWidth(combo.width(), combo.RectWidth(), combo.RowTextWidths());
+}
+
+// Lines of random names: mostly short, some long, some with kerning pairs,
+// some not ASCII; in random order, so that the widest comes anywhere.
+Lines RandomLines(std::size_t count, unsigned seed)
+{
+    static const char* const pieces[] = {"Snow", "AVAVAV", "Light Goldenrod Yellow", "WWW", "iii", "To Ty",
+                                         "Caf\xC3\xA9", "\"Red, dark\"", "x", "Medium Spring Green 4", "L'T"};
+    std::mt19937 random(seed);
+    Lines lines;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string name;
+        const int parts = 1 + static_cast<int>(random() % (random() % 50 == 0 ? 12 : 3));
+        for (int p = 0; p < parts; ++p)
+            name += std::string(p ? " " : "") + pieces[random() % std::size(pieces)];
+        lines.push_back(name + "," + std::to_string(random() % 256) + " 0 " + std::to_string(i % 256));
+    }
+    return lines;
 }
 
 TColor Pixel(const QImage& image, int x, int y)
@@ -745,6 +781,83 @@ private slots:
         QTRY_VERIFY(popup->isVisible());
         QCOMPARE(popup->width(), 194);
         combo->hidePopup();
+    }
+
+    // The widths the combo keeps give the drop-down the same width as
+    // measuring every row, for short lists (every row measured), longer
+    // ones (bounds at the first question) and long ones (bounds with the
+    // rows), at several combo and swatch widths.
+    void keptRowWidthsGiveTheMeasuredDropDownWidth_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("comboWidth");
+        QTest::addColumn<int>("rectWidth");
+        QTest::newRow("short") << 300 << 194 << 95;
+        QTest::newRow("bounded when asked") << 3000 << 194 << 95;
+        QTest::newRow("bounded with the rows") << 12000 << 194 << 95;
+        QTest::newRow("wide combo") << 12000 << 600 << 95;
+        QTest::newRow("narrow combo, no swatch") << 12000 << 40 << 0;
+        QTest::newRow("wide swatch") << 3000 << 194 << 301;
+    }
+
+    void keptRowWidthsGiveTheMeasuredDropDownWidth()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, comboWidth);
+        QFETCH(int, rectWidth);
+        TRVKColorComboBoxEX combo;
+        combo.setFixedWidth(comboWidth);
+        combo.SetRectWidth(rectWidth);
+        for (const unsigned seed : {1u, 2u, 3u}) {
+            combo.SetColorList(RandomLines(static_cast<std::size_t>(rows), seed));
+            const int expected = MeasuredDropDownWidth(combo);
+            QCOMPARE(KeptDropDownWidth(combo), expected);
+            QCOMPARE(KeptDropDownWidth(combo), expected);  // from what was kept
+        }
+    }
+
+    // Every way the rows, the lines or the font change drops what was kept.
+    void keptRowWidthsFollowEveryChange()
+    {
+        TRVKColorComboBoxEX combo;
+        UseMainWindowValues(combo);
+        combo.setFixedWidth(194);
+        Lines lines = RandomLines(12000, 7);
+        lines.back() = "No such colour here,1 2 3";
+        combo.SetColorList(lines);
+        QCOMPARE(KeptDropDownWidth(combo), MeasuredDropDownWidth(combo));
+        const int before = KeptDropDownWidth(combo);
+
+        // SelectColor gives the last row the colour under its name.
+        combo.SelectColor(RGBToColor(1, 1, 1));
+        QCOMPARE(KeptDropDownWidth(combo), MeasuredDropDownWidth(combo));
+
+        // A row changed past the combo's own functions.
+        combo.setItemText(5, QString(600, QLatin1Char('W')));
+        const int widened = KeptDropDownWidth(combo);
+        QVERIFY(widened > before);
+        QCOMPARE(widened, MeasuredDropDownWidth(combo));
+        combo.addItem(QString(900, QLatin1Char('M')));
+        QCOMPARE(KeptDropDownWidth(combo), MeasuredDropDownWidth(combo));
+        combo.removeItem(combo.count() - 1);
+        QCOMPARE(KeptDropDownWidth(combo), MeasuredDropDownWidth(combo));
+
+        // New lines under the old rows: the rows are what is shown and measured.
+        combo.LoadColorList(RandomLines(12000, 8));
+        QCOMPARE(KeptDropDownWidth(combo), MeasuredDropDownWidth(combo));
+
+        // A new list, then a bigger font.
+        combo.SetColorList(lines);
+        QCOMPARE(KeptDropDownWidth(combo), before);
+        QFont large = combo.font();
+        large.setPointSize(large.pointSize() * 3);
+        combo.setFont(large);
+        const int larger = KeptDropDownWidth(combo);
+        QVERIFY(larger > before);
+        QCOMPARE(larger, MeasuredDropDownWidth(combo));
+
+        combo.Clear();
+        QCOMPARE(KeptDropDownWidth(combo), 194);
     }
 
     void aShortListOpensWithItsRowsOnly()

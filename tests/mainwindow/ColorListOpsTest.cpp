@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMimeData>
 #include <QTest>
@@ -334,6 +335,39 @@ private slots:
         open(listFile("short.txt", "A,1 2 3\r\n"));
         form->DropDownWidth();
         QCOMPARE(form->RVKColorComboBoxEX->DroppedWidth(), 194);
+    }
+
+    // Measuring every row of a long list at every opening froze the window
+    // (about 3 us a row: 15 s for 2,000,000 rows). The first opening now
+    // measures only the rows that can widen the list, later ones nothing;
+    // the width is the rule's all the same.
+    void theDropDownOfALongListOpensAtOnce()
+    {
+        std::string text;
+        for (int i = 0; i < 500000; ++i) {
+            text += i == 250000 ? std::string("A much longer name in the middle of the list")
+                                : "Colour " + std::to_string(i);
+            text += "," + std::to_string(i % 256) + " 128 64\r\n";
+        }
+        open(listFile("long.txt", text));
+        QElapsedTimer timer;
+        timer.start();
+        form->DropDownWidth();
+        const qint64 first = timer.elapsed();
+        timer.restart();
+        form->DropDownWidth();
+        const qint64 later = timer.elapsed();
+        const int width = form->RVKColorComboBoxEX->DroppedWidth();
+        QVERIFY2(first < 400, qPrintable(QStringLiteral("the first opening took %1 ms").arg(first)));
+        QVERIFY2(later < 200, qPrintable(QStringLiteral("a later opening took %1 ms").arg(later)));
+
+        const QFontMetrics metrics(form->RVKColorComboBoxEX->font());
+        std::vector<int> widths;
+        for (int i = 0; i < form->RVKColorComboBoxEX->count(); ++i)
+            widths.push_back(metrics.horizontalAdvance(form->RVKColorComboBoxEX->itemText(i)));
+        QCOMPARE(width, DropDownListWidth(194, 95, widths));
+        QCOMPARE(width, metrics.horizontalAdvance(QStringLiteral("A much longer name in the middle of the list,144 128 64"))
+                            + 55 + 48 + 10);
     }
 };
 

@@ -23,7 +23,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -175,14 +179,60 @@ private slots:
 
     void storedValuesApplyAsTheyStand()
     {
-        writeSettings("[Windows]\r\nTop=-5000\r\nLeft=9000\r\n[Options]\r\nCopyAs=12\r\nspWidth=70\r\n"
+        // The offscreen platform has one screen of 800 x 600 at (0, 0).
+        QCOMPARE(QGuiApplication::screens().size(), 1);
+        writeSettings("[Windows]\r\nTop=590\r\nLeft=-370\r\n[Options]\r\nCopyAs=12\r\nspWidth=70\r\n"
                       "[Color]\r\npNewColor=255\r\n");
         start();
-        QCOMPARE(form->pos(), QPoint(9000, -5000)); // even outside every screen
-        QCOMPARE(form->CopyAs->currentIndex(), 0);  // outside the ten notations
+        QCOMPARE(form->pos(), QPoint(-370, 590));  // a corner of the title bar is on the screen
+        QCOMPARE(form->CopyAs->currentIndex(), 0); // outside the ten notations
         QCOMPARE(form->spWidth->value(), 70);
         QCOMPARE_COLOR(form->CurrentColor(), 0x0000FF);
         QCOMPARE(form->EdColor->text(), QStringLiteral("#FF0000"));
+    }
+
+    // Off every screen the window would be out of reach: it starts at the
+    // default position, and the exit stores that one.
+    void aPositionOffEveryScreenFallsBackToTheDefault()
+    {
+        writeSettings("[Windows]\r\nTop=40000\r\nLeft=40000\r\n");
+        start();
+        QCOMPARE(form->pos(), QPoint(15, 15));
+        close();
+        const TIniFile ini(settingsFile());
+        QCOMPARE(ini.ReadString("Windows", "Top", ""), std::string("15"));
+        QCOMPARE(ini.ReadString("Windows", "Left", ""), std::string("15"));
+    }
+
+    // A stored list whose path is not UTF-8 (here Latin-1) is found by the
+    // same bytes the open reads, opened, and written back unchanged at exit.
+    void aStoredListPathThatIsNotUtf8IsKeptByteForByte()
+    {
+        start();
+        close(); // the catalogues exist from here on
+        const std::string folder = program->root.path().toStdString() + "/Farben \xE4lter";
+        const std::string list = folder + "/caf\xE9 \xFF.txt";
+        // QTemporaryDir cannot remove names that are not UTF-8 (it goes through QString).
+        const std::unique_ptr<void, std::function<void(void*)>> removeRawNames(this, [&](void*) {
+            ::unlink(list.c_str());
+            ::rmdir(folder.c_str());
+        });
+        QCOMPARE(::mkdir(folder.c_str(), 0755), 0);
+        WriteBytes(list, "Snow,255 250 250\r\nRed,255 0 0\r\n");
+        std::string settings = ReadBytes(settingsFile());
+        const std::string key = "kleurenlijst=" + program->configDir() + "htmlcolorlist.txt\r\n";
+        QVERIFY(settings.find(key) != std::string::npos);
+        settings.replace(settings.find(key), key.size(), "kleurenlijst=" + list + "\r\n");
+        WriteBytes(settingsFile(), settings);
+
+        start();
+        QCOMPARE(MainUnit().ColorListFile, list);
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 2);
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - caf\uFFFD \uFFFD.txt - 2"));
+        QVERIFY(dialogs->shown.empty());
+        close();
+        QCOMPARE(ReadBytes(settingsFile()), settings);
+        QCOMPARE(ReadBytes(list), std::string("Snow,255 250 250\r\nRed,255 0 0\r\n"));
     }
 
     void aMissingStoredListFallsBackToTheFirstCatalogue_data()

@@ -334,11 +334,9 @@ TEST_F(IniTest, ForceWritableReplacesAReadOnlyFile)
     TIniFile keep(file);
     keep.ForceWritable = false;
     keep.WriteString("S", "k", "3");
-    if (RunningAsRoot()) {
-        EXPECT_EQ(FileMode(file), 0444) << "the mode is kept when not forced";
-    } else {
-        EXPECT_EQ(ReadBytes(file), "[S]\r\nk=2\r\n") << "a read-only file stays as it was";
-    }
+    // Read-only by its mode, for root too.
+    EXPECT_EQ(ReadBytes(file), "[S]\r\nk=2\r\n") << "a read-only file stays as it was";
+    EXPECT_EQ(FileMode(file), 0444);
 }
 
 // --- Bad input ---------------------------------------------------------------------
@@ -367,8 +365,54 @@ TEST_F(IniTest, BadFilesGiveDefaultsAndStayUntouched)
         EXPECT_EQ(ReadBytes(file), bytes) << name;
     }
 
+    // Ill-formed UTF-16 (NUL bytes and a dangling byte) is no text.
     TIniFile odd(withFile("\xFF\xFE[\0S\0]\0\n\0k\0=\0001\0\n"s));
-    EXPECT_EQ(odd.ReadString("S", "k", ""), "1\xEF\xBF\xBD");
+    EXPECT_EQ(odd.ReadString("S", "k", "d"), "d");
+}
+
+// A file with NUL bytes (outside well-formed UTF-16 behind its mark) is not a
+// settings file: its sections are not read, and no write ever replaces it.
+// UTF-16 without its mark is the case that matters: read as UTF-8, its
+// lines look like entries, and the first write would turn the file into
+// something that is neither UTF-16 nor the user's settings.
+TEST_F(IniTest, FileWithNulBytesIsNeverOverwritten)
+{
+    const std::string utf16LE = "[\0O\0p\0t\0i\0o\0n\0s\0]\0\r\0\n\0k\0=\0" "1\0\r\0\n\0"s;
+    std::string utf16BE;
+    for (std::size_t i = 0; i < utf16LE.size(); i += 2)
+        utf16BE += std::string{utf16LE[i + 1], utf16LE[i]};
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"UTF-16 LE without its mark", utf16LE},
+        {"UTF-16 BE without its mark", utf16BE},
+        {"UTF-8 with one NUL", "[Options]\r\nk=1\0\r\nportable=1\r\n"s},
+        {"UTF-8 mark then NUL", "\xEF\xBB\xBF[Options]\r\n\0"s},
+        {"UTF-16 LE with a NUL character", "\xFF\xFE[\0O\0]\0\0\0"s},
+        {"UTF-16 with a lone surrogate", "\xFF\xFE[\0O\0]\0\x00\xD8"s},
+    };
+    for (const auto& [name, bytes] : files) {
+        const std::string file = withFile(bytes);
+        {
+            TIniFile ini(file);
+            EXPECT_EQ(ini.ReadString("Options", "k", "d"), "d") << name;
+            EXPECT_TRUE(ini.Lines().empty()) << name;
+            ini.WriteString("Options", "k", "2");
+            ini.WriteInteger("Windows", "Top", 15);
+            ini.WriteBool("Options", "lAuto", true);
+            ini.UpdateFile();
+        }
+        IniWriteBool("options", "Portable", false, file);
+        EXPECT_FALSE(IniReadBool("options", "portable", false, file)) << name;
+        EXPECT_EQ(ReadBytes(file), bytes) << name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("settings.ini")})
+            << name;
+    }
+
+    // The same settings behind the mark are UTF-16, and stay so.
+    const std::string marked = withFile("\xFF\xFE" + utf16LE);
+    TIniFile ini(marked);
+    EXPECT_EQ(ini.ReadString("Options", "k", "d"), "1");
+    ini.WriteString("Options", "k", "2");
+    EXPECT_EQ(ReadBytes(marked), "\xFF\xFE" "[\0O\0p\0t\0i\0o\0n\0s\0]\0\r\0\n\0k\0=\0" "2\0\r\0\n\0"s);
 }
 
 TEST_F(IniTest, FolderAsFileNameIsNotReplaced)
