@@ -64,10 +64,10 @@ TFileMenuHandler::TFileMenuHandler(platform::TForm* owner)
 {
     if (!mOwner)
         return;
-    mPrevOnCloseQuery = mOwner->OnCloseQuery;
-    mPrevOnShow = mOwner->OnShow;
-    mOwner->OnCloseQuery = [this](QObject* sender, bool& canClose) { OwnerCloseQuery(sender, canClose); };
-    mOwner->OnShow = [this](QObject* sender) { OwnerShow(sender); };
+    // The form's own OnShow and OnCloseQuery stay the form's: the handler
+    // watches the form's events, and a handler destroyed before its form
+    // simply stops watching.
+    mOwner->installEventFilter(this);
     // Destroyed together with the form, the handler goes after the form's
     // own parts and must leave them alone.
     connect(mOwner, &platform::TForm::destroying, this, [this] { mOwner = nullptr; });
@@ -76,12 +76,35 @@ TFileMenuHandler::TFileMenuHandler(platform::TForm* owner)
 TFileMenuHandler::~TFileMenuHandler()
 {
     SaveRecentFiles();
-    if (mOwner) {
-        // The form lives on: give it back its own handlers, so that it
-        // never calls into a handler that is gone.
-        mOwner->OnCloseQuery = std::move(mPrevOnCloseQuery);
-        mOwner->OnShow = std::move(mPrevOnShow);
+}
+
+bool TFileMenuHandler::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != mOwner)
+        return false;
+    switch (event->type()) {
+    case QEvent::Show:
+        // Before the form's own OnShow, which may choose another folder.
+        if (!event->spontaneous() && mIniFolder.isEmpty())
+            mIniFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        break;
+    case QEvent::ShowToParent:
+        // Qt sends it once the show, the form's OnShow included, is done,
+        // and only for a show by the program (not a restore by the desktop).
+        OwnerShow(watched);
+        break;
+    case QEvent::Close: {
+        // Before the form's closeEvent, which hands the verdict to the
+        // form's own OnCloseQuery, and that may change it.
+        bool canClose = event->isAccepted();
+        OwnerCloseQuery(watched, canClose);
+        event->setAccepted(canClose);
+        break;
     }
+    default:
+        break;
+    }
+    return false;
 }
 
 void TFileMenuHandler::SaveRecentFiles()
@@ -122,12 +145,8 @@ void TFileMenuHandler::SetEnableMenuList(bool value)
     }
 }
 
-void TFileMenuHandler::OwnerShow(QObject* sender)
+void TFileMenuHandler::OwnerShow(QObject*)
 {
-    if (mIniFolder.isEmpty())
-        mIniFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    if (mPrevOnShow)
-        mPrevOnShow(sender);
     if (!mIniFileName.isEmpty())
         LoadRecentFiles();
 
@@ -145,12 +164,10 @@ void TFileMenuHandler::OwnerShow(QObject* sender)
     }
 }
 
-void TFileMenuHandler::OwnerCloseQuery(QObject* sender, bool& canClose)
+void TFileMenuHandler::OwnerCloseQuery(QObject*, bool& canClose)
 {
     canClose = CheckSave() && !mSaveCancelled;
     mSaveCancelled = false;
-    if (mPrevOnCloseQuery)
-        mPrevOnCloseQuery(sender, canClose);
 }
 
 void TFileMenuHandler::LoadRecentFiles()

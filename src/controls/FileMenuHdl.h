@@ -25,8 +25,9 @@ class TForm;
 // file named on the command line or starts a new document. The document
 // work is done by the owner's OnOpen, OnSave, OnNew and OnNewFormCaption.
 //
-// It hooks the form's OnShow and OnCloseQuery, calling the form's own
-// handlers from its own; destroyed before the form, it gives them back.
+// It watches the form's show and close events through an event filter: its
+// show work runs after the form's own OnShow, and its close question before
+// the form's own OnCloseQuery, which gets its answer and may change it.
 //
 // The list lives in memory from the first show on and reaches the INI file
 // only when the handler is destroyed; every show reloads it from the file.
@@ -130,6 +131,9 @@ public:
     bool CheckSave();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The show work after the form's own OnShow (the recent list, the
+    // command line, a new document).
     void OwnerShow(QObject* sender);
     void OwnerCloseQuery(QObject* sender, bool& canClose);
     void LoadRecentFiles();
@@ -146,8 +150,6 @@ private:
     void FreeItem(QAction* item);
 
     platform::TForm* mOwner = nullptr;  // none once the form is being destroyed
-    std::function<void(QObject*)> mPrevOnShow;
-    std::function<void(QObject*, bool&)> mPrevOnCloseQuery;
 
     QString mIniFileName = QStringLiteral("Options.ini");
     QString mIniFolder;

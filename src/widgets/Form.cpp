@@ -27,7 +27,9 @@ void TForm::showEvent(QShowEvent* event)
 
 void TForm::closeEvent(QCloseEvent* event)
 {
-    bool canClose = true;
+    // A component watching the form may have refused already; the form's
+    // own handler gets that answer and may change it.
+    bool canClose = event->isAccepted();
     if (OnCloseQuery)
         OnCloseQuery(this, canClose);
     if (canClose)
