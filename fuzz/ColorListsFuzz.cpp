@@ -59,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string nameSeparator = NameSeparators[data[0] & 7];
     const std::string valueSeparator = ValueSeparators[(data[0] >> 3) & 7];
 
-    const platform::TextDocument read = platform::decodeText(fuzzsupport::AsText(data + 1, size - 1));
+    platform::TextDocument read;
+    const bool binary = platform::decodeText(fuzzsupport::AsText(data + 1, size - 1), read)
+                        == platform::TextContent::Binary;
     TNewCSV shared;
     for (const std::string& line : read.lines)
         CheckEntry(line, nameSeparator, valueSeparator, shared);
@@ -68,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string fileName = fuzzsupport::ScratchFolder() + "/list.txt";
     FUZZ_REQUIRE(platform::saveFileAtomically(fileName, fuzzsupport::AsText(data + 1, size - 1)).ok());
     const ColorListLoad opened = LoadColorList(fileName, nameSeparator);
-    const bool accepted = !read.lines.empty() && IsColorListLine(read.lines.front(), nameSeparator);
+    const bool accepted = !binary && !read.lines.empty() && IsColorListLine(read.lines.front(), nameSeparator);
     FUZZ_REQUIRE((opened.outcome == ColorListLoad::Outcome::Opened) == accepted);
     if (!accepted) {
         FUZZ_REQUIRE(opened.outcome == ColorListLoad::Outcome::NotAColorList);

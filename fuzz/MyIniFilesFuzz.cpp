@@ -58,7 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = fuzzsupport::AsText(data + 1, size - 1);
     FUZZ_REQUIRE(platform::saveFileAtomically(fileName, bytes).ok());
 
-    const platform::TextDocument onDisk = platform::decodeText(bytes);
+    platform::TextDocument onDisk;
+    if (platform::decodeText(bytes, onDisk) == platform::TextContent::Binary) {
+        // A settings file that is no text is never written over.
+        {
+            TIniFile store(fileName);
+            FUZZ_REQUIRE(store.Lines().empty());
+            store.WriteString("FuzzSection", "FuzzKey", "written value");
+        }
+        platform::TextDocument unused;
+        FUZZ_REQUIRE(platform::loadTextFile(fileName, unused).status == platform::FileStatus::NotText);
+        return 0;
+    }
     std::vector<Key> keys;
     std::vector<std::string> before;
     Key written{"FuzzSection", "FuzzKey"};

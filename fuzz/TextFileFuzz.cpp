@@ -1,5 +1,6 @@
-// The text-file decoder on any bytes: decoding never fails, and a document
-// written in the encoding it was read in reads back as the same lines. The
+// The text-file decoder on any bytes: decoding never fails (binary content
+// is refused and leaves the document empty), and a document written in the
+// encoding it was read in reads back as the same lines, as text. The
 // second encoding must also give the very same bytes as the first, or the
 // program would change a file a little more with every save.
 
@@ -11,12 +12,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const platform::TextDocument read = platform::decodeText(fuzzsupport::AsText(data, size));
+    platform::TextDocument read;
+    if (platform::decodeText(fuzzsupport::AsText(data, size), read) == platform::TextContent::Binary) {
+        FUZZ_REQUIRE(read.lines.empty());
+        return 0;
+    }
     for (const std::string& line : read.lines)
         FUZZ_REQUIRE(line.find_first_of("\r\n") == std::string::npos);
 
     const std::string saved = platform::encodeText(read);
-    const platform::TextDocument reread = platform::decodeText(saved);
+    platform::TextDocument reread;
+    FUZZ_REQUIRE(platform::decodeText(saved, reread) == platform::TextContent::Text);
     FUZZ_REQUIRE(reread.encoding == read.encoding);
     FUZZ_REQUIRE(reread.lines == read.lines);
     FUZZ_REQUIRE(platform::encodeText(reread) == saved);
