@@ -2,6 +2,7 @@
 
 #include "colour/ColorSpaceConv.h"
 #include "colour/FormatHint.h"
+#include "colour/QtColor.h"
 #include "colour/Rounding.h"
 
 #include <QImage>
@@ -132,8 +133,7 @@ const QPixmap& ColorSlider::Ramp()
     const int last = std::max(1, size.width() - 1);
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(0));
     for (int i = 0; i < size.width(); ++i) {
-        const TColor c = RampColorAt(static_cast<double>(i) / last);
-        row[i] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+        row[i] = platform::ToQRgb(RampColorAt(static_cast<double>(i) / last));
     }
     for (int y = 1; y < image.height(); ++y)
         std::copy_n(row, size.width(), reinterpret_cast<QRgb*>(image.scanLine(y)));
