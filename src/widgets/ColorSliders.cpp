@@ -261,17 +261,17 @@ TColor ChannelSlider::SelectedColor() const
 }
 
 TRColorPicker::TRColorPicker(QWidget* parent)
-    : ChannelSlider(Channel::Red, QStringLiteral("Red: %value"), parent)
+    : ChannelSlider(Channel::Red, QString::fromLatin1(RedHintFormat), parent)
 {
 }
 
 TGColorPicker::TGColorPicker(QWidget* parent)
-    : ChannelSlider(Channel::Green, QStringLiteral("Green: %value"), parent)
+    : ChannelSlider(Channel::Green, QString::fromLatin1(GreenHintFormat), parent)
 {
 }
 
 TBColorPicker::TBColorPicker(QWidget* parent)
-    : ChannelSlider(Channel::Blue, QStringLiteral("Blue: %value"), parent)
+    : ChannelSlider(Channel::Blue, QString::fromLatin1(BlueHintFormat), parent)
 {
 }
 
@@ -314,7 +314,7 @@ void FractionSlider::MouseReleased()
 THColorPicker::THColorPicker(QWidget* parent)
     : FractionSlider(HueScale - 1, HueScale, parent)
 {
-    SetHintFormat(QStringLiteral("Hue: %value"));
+    SetHintFormat(QString::fromLatin1(HueHintFormat));
 }
 
 TColor THColorPicker::RampColorAt(double t) const
@@ -351,7 +351,7 @@ void ShadeSlider::SetHue(int h)
 TSColorPicker::TSColorPicker(QWidget* parent)
     : ShadeSlider(parent)
 {
-    SetHintFormat(QStringLiteral("Saturation: %value"));
+    SetHintFormat(QString::fromLatin1(SaturationHintFormat));
 }
 
 TColor TSColorPicker::RampColorAt(double t) const
@@ -367,7 +367,7 @@ TColor TSColorPicker::SelectedColor() const
 TLVColorPicker::TLVColorPicker(QWidget* parent)
     : ShadeSlider(parent)
 {
-    SetHintFormat(QStringLiteral("Value: %v"));
+    SetHintFormat(QString::fromLatin1(ValueHintFormat));
 }
 
 TColor TLVColorPicker::RampColorAt(double t) const
