@@ -157,7 +157,7 @@ TColor TMainForm::CurrentColor() const
 void TMainForm::BuildView()
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("HueHarvester 3.4"));
+    setWindowTitle(QString::fromUtf8(WindowTitle));
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
