@@ -5,6 +5,7 @@
 // window, which widens the list to its longest lines.
 #include "core/Catalogues.h"
 #include "core/ColorLists.h"
+#include "core/MainSettings.h"
 #include "controls/rvkColorComboBoxEX.h"
 #include "mainwindow/main.h"
 #include "base/TextFile.h"
@@ -29,11 +30,11 @@ const std::vector<std::string>& CatalogueOf455()
 
 void UseMainWindowValues(TRVKColorComboBoxEX& combo)
 {
-    combo.SetRectWidth(95);
-    combo.SetBottomMargin(0);
-    combo.SetSpacing(8);
-    combo.SetDropDownCount(16);
-    combo.SetItemHeight(24);
+    combo.SetRectWidth(MainColorComboLook.RectWidth);
+    combo.SetBottomMargin(MainColorComboLook.BottomMargin);
+    combo.SetSpacing(MainColorComboLook.Spacing);
+    combo.SetDropDownCount(MainColorComboLook.DropDownCount);
+    combo.SetItemHeight(MainColorComboLook.ItemHeight);
 }
 
 void BM_SetColorListOf455Entries(benchmark::State& state)
@@ -65,13 +66,15 @@ void BM_DrawSixteenRows(benchmark::State& state)
     TRVKColorComboBoxEX combo;
     UseMainWindowValues(combo);
     combo.SetColorList(CatalogueOf455());
-    QImage target(194, 16 * 24, QImage::Format_ARGB32_Premultiplied);
+    const TColorComboLook& look = MainColorComboLook;
+    QImage target(look.Width, look.DropDownCount * look.ItemHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter canvas(&target);
-        for (int row = 0; row < 16; ++row) {
+        for (int row = 0; row < look.DropDownCount; ++row) {
             canvas.setBrush(Qt::white);
             canvas.setPen(Qt::black);
-            combo.DrawItem(canvas, row, QRect(0, row * 24, 194, 24), QStyle::State_Enabled);
+            combo.DrawItem(canvas, row, QRect(0, row * look.ItemHeight, look.Width, look.ItemHeight),
+                           QStyle::State_Enabled);
         }
         canvas.end();
         benchmark::DoNotOptimize(target.constBits());

@@ -3,6 +3,7 @@
 //   scripts/with-xvfb.sh -- build/dev/bench/bench_picking
 // Each iteration is one mouse move handled completely, including the paint
 // and flush of the lens window or the hint that the move causes.
+#include "colour/FormatHint.h"
 #include "picking/Magnifier.h"
 #include "picking/ScreenWin.h"
 
@@ -79,7 +80,7 @@ void BM_ScreenFormMove(benchmark::State& state)
 {
     TScreenForm form;
     form.SetShowHint(state.range(0) != 0);
-    form.SetHintFormat(QStringLiteral("RGB(%r, %g, %b)\rHUE: %h"));
+    form.SetHintFormat(QString::fromLatin1(MainScreenHintFormat));
     TColor last = 0;
     form.OnSelColorChange = [&](QObject*) { last = form.SelectedColor(); };
     form.show();

@@ -1,5 +1,7 @@
 #include "colour/SystemColors.h"
 
+#include "colour/QtColor.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -62,10 +64,8 @@ QPalette CurrentPalette()
 TColor GetSysColor(int index)
 {
     for (const SystemColorRole& entry : Roles) {
-        if (entry.index == index) {
-            const QColor shown = CurrentPalette().color(entry.group, entry.role);
-            return RGBToColor(shown.red(), shown.green(), shown.blue());
-        }
+        if (entry.index == index)
+            return FromQColor(CurrentPalette().color(entry.group, entry.role));
     }
     return 0;
 }

@@ -1,18 +1,9 @@
 #include "controls/ActiveCtrls.h"
 
-#include "colour/SystemColors.h"
+#include "colour/QtColor.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-
-namespace {
-
-TColor ToColor(const QColor& c)
-{
-    return RGBToColor(c.red(), c.green(), c.blue());
-}
-
-} // namespace
 
 TActiveEdit::TActiveEdit(QWidget* owner)
     : QLineEdit(owner)
@@ -52,8 +43,7 @@ QColor TActiveEdit::Shown(TColor c, QPalette::ColorRole role) const
     // palette entry, not a fixed system colour.
     if (c == clDefault)
         return QApplication::palette(this).color(QPalette::Active, role);
-    const TColor rgb = platform::ColorToRGB(c);
-    return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
+    return platform::ToQColor(c);
 }
 
 void TActiveEdit::ApplyColors()
@@ -168,12 +158,12 @@ void TActiveEdit::changeEvent(QEvent* event)
         const QColor text = palette().color(QPalette::Active, QPalette::Text);
         if (base != mAppliedBase) {
             mAppliedBase = base;
-            mColor = ToColor(base);
+            mColor = platform::FromQColor(base);
             CMColorChanged();
         }
         if (text != mAppliedText) {
             mAppliedText = text;
-            mFontColor = ToColor(text);
+            mFontColor = platform::FromQColor(text);
             CMFontChanged();
         }
     } else if (event->type() == QEvent::FontChange) {

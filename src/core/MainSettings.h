@@ -3,6 +3,7 @@
 // The main window's keys in the settings file, with their defaults, and the
 // places the program keeps its files.
 
+#include "Version.h"
 #include "colour/ColorValue.h"
 
 #include <array>
@@ -13,8 +14,25 @@ class TIniFile;
 inline constexpr int StackSize = 15;
 inline constexpr const char* NoColorList = "[none]";
 inline constexpr const char* PortableMarkerName = "hh_portable.ini";
-inline constexpr const char* WindowTitle = "HueHarvester 3.4";
-inline constexpr const char* PortableWindowTitle = "HueHarvester 3.4 p";
+// "HueHarvester 3.4", and with " p" for a portable copy.
+inline constexpr const char* WindowTitle = HH_PRODUCT_NAME " " HH_VERSION;
+inline constexpr const char* PortableWindowTitle = HH_PRODUCT_NAME " " HH_VERSION " p";
+
+// The look the main window gives its colour-list combo: a fixed 194 x 30
+// box whose swatch ends at x 95, names 8 pixels after it, rows of 24 pixels
+// and 16 of them in the drop-down list.
+struct TColorComboLook {
+    int Width;
+    int Height;
+    int RectWidth;
+    int BottomMargin;
+    int Spacing;
+    int DropDownCount;
+    int ItemHeight;
+};
+inline constexpr TColorComboLook MainColorComboLook = {
+    .Width = 194, .Height = 30, .RectWidth = 95, .BottomMargin = 0, .Spacing = 8,
+    .DropDownCount = 16, .ItemHeight = 24};
 
 struct TMainSettings {
     int Top = 15;

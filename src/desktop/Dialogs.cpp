@@ -1,5 +1,7 @@
 #include "desktop/Dialogs.h"
 
+#include "colour/QtColor.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -84,11 +86,6 @@ std::optional<FileDialogAnswer> runFileDialog(const FileDialogRequest& request,
     return FileDialogAnswer{dialog.selectedFiles().constFirst(), filterIndex > 0 ? filterIndex : 1};
 }
 
-QColor toQColor(TColor c)
-{
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
 } // namespace
 
 DialogService& dialogs()
@@ -146,13 +143,13 @@ std::optional<TColor> QtDialogService::chooseColor(TColor initial, const QString
         bool ok = false;
         const TColor value = entry.section(QLatin1Char('='), 1).toInt(&ok, 16);
         if (ok)
-            QColorDialog::setCustomColor(slot, toQColor(value));
+            QColorDialog::setCustomColor(slot, ToQColor(value));
         ++slot;
     }
-    const QColor chosen = QColorDialog::getColor(toQColor(initial), dialogParent());
+    const QColor chosen = QColorDialog::getColor(ToQColor(initial), dialogParent());
     if (!chosen.isValid())
         return std::nullopt;
-    return RGBToColor(chosen.red(), chosen.green(), chosen.blue());
+    return FromQColor(chosen);
 }
 
 void QtDialogService::showError(const QString& text)

@@ -1,5 +1,7 @@
 #include "desktop/ScreenGrabber.h"
 
+#include "colour/QtColor.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -8,15 +10,6 @@
 #include <cmath>
 
 namespace platform {
-
-namespace {
-
-TColor colorOfRgb(QRgb rgb)
-{
-    return RGBToColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
-} // namespace
 
 QScreen* ScreenGrabber::screenAt(QPointF logicalGlobal)
 {
@@ -85,7 +78,7 @@ TColor ScreenGrabber::readPixel(QPoint device)
     const QPoint at(rel.x() - qRound(lx * f), rel.y() - qRound(ly * f));
     if (image.isNull() || !image.rect().contains(at))
         return clBlack;
-    return colorOfRgb(image.pixel(at));
+    return FromQRgb(image.pixel(at));
 }
 
 bool ScreenGrabber::hold(QScreen* screen)
@@ -134,7 +127,7 @@ bool ScreenGrabber::holds(QPoint device) const
 TColor ScreenGrabber::pixel(QPoint device) const
 {
     if (const Snapshot* s = snapshotAt(device))
-        return colorOfRgb(s->image.pixel(device - s->rect.topLeft()));
+        return FromQRgb(s->image.pixel(device - s->rect.topLeft()));
     return readPixel(device);
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/main.h"
 
 #include "colour/ColorSpaceConv.h"
+#include "colour/FormatHint.h"
 #include "colour/GeneralUtils.h"
 #include "colour/HSVRangeConv.h"
 #include "core/DialogMemory.h"
@@ -156,7 +157,7 @@ TColor TMainForm::CurrentColor() const
 void TMainForm::BuildView()
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("HueHarvester 3.4"));
+    setWindowTitle(QString::fromUtf8(WindowTitle));
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -238,7 +239,7 @@ QWidget* TMainForm::BuildColorArea()
     Name(mbDeskPickerButton1, QStringLiteral("mbDeskPickerButton1"), QStringLiteral("Click and Pick"));
     mbDeskPickerButton1->setText(QStringLiteral("Click and Pick"));
     mbDeskPickerButton1->setStyleSheet(QStringLiteral("background: white;"));
-    mbDeskPickerButton1->SetScreenHintFormat(QStringLiteral("RGB(%r, %g, %b)\rHUE: %h"));
+    mbDeskPickerButton1->SetScreenHintFormat(QString::fromLatin1(MainScreenHintFormat));
     mbDeskPickerButton1->SetShowScreenHint(true);
     mbDeskPickerButton1->setFixedWidth(112);
 
@@ -295,12 +296,12 @@ QWidget* TMainForm::BuildSliders()
     Name(HueColorPicker, QStringLiteral("HueColorPicker"), QStringLiteral("Hue"));
     Name(SatColorPicker, QStringLiteral("SatColorPicker"), QStringLiteral("Saturation"));
     Name(LVColorPicker, QStringLiteral("LVColorPicker"), QStringLiteral("Value"));
-    RedColorPicker->SetHintFormat(QStringLiteral("Red: %value"));
-    GreenColorPicker->SetHintFormat(QStringLiteral("Green: %value"));
-    BlueColorPicker->SetHintFormat(QStringLiteral("Blue: %value"));
-    HueColorPicker->SetHintFormat(QStringLiteral("Hue: %value"));
-    SatColorPicker->SetHintFormat(QStringLiteral("Saturation: %value"));
-    LVColorPicker->SetHintFormat(QStringLiteral("Value: %v"));
+    RedColorPicker->SetHintFormat(QString::fromLatin1(RedHintFormat));
+    GreenColorPicker->SetHintFormat(QString::fromLatin1(GreenHintFormat));
+    BlueColorPicker->SetHintFormat(QString::fromLatin1(BlueHintFormat));
+    HueColorPicker->SetHintFormat(QString::fromLatin1(HueHintFormat));
+    SatColorPicker->SetHintFormat(QString::fromLatin1(SaturationHintFormat));
+    LVColorPicker->SetHintFormat(QString::fromLatin1(ValueHintFormat));
 
     spRed = ByteSpinEdit(area, QStringLiteral("spRed"));
     spGreen = ByteSpinEdit(area, QStringLiteral("spGreen"));
@@ -381,15 +382,15 @@ QWidget* TMainForm::BuildListStrip()
 
     RVKColorComboBoxEX = new TRVKColorComboBoxEX(Panel2);
     RVKColorComboBoxEX->setObjectName(QStringLiteral("RVKColorComboBoxEX"));
-    RVKColorComboBoxEX->setFixedSize(194, 30);
-    RVKColorComboBoxEX->SetRectWidth(95);
-    RVKColorComboBoxEX->SetBottomMargin(0);
-    RVKColorComboBoxEX->SetSpacing(8);
+    RVKColorComboBoxEX->setFixedSize(MainColorComboLook.Width, MainColorComboLook.Height);
+    RVKColorComboBoxEX->SetRectWidth(MainColorComboLook.RectWidth);
+    RVKColorComboBoxEX->SetBottomMargin(MainColorComboLook.BottomMargin);
+    RVKColorComboBoxEX->SetSpacing(MainColorComboLook.Spacing);
     RVKColorComboBoxEX->SetShowNames(true);
     RVKColorComboBoxEX->LoadColorList(DesignTimeComboLines());
     RVKColorComboBoxEX->SetHTMLcolor("e");
-    RVKColorComboBoxEX->SetDropDownCount(16);
-    RVKColorComboBoxEX->SetItemHeight(24);
+    RVKColorComboBoxEX->SetDropDownCount(MainColorComboLook.DropDownCount);
+    RVKColorComboBoxEX->SetItemHeight(MainColorComboLook.ItemHeight);
     row->addWidget(RVKColorComboBoxEX);
 
     const auto listButton = [this, row](const QString& name, const QString& hint, const QIcon& icon,

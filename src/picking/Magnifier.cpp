@@ -1,7 +1,7 @@
 #include "picking/Magnifier.h"
 
 #include "desktop/OverlayWindow.h"
-#include "colour/SystemColors.h"
+#include "colour/QtColor.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -78,8 +78,7 @@ TColor TMDesktopCanvas::Pixels(QPoint device) const
 {
     const QRect drawn = Overlay_->pictureRect();
     if (drawn.contains(device)) {
-        const QRgb rgb = Overlay_->picture().pixel(device - drawn.topLeft());
-        return RGBToColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+        return platform::FromQRgb(Overlay_->picture().pixel(device - drawn.topLeft()));
     }
     return DC_.pixel(device);
 }
@@ -228,8 +227,7 @@ void TMagnifier::RenderLens(QPoint P)
     const int s = S / ZoomFactor_;
     DesktopCanvas_->StretchRect(QRect(P + QPoint(SourceOffset_, SourceOffset_), QSize(s, s)), LensBitmap_);
 
-    const TColor border = platform::ColorToRGB(BorderColor_);
-    const QRgb pen = qRgb(RedOf(border), GreenOf(border), BlueOf(border));
+    const QRgb pen = platform::ToQRgb(BorderColor_);
     for (int i = 0; i < S; ++i) {
         SetPixelIfInside(LensBitmap_, i, 0, pen);
         SetPixelIfInside(LensBitmap_, i, S - 1, pen);

@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString DefaultHintFormat = QStringLiteral("RGB(%r, %g, %b)\rHex: %h");
-
 // The eyedropper: a bulb at the upper right, a collar, a tube and a needle
 // whose tip is the hot spot at the lower left.
 void PaintEyedropper(QPainter& p, bool mask)
@@ -121,7 +119,7 @@ void TScreenForm::FormCreate()
     setAttribute(Qt::WA_NoSystemBackground);
     setCursor(PickerCursor());
     SelectedColor_ = clNone;
-    HintFormat_ = DefaultHintFormat;
+    HintFormat_ = QString::fromLatin1(DefaultScreenHintFormat);
 }
 
 void TScreenForm::FormShow()

@@ -1,10 +1,12 @@
 #include "picking/mbDeskPickerButton.h"
 
+#include "colour/FormatHint.h"
+
 #include <memory>
 
 TmbDeskPickerButton::TmbDeskPickerButton(QWidget* parent)
     : QPushButton(parent)
-    , ScreenHintFormat_(QStringLiteral("RGB(%r, %g, %b)\rHex: %h"))
+    , ScreenHintFormat_(QString::fromLatin1(DefaultScreenHintFormat))
 {
     setAccessibleName(QStringLiteral("mbDeskPickerButton"));
     connect(this, &QAbstractButton::clicked, this, &TmbDeskPickerButton::Click);

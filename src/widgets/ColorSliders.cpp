@@ -2,6 +2,7 @@
 
 #include "colour/ColorSpaceConv.h"
 #include "colour/FormatHint.h"
+#include "colour/QtColor.h"
 #include "colour/Rounding.h"
 
 #include <QImage>
@@ -132,8 +133,7 @@ const QPixmap& ColorSlider::Ramp()
     const int last = std::max(1, size.width() - 1);
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(0));
     for (int i = 0; i < size.width(); ++i) {
-        const TColor c = RampColorAt(static_cast<double>(i) / last);
-        row[i] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+        row[i] = platform::ToQRgb(RampColorAt(static_cast<double>(i) / last));
     }
     for (int y = 1; y < image.height(); ++y)
         std::copy_n(row, size.width(), reinterpret_cast<QRgb*>(image.scanLine(y)));
@@ -261,17 +261,17 @@ TColor ChannelSlider::SelectedColor() const
 }
 
 TRColorPicker::TRColorPicker(QWidget* parent)
-    : ChannelSlider(Channel::Red, QStringLiteral("Red: %value"), parent)
+    : ChannelSlider(Channel::Red, QString::fromLatin1(RedHintFormat), parent)
 {
 }
 
 TGColorPicker::TGColorPicker(QWidget* parent)
-    : ChannelSlider(Channel::Green, QStringLiteral("Green: %value"), parent)
+    : ChannelSlider(Channel::Green, QString::fromLatin1(GreenHintFormat), parent)
 {
 }
 
 TBColorPicker::TBColorPicker(QWidget* parent)
-    : ChannelSlider(Channel::Blue, QStringLiteral("Blue: %value"), parent)
+    : ChannelSlider(Channel::Blue, QString::fromLatin1(BlueHintFormat), parent)
 {
 }
 
@@ -314,7 +314,7 @@ void FractionSlider::MouseReleased()
 THColorPicker::THColorPicker(QWidget* parent)
     : FractionSlider(HueScale - 1, HueScale, parent)
 {
-    SetHintFormat(QStringLiteral("Hue: %value"));
+    SetHintFormat(QString::fromLatin1(HueHintFormat));
 }
 
 TColor THColorPicker::RampColorAt(double t) const
@@ -351,7 +351,7 @@ void ShadeSlider::SetHue(int h)
 TSColorPicker::TSColorPicker(QWidget* parent)
     : ShadeSlider(parent)
 {
-    SetHintFormat(QStringLiteral("Saturation: %value"));
+    SetHintFormat(QString::fromLatin1(SaturationHintFormat));
 }
 
 TColor TSColorPicker::RampColorAt(double t) const
@@ -367,7 +367,7 @@ TColor TSColorPicker::SelectedColor() const
 TLVColorPicker::TLVColorPicker(QWidget* parent)
     : ShadeSlider(parent)
 {
-    SetHintFormat(QStringLiteral("Value: %v"));
+    SetHintFormat(QString::fromLatin1(ValueHintFormat));
 }
 
 TColor TLVColorPicker::RampColorAt(double t) const

@@ -1,7 +1,7 @@
 #include "widgets/ColorSpeedButton.h"
 
 #include "colour/GeneralUtils.h"
-#include "widgets/Panel.h"
+#include "colour/QtColor.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,22 +1,9 @@
 #include "widgets/Panel.h"
 
-#include "colour/SystemColors.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace platform {
-
-QColor ToQColor(TColor color)
-{
-    const TColor rgb = ColorToRGB(color);
-    return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
-}
-
-TColor FromQColor(const QColor& color)
-{
-    return RGBToColor(color.red(), color.green(), color.blue());
-}
 
 TPanel::TPanel(QWidget* parent)
     : QFrame(parent)

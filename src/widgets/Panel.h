@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/ColorValue.h"
+#include "colour/QtColor.h"
 
 #include <QFrame>
 
@@ -47,9 +48,5 @@ private:
     QString caption_;
     bool pressedInside_ = false;
 };
-
-// The colour a widget shows for a colour value.
-QColor ToQColor(TColor color);
-TColor FromQColor(const QColor& color);
 
 } // namespace platform

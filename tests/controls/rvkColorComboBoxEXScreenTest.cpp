@@ -6,6 +6,7 @@
 #include "ControlsScreenTest.h"
 #include "ColorTestUtils.h"
 #include "core/Catalogues.h"
+#include "core/MainSettings.h"
 
 #include <QAbstractItemView>
 #include <QTest>
@@ -24,12 +25,12 @@ private slots:
         window.setFixedSize(420, 31);
         auto* combo = new TRVKColorComboBoxEX(&window);
         // The main window's instance.
-        combo->setGeometry(0, 0, 194, 30);
-        combo->SetRectWidth(95);
-        combo->SetBottomMargin(0);
-        combo->SetSpacing(8);
-        combo->SetDropDownCount(16);
-        combo->SetItemHeight(24);
+        combo->setGeometry(0, 0, MainColorComboLook.Width, MainColorComboLook.Height);
+        combo->SetRectWidth(MainColorComboLook.RectWidth);
+        combo->SetBottomMargin(MainColorComboLook.BottomMargin);
+        combo->SetSpacing(MainColorComboLook.Spacing);
+        combo->SetDropDownCount(MainColorComboLook.DropDownCount);
+        combo->SetItemHeight(MainColorComboLook.ItemHeight);
         const std::vector<std::string> lines = CatalogueLines(HtmlColorListCatalogue(), ",", " ");
         combo->SetColorList(lines);
         combo->SetItemIndex(3);

@@ -6,6 +6,7 @@
 #include "ColorTestUtils.h"
 #include "core/Catalogues.h"
 #include "core/ColorLists.h"
+#include "core/MainSettings.h"
 #include "widgets/Panel.h"
 #include "colour/SystemColors.h"
 
@@ -48,11 +49,11 @@ void PaintPanel(QWidget& panel)
 // The main window's instance values.
 void UseMainWindowValues(TRVKColorComboBoxEX& combo)
 {
-    combo.SetRectWidth(95);
-    combo.SetBottomMargin(0);
-    combo.SetSpacing(8);
-    combo.SetDropDownCount(16);
-    combo.SetItemHeight(24);
+    combo.SetRectWidth(MainColorComboLook.RectWidth);
+    combo.SetBottomMargin(MainColorComboLook.BottomMargin);
+    combo.SetSpacing(MainColorComboLook.Spacing);
+    combo.SetDropDownCount(MainColorComboLook.DropDownCount);
+    combo.SetItemHeight(MainColorComboLook.ItemHeight);
 }
 
 // The drop-down width by the rule, every row measured as it stands: what
@@ -562,7 +563,7 @@ private slots:
         auto* owned = new TRVKColorComboBoxEX(&panel);
         TRVKColorComboBoxEX& combo = *owned;
         UseMainWindowValues(combo);
-        combo.resize(194, 30);
+        combo.resize(MainColorComboLook.Width, MainColorComboLook.Height);
         QStyleOptionComboBox opt;
         opt.initFrom(&combo);
         const QRect field =
@@ -749,7 +750,7 @@ private slots:
         window.resize(600, 600);
         auto* combo = new TRVKColorComboBoxEX(&window);
         UseMainWindowValues(*combo);
-        combo->setGeometry(0, 0, 194, 30);
+        combo->setGeometry(0, 0, MainColorComboLook.Width, MainColorComboLook.Height);
         combo->SetColorList(CatalogueLines(HtmlColorListCatalogue(), ",", " "));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -866,7 +867,7 @@ private slots:
         PaintPanel(window);
         auto* combo = new TRVKColorComboBoxEX(&window);
         UseMainWindowValues(*combo);
-        combo->setGeometry(0, 0, 194, 30);
+        combo->setGeometry(0, 0, MainColorComboLook.Width, MainColorComboLook.Height);
         combo->SetColorList({"Red,255 0 0", "Teal,0 128 128", "Snow,255 250 250"});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -72,6 +72,30 @@ private slots:
             QCOMPARE(QColorDialog::customColor(i), expected.at(i));
     }
 
+    void theColourDialogOpensOnTheColourASystemColourShows()
+    {
+        // A system colour opens the dialog on the palette's colour for it,
+        // not on its low bytes ($0F, 0, 0 for the button face).
+        const QPalette saved = QApplication::palette();
+        QPalette palette = saved;
+        palette.setColor(QPalette::Active, QPalette::Button, QColor(0x12, 0x34, 0x56));
+        QApplication::setPalette(palette);
+        QColor shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (dialog) {
+                shown = dialog->currentColor();
+                dialog->accept();
+            }
+        });
+        QtDialogService real;
+        const std::optional<TColor> chosen = real.chooseColor(clBtnFace, {});
+        QApplication::setPalette(saved);
+        QCOMPARE(shown, QColor(0x12, 0x34, 0x56));
+        QVERIFY(chosen.has_value());
+        QCOMPARE(*chosen, 0x563412);
+    }
+
     void leavingTheScopeRestoresTheRealDialogs()
     {
         DialogService* real = &dialogs();

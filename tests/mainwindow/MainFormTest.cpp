@@ -8,9 +8,11 @@
 #include "colour/ColorSpaceConv.h"
 #include "colour/GeneralUtils.h"
 #include "colour/HSVRangeConv.h"
+#include "controls/rvkColorComboBoxEX.h"
 #include "controls/ActiveCtrls.h"
 #include "core/ColorNotations.h"
 #include "picking/Magnifier.h"
+#include "picking/mbDeskPickerButton.h"
 #include "widgets/ColorPreview.h"
 #include "widgets/ColorSliders.h"
 #include "widgets/ColorSpeedButton.h"
@@ -115,6 +117,28 @@ private slots:
         QCOMPARE(Clipboard(), QStringLiteral("sentinel"));
         QCOMPARE_COLOR(form->mbColorPreview->Color(), clWhite);
         QVERIFY(dialogs->shown.empty());
+    }
+
+    void theHintsAndTheComboLookAreTheMainWindowsOwn()
+    {
+        QCOMPARE(form->mbDeskPickerButton1->ScreenHintFormat(), QStringLiteral("RGB(%r, %g, %b)\rHUE: %h"));
+        QVERIFY(form->mbDeskPickerButton1->ShowScreenHint());
+        QCOMPARE(form->RedColorPicker->HintFormat(), QStringLiteral("Red: %value"));
+        QCOMPARE(form->GreenColorPicker->HintFormat(), QStringLiteral("Green: %value"));
+        QCOMPARE(form->BlueColorPicker->HintFormat(), QStringLiteral("Blue: %value"));
+        QCOMPARE(form->HueColorPicker->HintFormat(), QStringLiteral("Hue: %value"));
+        QCOMPARE(form->SatColorPicker->HintFormat(), QStringLiteral("Saturation: %value"));
+        QCOMPARE(form->LVColorPicker->HintFormat(), QStringLiteral("Value: %v"));
+
+        const TRVKColorComboBoxEX& combo = *form->RVKColorComboBoxEX;
+        QCOMPARE(combo.size(), QSize(194, 30));
+        QCOMPARE(combo.minimumSize(), QSize(194, 30));
+        QCOMPARE(combo.maximumSize(), QSize(194, 30));
+        QCOMPARE(combo.RectWidth(), 95);
+        QCOMPARE(combo.BottomMargin(), 0);
+        QCOMPARE(combo.Spacing(), 8);
+        QCOMPARE(combo.DropDownCount(), 16);
+        QCOMPARE(combo.ItemHeight(), 24);
     }
 
     void relayedColourRunsTheWholeCascade()

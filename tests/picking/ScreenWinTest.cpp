@@ -253,7 +253,7 @@ private slots:
 
     void theHintFollowsTheCursor()
     {
-        const QString format = QStringLiteral("RGB(%r, %g, %b)\rHUE: %h");
+        const QString format = QString::fromLatin1(MainScreenHintFormat);
         form = std::make_unique<TScreenForm>();
         form->SetShowHint(true);
         form->SetHintFormat(format);

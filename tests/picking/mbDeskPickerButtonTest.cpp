@@ -3,6 +3,7 @@
 #include "ColorTestUtils.h"
 #include "DesktopFixture.h"
 
+#include "colour/FormatHint.h"
 #include "picking/mbDeskPickerButton.h"
 
 #include <QApplication>
@@ -101,7 +102,7 @@ private slots:
     void aClickRunsTheModalPickAndFreesTheForm()
     {
         button->SetShowScreenHint(true);
-        button->SetScreenHintFormat(QStringLiteral("RGB(%r, %g, %b)\rHUE: %h"));
+        button->SetScreenHintFormat(QString::fromLatin1(MainScreenHintFormat));
         button->OnClick = [this](QObject* sender) {
             QCOMPARE(sender, button.get());
             QCOMPARE(button->ScreenForm(), nullptr);
