@@ -53,6 +53,22 @@ void TColorListModel::SetLine(int row, std::string line)
     emit dataChanged(index(row), index(row));
 }
 
+void TColorListModel::MoveLinesTo(TColorListModel& other)
+{
+    if (&other == this)
+        return;
+    beginResetModel();
+    other.beginResetModel();
+    other.lines_ = std::move(lines_);
+    other.entries_ = std::move(entries_);
+    other.nameSeparator_ = nameSeparator_;
+    other.valueSeparator_ = valueSeparator_;
+    lines_.clear();
+    entries_.clear();
+    other.endResetModel();
+    endResetModel();
+}
+
 const TColorListModel::Entry& TColorListModel::Read(std::size_t row) const
 {
     Entry& entry = entries_[row];
@@ -88,9 +104,15 @@ int TColorListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : Count();
 }
 
+bool TColorListModel::IsRow(const QModelIndex& index) const
+{
+    return index.isValid() && index.model() == this && !index.parent().isValid() && index.column() == 0
+           && index.row() < Count();
+}
+
 QVariant TColorListModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!IsRow(index))
         return {};
     const int row = index.row();
     switch (role) {
@@ -124,8 +146,7 @@ void TColorListModel::ViewEdit()
 
 bool TColorListModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
-        || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!IsRow(index) || (role != Qt::DisplayRole && role != Qt::EditRole))
         return false;
     ViewEdit();
     SetLine(index.row(), value.toString().toStdString());

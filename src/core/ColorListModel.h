@@ -48,6 +48,9 @@ public:
     void SetLines(std::vector<std::string> lines);
     // Rewrites one row; an index outside the rows changes nothing.
     void SetLine(int row, std::string line);
+    // Hands every row, as it has been read, to other (a reset of both
+    // models) and is left without rows.
+    void MoveLinesTo(TColorListModel& other);
 
     // The name of a row's entry; empty outside the rows.
     const std::string& Name(int row) const;
@@ -79,6 +82,8 @@ private:
     };
 
     const Entry& Read(std::size_t row) const;
+    // A valid index of one of the rows (the checks, without the warnings).
+    bool IsRow(const QModelIndex& index) const;
     void ViewEdit();
 
     std::vector<std::string> lines_;

@@ -131,6 +131,29 @@ TEST(ColorListModel, NewSeparatorsReadTheLinesAnew)
     EXPECT_EQ(changed.count(), 1);
 }
 
+TEST(ColorListModel, MovingTheLinesLeavesNoRows)
+{
+    TColorListModel from;
+    TColorListModel to;
+    QAbstractItemModelTester fromTester(&from, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester toTester(&to, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    from.SetSeparators(";", "/");
+    from.SetLines({"Mint;1/2/3", "Old;4/5/6"});
+    to.SetLines({"X,0 0 0"});
+    QSignalSpy fromReset(&from, &QAbstractItemModel::modelReset);
+    QSignalSpy toReset(&to, &QAbstractItemModel::modelReset);
+    from.MoveLinesTo(to);
+    EXPECT_EQ(fromReset.count(), 1);
+    EXPECT_EQ(toReset.count(), 1);
+    EXPECT_EQ(from.rowCount(), 0);
+    EXPECT_TRUE(from.Lines().empty());
+    EXPECT_EQ(to.Lines(), (Lines{"Mint;1/2/3", "Old;4/5/6"}));
+    EXPECT_EQ(to.NameSeparator(), ";");
+    EXPECT_EQ(to.ValueSeparator(), "/");
+    EXPECT_EQ(to.Name(1), "Old");
+    EXPECT_COLOR_EQ(0x00060504u, *to.Color(1));
+}
+
 TEST(ColorListModel, OutsideTheRowsGivesNothing)
 {
     TColorListModel model;
