@@ -1,6 +1,7 @@
 #include "controls/rvkColorComboBoxEX.h"
 
 #include "colour/HexColorConv.h"
+#include "core/ColorListModel.h"
 #include "core/ColorLists.h"
 #include "core/TextWidthBound.h"
 #include "widgets/Panel.h"
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
-#include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -159,7 +159,7 @@ public:
         Prepare();
         int& width = widths_[index];
         if (width < 0)
-            width = metrics_->horizontalAdvance(fromLines_ ? QString::fromStdString(combo_.colorList_[index])
+            width = metrics_->horizontalAdvance(fromLines_ ? QString::fromStdString(combo_.ColorList()[index])
                                                            : combo_.itemText(static_cast<int>(index)));
         return width;
     }
@@ -173,13 +173,14 @@ private:
         metrics_.emplace(font);
         const auto rows = static_cast<std::size_t>(combo_.count());
         // Rows that are not the lines are measured one by one, as they stand.
-        fromLines_ = combo_.rowsAreLines_ && rows == combo_.colorList_.size();
+        const std::vector<std::string>& lines = combo_.ColorList();
+        fromLines_ = combo_.rowsAreLines_ && rows == lines.size();
         bounds_.assign(rows, INT_MAX);
         widths_.assign(rows, -1);
         if (fromLines_ && rows >= BoundedRows) {
             bound_.emplace(font);
             for (std::size_t i = 0; i < rows; ++i)
-                bounds_[i] = bound_->UpperBound(combo_.colorList_[i]);
+                bounds_[i] = bound_->UpperBound(lines[i]);
         }
         ready_ = true;
     }
@@ -216,6 +217,9 @@ std::string ColorToHTMLColor(TColor c)
 TRVKColorComboBoxEX::TRVKColorComboBoxEX(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    rows_ = new TColorListModel(this, &itemSplitter_);
+    rows_->BeforeViewEdit = [this] { KeepLinesApart(); };
+    setModel(rows_);
     auto* popupStyle = new ListPopupStyle;
     popupStyle->setParent(this);
     setStyle(popupStyle);
@@ -226,8 +230,7 @@ TRVKColorComboBoxEX::TRVKColorComboBoxEX(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, [this](int) { Change(); });
     setMaxVisibleItems(8);
     rowWidths_ = std::make_unique<RowWidths>(*this);
-    QAbstractItemModel* rows = model();
-    ownModel_ = rows;
+    TColorListModel* rows = rows_;
     connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { RowsChanged(); });
     connect(rows, &QAbstractItemModel::rowsRemoved, this, [this] { RowsChanged(); });
     connect(rows, &QAbstractItemModel::rowsMoved, this, [this] { RowsChanged(); });
@@ -253,7 +256,7 @@ void TRVKColorComboBoxEX::RowsChanged()
 TLineTextWidths& TRVKColorComboBoxEX::RowTextWidths()
 {
     // Another model's changes are not watched: its rows are measured anew each time.
-    if (model() != ownModel_) {
+    if (model() != rows_) {
         rowsAreLines_ = false;
         rowWidths_->Reset();
     }
@@ -299,11 +302,22 @@ void TRVKColorComboBoxEX::SetShowNames(bool value)
 void TRVKColorComboBoxEX::SetSeparator1(const std::string& value)
 {
     AssignAndRepaint(separator1_, value);
+    SetModelSeparators();
 }
 
 void TRVKColorComboBoxEX::SetSeparator2(const std::string& value)
 {
     AssignAndRepaint(separator2_, value);
+    SetModelSeparators();
+}
+
+void TRVKColorComboBoxEX::SetModelSeparators()
+{
+    // The names and colours change, the rows' texts and widths do not.
+    const QScopedValueRollback<bool> sameChange(changingRowsAndLines_, true);
+    rows_->SetSeparators(separator1_, separator2_);
+    if (apart_)
+        apart_->SetSeparators(separator1_, separator2_);
 }
 
 void TRVKColorComboBoxEX::SetItemHeight(int value)
@@ -342,46 +356,73 @@ void TRVKColorComboBoxEX::SetDroppedWidth(int width)
     droppedWidth_ = width;
 }
 
+const TColorListModel& TRVKColorComboBoxEX::Lines() const
+{
+    return apart_ ? *apart_ : *rows_;
+}
+
+const std::vector<std::string>& TRVKColorComboBoxEX::ColorList() const
+{
+    return Lines().Lines();
+}
+
+void TRVKColorComboBoxEX::KeepLinesApart()
+{
+    if (apart_ || changingRowsAndLines_)
+        return;
+    apart_ = std::make_unique<TColorListModel>(nullptr, &itemSplitter_);
+    apart_->SetSeparators(separator1_, separator2_);
+    apart_->SetLines(rows_->Lines());
+}
+
+void TRVKColorComboBoxEX::Clear()
+{
+    // The lines move out of the rows whole, already read, rather than being
+    // copied before the rows go.
+    if (!apart_) {
+        apart_ = std::make_unique<TColorListModel>(nullptr, &itemSplitter_);
+        rows_->MoveLinesTo(*apart_);
+    }
+    clear();
+}
+
 void TRVKColorComboBoxEX::LoadColorList(std::vector<std::string> lines)
 {
-    colorList_ = std::move(lines);
+    if (!apart_) {
+        apart_ = std::make_unique<TColorListModel>(nullptr, &itemSplitter_);
+        apart_->SetSeparators(separator1_, separator2_);
+    }
+    apart_->SetLines(std::move(lines));
     RowsChanged();  // the rows stay, the lines are new
     Repaint();
 }
 
-void TRVKColorComboBoxEX::FillRows()
+void TRVKColorComboBoxEX::FillRows(const std::vector<std::string>& lines)
 {
     const QScopedValueRollback<bool> sameChange(changingRowsAndLines_, true);
-    clear();
-    rowWidths_->StartFill(colorList_.size());
-    QList<QStandardItem*> rows;
-    rows.reserve(static_cast<qsizetype>(colorList_.size()));
-    for (std::size_t i = 0; i < colorList_.size(); ++i) {
-        auto* row = new QStandardItem(QString::fromStdString(colorList_[i]));
-        row->setData(QString::fromStdString(GetItemName(static_cast<int>(i))), Qt::AccessibleDescriptionRole);
-        rows.append(row);
-        rowWidths_->FillRow(i, colorList_[i]);
-    }
-    // One insertion for the whole list rather than one per row.
-    if (auto* items = qobject_cast<QStandardItemModel*>(model()); items && !rows.isEmpty())
-        items->invisibleRootItem()->appendRows(rows);
-    rowsAreLines_ = model() == ownModel_ && count() == static_cast<int>(colorList_.size());
+    apart_.reset();
+    // One reset of the model for the whole list rather than a row at a time.
+    rows_->SetLines(lines);
+    const std::vector<std::string>& rows = rows_->Lines();
+    rowWidths_->StartFill(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rowWidths_->FillRow(i, rows[i]);
+    rowsAreLines_ = model() == rows_;
     rowWidths_->EndFill(rowsAreLines_);
     // The list view lays its rows out when it first shows; for a long list
     // that is done here too, so that the first drop-down does not wait.
-    if (colorList_.size() >= RowWidths::BoundedWithTheRows)
+    if (rows.size() >= RowWidths::BoundedWithTheRows)
         view()->doItemsLayout();
 }
 
 void TRVKColorComboBoxEX::SetColorList(const std::vector<std::string>& list)
 {
-    if (&list == &colorList_)
+    if (&list == &ColorList())
         return;
-    colorList_ = list;
-    FillRows();
+    FillRows(list);
     SetItemIndex(0);
     GetItemColor(0);
-    lastIndex_ = static_cast<int>(colorList_.size()) - 1;
+    lastIndex_ = static_cast<int>(ColorList().size()) - 1;
 }
 
 TColor TRVKColorComboBoxEX::GetItemColor(int Index)
@@ -391,10 +432,7 @@ TColor TRVKColorComboBoxEX::GetItemColor(int Index)
 
 std::optional<TColor> TRVKColorComboBoxEX::ReadItemColor(int Index)
 {
-    if (Index < 0 || static_cast<std::size_t>(Index) >= colorList_.size())
-        return std::nullopt;
-    const std::optional<TColor> colour =
-        EntryColor(colorList_[static_cast<std::size_t>(Index)], separator1_, separator2_, itemSplitter_);
+    const std::optional<TColor> colour = Lines().Color(Index);
     if (colour)
         htmlColor_ = ColorToHTMLColor(*colour);
     return colour;
@@ -402,9 +440,7 @@ std::optional<TColor> TRVKColorComboBoxEX::ReadItemColor(int Index)
 
 std::string TRVKColorComboBoxEX::GetItemName(int Index)
 {
-    if (Index < 0 || static_cast<std::size_t>(Index) >= colorList_.size())
-        return {};
-    return EntryName(colorList_[static_cast<std::size_t>(Index)], separator1_, itemSplitter_);
+    return Lines().Name(Index);
 }
 
 bool TRVKColorComboBoxEX::SetHTMLcolor(const std::string& text)
@@ -424,7 +460,7 @@ bool TRVKColorComboBoxEX::SetHTMLcolor(const std::string& text)
 
 void TRVKColorComboBoxEX::SelectColor(TColor colour)
 {
-    if (colorList_.empty())
+    if (ColorList().empty())
         return;
     int found = -1;
     for (int i = 0; i < count(); ++i) {
@@ -436,16 +472,17 @@ void TRVKColorComboBoxEX::SelectColor(TColor colour)
         return;
     }
     // No row has the colour: the row at LastIndex takes it under its name.
-    if (lastIndex_ < 0 || lastIndex_ >= count()
-        || static_cast<std::size_t>(lastIndex_) >= colorList_.size())
+    if (lastIndex_ < 0 || lastIndex_ >= count() || static_cast<std::size_t>(lastIndex_) >= ColorList().size())
         return;
-    const std::string name = EntryName(itemText(lastIndex_).toStdString(), separator1_, itemSplitter_);
+    // The name is the row's; while the rows are the lines it has been read already.
+    const std::string name =
+        apart_ ? EntryName(itemText(lastIndex_).toStdString(), separator1_, itemSplitter_) : rows_->Name(lastIndex_);
     const std::string line = QuoteName(name, separator1_) + separator1_ + ColorToRGBText(colour);
-    colorList_[static_cast<std::size_t>(lastIndex_)] = line;
     {
         const QScopedValueRollback<bool> sameChange(changingRowsAndLines_, true);
-        setItemText(lastIndex_, QString::fromStdString(line));
-        setItemData(lastIndex_, QString::fromStdString(name), Qt::AccessibleDescriptionRole);
+        if (apart_)
+            apart_->SetLine(lastIndex_, line);
+        rows_->SetLine(lastIndex_, line);
     }
     rowWidths_->Reset();
     SetItemIndex(lastIndex_);
@@ -464,10 +501,12 @@ void TRVKColorComboBoxEX::DrawItem(QPainter& Canvas, int Index, const QRect& ARe
     const QPen textPen = Canvas.pen();
     Canvas.fillRect(ARect, background);
     // The closed box with no row selected, or a row without a line.
-    if (Index < 0 || static_cast<std::size_t>(Index) >= colorList_.size())
+    const TColorListModel& lines = Lines();
+    if (Index < 0 || Index >= lines.Count())
         return;
 
-    const std::string name = GetItemName(Index);
+    // Name and colour as the model read them when the lines were set.
+    const std::string& name = lines.Name(Index);
     const int X = (!name.empty() && showNames_) ? rectWidth_ : R - 3;
     // Right and bottom edges are exclusive, as the row's are.
     const QRect swatch(QPoint(L + 3, T + topMargin_), QPoint(X - 1, B - bottomMargin_ - 1));
@@ -487,7 +526,7 @@ void TRVKColorComboBoxEX::DrawItem(QPainter& Canvas, int Index, const QRect& ARe
         Canvas.save();
         Canvas.setClipRect(nameRect, Qt::IntersectClip);
         Canvas.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                        QString::fromStdString(GetItemName(Index)));
+                        QString::fromStdString(name));
         Canvas.restore();
     }
 }

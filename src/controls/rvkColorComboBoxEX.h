@@ -5,6 +5,13 @@
 // it. The combo keeps its own copy of the entry lines in ColorList and reads
 // every drawn name and swatch from there, so it shows any list of lines of
 // the form name, Separator1, red, Separator2, green, Separator2, blue.
+//
+// The lines are a list model (TColorListModel), which is also the combo's
+// model: its rows are the lines, and each line's name and colour are read
+// once, when the lines are set. Only where the rows part from the lines (the
+// stored lines of a form being built, Clear, or rows changed through
+// QComboBox's own item functions) are the lines kept in a second model of
+// their own, which no view shows.
 
 #include "colour/ColorValue.h"
 #include "support/NewCSV.h"
@@ -21,6 +28,7 @@
 
 class QAbstractItemModel;
 class QPainter;
+class TColorListModel;
 class TLineTextWidths;
 
 // The decimal red, green and blue of a colour value joined by single
@@ -52,7 +60,7 @@ public:
     std::function<void()> OnDropDown;
 
     // The entry lines, one per row; what each row shows is read from here.
-    const std::vector<std::string>& ColorList() const { return colorList_; }
+    const std::vector<std::string>& ColorList() const;
     // Copies the lines, fills the rows with the same raw lines, selects row
     // 0 and reads its colour into HTMLcolor. Handing the combo its own list
     // changes nothing.
@@ -128,8 +136,9 @@ public:
     void SetItemIndex(int index);
     // The texts of the rows: the raw entry lines.
     QStringList Items() const;
-    // Removes every row, and so the selection and the shown text.
-    void Clear() { clear(); }
+    // Removes every row, and so the selection and the shown text; the lines
+    // stay.
+    void Clear();
 
     // The drop-down list opens at least this wide, and never narrower than
     // the combo.
@@ -169,7 +178,12 @@ private:
         Repaint();
     }
     void RefreshAccessibleName();
-    void FillRows();
+    void SetModelSeparators();
+    void FillRows(const std::vector<std::string>& lines);
+    // The lines: the rows' model, or the lines kept apart from the rows.
+    const TColorListModel& Lines() const;
+    // The rows are about to part from the lines: the lines are kept apart.
+    void KeepLinesApart();
     // The colour of line Index, or nothing when the line gives none.
     std::optional<TColor> ReadItemColor(int Index);
     QSize BoxSize(int width) const;
@@ -177,8 +191,9 @@ private:
     // and its line alike, the rows are no longer the lines.
     void RowsChanged();
 
-    std::vector<std::string> colorList_;
     TNewCSV itemSplitter_;
+    TColorListModel* rows_ = nullptr;         // the combo's model, a child of the combo
+    std::unique_ptr<TColorListModel> apart_;  // the lines, while they are not the rows
     int rectWidth_ = 80;
     int topMargin_ = 2;
     int bottomMargin_ = 2;
@@ -191,9 +206,8 @@ private:
     int itemHeight_ = 0;
     int droppedWidth_ = 0;
     std::unique_ptr<RowWidths> rowWidths_;
-    // The rows' texts are the lines of colorList_, one for one, so the
+    // The rows' texts are the lines, one for one, so the
     // widths can be bounded from the lines without asking the rows.
     bool rowsAreLines_ = false;
     bool changingRowsAndLines_ = false;
-    const QAbstractItemModel* ownModel_ = nullptr;  // the model whose changes are watched
 };

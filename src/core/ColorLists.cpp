@@ -37,13 +37,15 @@ std::string EntryName(const std::string& line, const std::string& nameSeparator)
     return EntryName(line, nameSeparator, csv);
 }
 
-std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
-                                 const std::string& valueSeparator, TNewCSV& splitter)
+namespace {
+
+// The colour of the value part, the second field of a line's split.
+std::optional<TColor> ValuePartColor(const std::vector<std::string>& nameFields, const std::string& valueSeparator,
+                                     TNewCSV& splitter)
 {
-    const std::vector<std::string>& fields = Split(splitter, line, nameSeparator);
-    if (fields.size() < 2)
+    if (nameFields.size() < 2)
         return std::nullopt;
-    const std::string valuePart = fields[1];
+    const std::string valuePart = nameFields[1];
     const std::vector<std::string>& values = Split(splitter, valuePart, valueSeparator);
     if (values.size() < 3)
         return std::nullopt;
@@ -55,6 +57,24 @@ std::optional<TColor> EntryColor(const std::string& line, const std::string& nam
         bytes[i] = *value & 0xFF;
     }
     return RGBToColor(bytes[0], bytes[1], bytes[2]);
+}
+
+} // namespace
+
+std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
+                                 const std::string& valueSeparator, TNewCSV& splitter)
+{
+    return ValuePartColor(Split(splitter, line, nameSeparator), valueSeparator, splitter);
+}
+
+ColorEntryParts ReadColorEntry(const std::string& line, const std::string& nameSeparator,
+                               const std::string& valueSeparator, TNewCSV& splitter)
+{
+    const std::vector<std::string>& fields = Split(splitter, line, nameSeparator);
+    ColorEntryParts parts;
+    parts.name = fields.front();
+    parts.color = ValuePartColor(fields, valueSeparator, splitter);
+    return parts;
 }
 
 std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,

@@ -32,6 +32,15 @@ std::optional<TColor> EntryColor(const std::string& line, const std::string& nam
 std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
                                  const std::string& valueSeparator, TNewCSV& splitter);
 
+// The name and the colour of an entry by the two rules above, splitting the
+// name part only once; the splitter is left changed.
+struct ColorEntryParts {
+    std::string name;
+    std::optional<TColor> color;
+};
+ColorEntryParts ReadColorEntry(const std::string& line, const std::string& nameSeparator,
+                               const std::string& valueSeparator, TNewCSV& splitter);
+
 // The name between double quotes, inner quotes doubled, when it holds the
 // name separator or a quote; otherwise as it stands.
 std::string QuoteName(const std::string& name, const std::string& nameSeparator);

@@ -506,7 +506,6 @@ void TMainForm::FormCreate()
     unit.ValueSeparator = " ";
     RVKColorComboBoxEX->SetSeparator1(unit.NameSeparator);
     RVKColorComboBoxEX->SetSeparator2(unit.ValueSeparator);
-    unit.ColorListFile = NoColorList;
     unit.StartHeight = 387;
     unit.StartWidth = 380;
     unit.ConfigDir = QFileInfo(QString::fromStdString(environment_.ExecutableFile)).absolutePath().toStdString() + "/";
@@ -535,12 +534,12 @@ void TMainForm::FormCreate()
     OpenCatalogues();
 
     const std::string defaultList =
-        unit.ColorListFile != NoColorList ? unit.ColorListFile : unit.ConfigDir + std::string(ColorsFileName);
+        unit.CurrentList.IsOpen() ? unit.ColorListFile() : unit.ConfigDir + std::string(ColorsFileName);
     const std::string storedList = ReadStoredListFile(ini, defaultList);
     if (platform::fileExists(storedList)) { // byte for byte, as the open reads it
-        OpenColorList(storedList, RVKColorComboBoxEX, unit.CurrentColorList);
+        OpenColorList(storedList, RVKColorComboBoxEX, unit.CurrentList);
     } else {
-        OpenColorList(unit.ConfigDir + std::string(ColorsFileName), RVKColorComboBoxEX, unit.CurrentColorList);
+        OpenColorList(unit.ConfigDir + std::string(ColorsFileName), RVKColorComboBoxEX, unit.CurrentList);
         RVKColorComboBoxEX->SetItemIndex(0);
     }
     RVKColorComboBoxEX->SetItemIndex(stored.ColorComboBox); // ignored beyond the rows
@@ -604,7 +603,7 @@ void TMainForm::FormDestroy()
         settings.LensSize = spWidth->value();
         settings.Color = CurrentColor();
         settings.ColorComboBox = RVKColorComboBoxEX->ItemIndex();
-        settings.ColorListFile = unit.ColorListFile;
+        settings.ColorListFile = unit.ColorListFile();
         for (int i = 0; i < StackSize; ++i)
             settings.StackColors[i] = pStack[i]->Color();
         settings.CopyAs = CopyAs->currentIndex();
@@ -1003,10 +1002,13 @@ void TMainForm::SetCaption(const QString& fileName, int entries)
         setWindowTitle(title + QStringLiteral(" - ") + fileName + QStringLiteral(" - ") + QString::number(entries));
 }
 
-void TMainForm::OpenColorList(const std::string& FileName, TRVKColorComboBoxEX* Combo, platform::TextDocument& List)
+void TMainForm::OpenColorList(const std::string& FileName, TRVKColorComboBoxEX* Combo, TCurrentColorList& List)
 {
-    TMainUnit& unit = MainUnit();
-    ColorListLoad load = LoadColorList(FileName, unit.NameSeparator);
+    // All or nothing: after a failed take-over the combo, the list and the
+    // file name are what they were, so no later save writes one file's lines
+    // over another file.
+    const TCurrentColorList previousList = List;
+    const ColorListLoad load = List.Open(FileName, MainUnit().NameSeparator);
     if (load.outcome == ColorListLoad::Outcome::NotAColorList)
         platform::showMessage(QStringLiteral("Cannot open this file because it is not a Color List file."));
     if (load.outcome != ColorListLoad::Outcome::Opened) {
@@ -1014,19 +1016,12 @@ void TMainForm::OpenColorList(const std::string& FileName, TRVKColorComboBoxEX* 
         return;
     }
 
-    // All or nothing: after a failed take-over the combo, the list and the
-    // file name are what they were, so no later save writes one file's lines
-    // over another file.
-    const platform::TextDocument previousList = List;
     const std::vector<std::string> previousRows = Combo->ColorList();
     const int previousIndex = Combo->ItemIndex();
     try {
         Combo->Clear();
-        List = std::move(load.document);
-        Combo->SetColorList(List.lines);
+        Combo->SetColorList(List.Lines());
         Combo->SetItemIndex(0);
-        if (Combo == RVKColorComboBoxEX)
-            unit.ColorListFile = FileName;
         Combo->update();
         SetCaption(QFileInfo(QString::fromStdString(FileName)).fileName(),
                    static_cast<int>(Combo->ColorList().size()));
@@ -1049,7 +1044,7 @@ std::optional<TColor> TMainForm::GetListColor(int Index) const
 
 void TMainForm::SetColorNameHint()
 {
-    const std::vector<std::string>& lines = MainUnit().CurrentColorList.lines;
+    const std::vector<std::string>& lines = MainUnit().CurrentList.Lines();
     const int index = RVKColorComboBoxEX->ItemIndex();
     const bool valid = index >= 0 && index < static_cast<int>(lines.size());
     RVKColorComboBoxEX->setToolTip(
@@ -1066,43 +1061,39 @@ void TMainForm::RVKColorComboBoxEXChange()
 
 bool TMainForm::SaveAndReopenCurrentList()
 {
-    TMainUnit& unit = MainUnit();
-    const platform::FileResult saved = platform::saveTextFile(unit.ColorListFile, unit.CurrentColorList);
-    if (!saved.ok()) {
-        platform::dialogs().showError(QString::fromStdString(saved.errorText));
+    TCurrentColorList& list = MainUnit().CurrentList;
+    if (const std::optional<std::string> error = list.SaveOrRollBack()) {
+        platform::dialogs().showError(QString::fromStdString(*error));
         return false;
     }
-    OpenColorList(unit.ColorListFile, RVKColorComboBoxEX, unit.CurrentColorList);
+    OpenColorList(list.FileName(), RVKColorComboBoxEX, list);
     return true;
 }
 
 void TMainForm::SaveCurrentColor2List()
 {
     TMainUnit& unit = MainUnit();
-    if (unit.ColorListFile == NoColorList)
+    if (!unit.CurrentList.IsOpen())
         return;
     const std::optional<QString> name =
         platform::dialogs().inputQuery(QStringLiteral("HueHarvester"), QStringLiteral("Color Name"), QString());
     if (!name)
         return;
-    std::vector<std::string>& lines = unit.CurrentColorList.lines;
-    lines.insert(lines.begin(),
-                 ColorEntryText(name->toStdString(), CurrentColor(), unit.NameSeparator, unit.ValueSeparator));
-    // A list that could not be saved stays as its file is.
-    if (!SaveAndReopenCurrentList())
-        lines.erase(lines.begin());
+    unit.CurrentList.AddFirst(
+        ColorEntryText(name->toStdString(), CurrentColor(), unit.NameSeparator, unit.ValueSeparator));
+    SaveAndReopenCurrentList();
 }
 
 void TMainForm::DeleteColorfromList()
 {
     TMainUnit& unit = MainUnit();
-    if (unit.ColorListFile == NoColorList)
+    if (!unit.CurrentList.IsOpen())
         return;
-    std::vector<std::string>& lines = unit.CurrentColorList.lines;
+    const std::vector<std::string>& lines = unit.CurrentList.Lines();
     const int index = RVKColorComboBoxEX->ItemIndex();
     if (index < 0 || index >= static_cast<int>(lines.size()))
         return;
-    const std::string name = EntryName(lines[index], unit.NameSeparator);
+    const std::string name = EntryName(lines[static_cast<std::size_t>(index)], unit.NameSeparator);
     if (lines.size() == 1) {
         platform::showMessage(QStringLiteral("The last Color in the List may not be removed."));
         return;
@@ -1112,10 +1103,8 @@ void TMainForm::DeleteColorfromList()
         platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     if (answer != platform::MsgResult::Yes)
         return;
-    const std::string removed = lines[index];
-    lines.erase(lines.begin() + index);
-    if (!SaveAndReopenCurrentList())
-        lines.insert(lines.begin() + index, removed);
+    unit.CurrentList.Delete(static_cast<std::size_t>(index));
+    SaveAndReopenCurrentList();
 }
 
 void TMainForm::btnGet12ColorsClick()
@@ -1146,7 +1135,7 @@ void TMainForm::btnOpenColorListClick()
         platform::dialogs().showError(QString::fromStdString(folder.ErrorText));
     else if (filter.Failed())
         platform::dialogs().showError(QString::fromStdString(filter.ErrorText));
-    OpenColorList(fileName, RVKColorComboBoxEX, MainUnit().CurrentColorList);
+    OpenColorList(fileName, RVKColorComboBoxEX, MainUnit().CurrentList);
     SetColorNameHint();
 }
 
@@ -1157,7 +1146,7 @@ void TMainForm::FormDropFiles(const QStringList& FileNames)
     const std::string fileName = FileNames.first().toStdString();
     if (IsExcludedFromDrop(fileName))
         return;
-    OpenColorList(fileName, RVKColorComboBoxEX, MainUnit().CurrentColorList);
+    OpenColorList(fileName, RVKColorComboBoxEX, MainUnit().CurrentList);
 }
 
 namespace {
@@ -1233,7 +1222,7 @@ void TMainForm::CreateColorsFile(const std::string& FileName)
     if (!WriteCatalogue(FileName, CatalogueLines(ColorsCatalogue(), unit.NameSeparator, unit.ValueSeparator)))
         return;
     environment_.Sleep(SettleMilliseconds);
-    OpenColorList(FileName, RVKColorComboBoxEX, MainUnit().CurrentColorList);
+    OpenColorList(FileName, RVKColorComboBoxEX, MainUnit().CurrentList);
 }
 
 void TMainForm::CreateColorsListFile(const std::string& FileName)
@@ -1248,7 +1237,7 @@ void TMainForm::CreateHtmlColorListFile(const std::string& FileName)
     if (!WriteCatalogue(FileName, CatalogueLines(HtmlColorListCatalogue(), unit.NameSeparator, unit.ValueSeparator)))
         return;
     environment_.Sleep(SettleMilliseconds);
-    OpenColorList(FileName, RVKColorComboBoxEX, MainUnit().CurrentColorList);
+    OpenColorList(FileName, RVKColorComboBoxEX, MainUnit().CurrentList);
 }
 
 void TMainForm::OpenCatalogues()

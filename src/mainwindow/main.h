@@ -6,6 +6,7 @@
 // colour stack.
 
 #include "colour/ColorValue.h"
+#include "core/CurrentColorList.h"
 #include "core/MainSettings.h"
 #include "widgets/Form.h"
 #include "base/TextFile.h"
@@ -52,9 +53,8 @@ struct TMainUnit {
     std::string PortableIniName;  // the portable marker beside the executable
     std::string ProgramDir;       // the executable's folder, portable mode only
     bool Portable = false;
-    std::string ColorListFile = NoColorList;  // the current list's file
-    std::string CatalogueFileName;            // each catalogue while start-up tests it
-    platform::TextDocument CurrentColorList;  // the lines of ColorListFile
+    TCurrentColorList CurrentList;  // the open colour list: its file and its lines
+    std::string CatalogueFileName;  // each catalogue while start-up tests it
     int StartWidth = 0;
     int StartHeight = 0;
     std::string NameSeparator;
@@ -65,6 +65,11 @@ struct TMainUnit {
     bool ShowColorNames = false;
     bool lEscapeButton = false;
     bool ShowTitleBar = false;
+
+    // The current list's file ("[none]" before any list) and its lines, as
+    // CurrentList holds them.
+    const std::string& ColorListFile() const { return CurrentList.FileName(); }
+    const platform::TextDocument& CurrentColorList() const { return CurrentList.Document(); }
 };
 
 TMainUnit& MainUnit();
@@ -168,7 +173,7 @@ public:
 
     // The current colour list.
     bool IsColorListLine(const std::string& Line) const;
-    void OpenColorList(const std::string& FileName, TRVKColorComboBoxEX* Combo, platform::TextDocument& List);
+    void OpenColorList(const std::string& FileName, TRVKColorComboBoxEX* Combo, TCurrentColorList& List);
     std::optional<TColor> GetListColor(int Index) const;
     void SetColorNameHint();
     void RVKColorComboBoxEXChange();
@@ -203,8 +208,8 @@ private:
     bool WriteCatalogue(const std::string& FileName, const std::vector<std::string>& entries);
     void SetCaption(const QString& fileName, int entries);
     void FitStartSizeToFrame();
-    // Saves the current list and reopens it; false (after the error report)
-    // when the file could not be written.
+    // Saves the current list and reopens it. When the file could not be
+    // written its edits are taken back and the error is reported: false.
     bool SaveAndReopenCurrentList();
 
     void Relay(TColor c);

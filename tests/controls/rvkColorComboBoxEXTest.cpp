@@ -5,11 +5,13 @@
 
 #include "ColorTestUtils.h"
 #include "core/Catalogues.h"
+#include "core/ColorListModel.h"
 #include "core/ColorLists.h"
 #include "core/MainSettings.h"
 #include "widgets/Panel.h"
 #include "colour/SystemColors.h"
 
+#include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
@@ -294,6 +296,37 @@ private slots:
         QCOMPARE(combo.ItemIndex(), -1);
         QCOMPARE(combo.currentText(), QString());
         QCOMPARE(combo.ColorList(), FiveLines);
+    }
+
+    void itsRowsAreAListModelOfTheLines()
+    {
+        TRVKColorComboBoxEX combo;
+        auto* rows = qobject_cast<TColorListModel*>(combo.model());
+        QVERIFY(rows != nullptr);
+        QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        combo.SetColorList(FiveLines);
+        QCOMPARE(rows->Lines(), FiveLines);
+        QCOMPARE(rows->data(rows->index(2), TColorListModel::NameRole).toString(), QStringLiteral("Teal"));
+        QCOMPARE(rows->data(rows->index(2), TColorListModel::ColorRole).toUInt(), 0x00808000u);
+
+        // SelectColor rewrites the last row in place.
+        combo.SelectColor(RGBToColor(51, 102, 153));
+        QCOMPARE(rows->Lines()[4], std::string("More,51 102 153"));
+        QCOMPARE(rows->Name(4), std::string("More"));
+        QCOMPARE(combo.ItemIndex(), 4);
+
+        // New separators: the rows read their names anew.
+        combo.SetSeparator1(";");
+        QCOMPARE(rows->Name(2), std::string("Teal,0 128 128"));
+        combo.SetSeparator1(",");
+        QCOMPARE(rows->Name(2), std::string("Teal"));
+
+        combo.Clear();
+        QCOMPARE(rows->rowCount(), 0);
+        combo.addItem(QStringLiteral("Extra,1 2 3"));
+        combo.SetColorList({"Red,255 0 0"});
+        QCOMPARE(rows->Lines(), Lines{"Red,255 0 0"});
+        QCOMPARE(combo.ColorList(), Lines{"Red,255 0 0"});
     }
 
     void itemIndexIgnoresRowsThatDoNotExist()

@@ -63,7 +63,7 @@ private:
     void open(const std::string& path)
     {
         form->FormDropFiles({QString::fromStdString(path)});
-        QCOMPARE(MainUnit().ColorListFile, path);
+        QCOMPARE(MainUnit().ColorListFile(), path);
     }
 
 private slots:
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - five.txt - 5"));
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
         QCOMPARE(form->RVKColorComboBoxEX->toolTip(), hintBefore); // a drop leaves the hint
-        QCOMPARE(MainUnit().CurrentColorList.lines.size(), size_t(5));
+        QCOMPARE(MainUnit().CurrentColorList().lines.size(), size_t(5));
     }
 
     void pickingAnEntryRelaysItsColourAndNamesIt()
@@ -123,13 +123,13 @@ private slots:
         form->SetColorNameHint();
         QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Red, dark"));
 
-        const std::string previous = MainUnit().ColorListFile;
+        const std::string previous = MainUnit().ColorListFile();
         form->FormDropFiles({QString::fromStdString(listFile("foreign.txt", "Red, dark,255 0 0\r\n"))});
         QCOMPARE(dialogs->messages(),
                  QStringList{QStringLiteral("Cannot open this file because it is not a Color List file.")});
-        QCOMPARE(MainUnit().ColorListFile, previous);
+        QCOMPARE(MainUnit().ColorListFile(), previous);
         QCOMPARE(form->RVKColorComboBoxEX->count(), 1);
-        QCOMPARE(MainUnit().CurrentColorList.lines, std::vector<std::string>{"\"Red, dark\",255 0 0"});
+        QCOMPARE(MainUnit().CurrentColorList().lines, std::vector<std::string>{"\"Red, dark\",255 0 0"});
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
 
         for (const char* bad : {"empty.txt", "binary.txt"}) {
@@ -137,13 +137,13 @@ private slots:
             const std::string bytes = std::string(bad) == "empty.txt" ? std::string() : std::string("\x00\x01\x02", 3);
             form->FormDropFiles({QString::fromStdString(listFile(bad, bytes))});
             QCOMPARE(dialogs->messages().size(), 1);
-            QCOMPARE(MainUnit().ColorListFile, previous);
+            QCOMPARE(MainUnit().ColorListFile(), previous);
         }
         // A missing file: no message, the list stays, the bare title.
         dialogs->clear();
         form->FormDropFiles({QString::fromStdString(file("missing.txt"))});
         QVERIFY(dialogs->shown.empty());
-        QCOMPARE(MainUnit().ColorListFile, previous);
+        QCOMPARE(MainUnit().ColorListFile(), previous);
     }
 
     void dropsHonourTheExclusionsAndTakeTheFirstFile()
@@ -152,11 +152,11 @@ private slots:
         const std::string html = listFile("page.HTML", ListText(4));
         const std::string bare = listFile("noextension", ListText(6));
         form->FormDropFiles({QString::fromStdString(html)});
-        QVERIFY(MainUnit().ColorListFile != html);
+        QVERIFY(MainUnit().ColorListFile() != html);
         form->FormDropFiles({QString::fromStdString(txt), QString::fromStdString(bare)});
-        QCOMPARE(MainUnit().ColorListFile, txt);
+        QCOMPARE(MainUnit().ColorListFile(), txt);
         form->FormDropFiles({QString::fromStdString(bare)});
-        QCOMPARE(MainUnit().ColorListFile, bare);
+        QCOMPARE(MainUnit().ColorListFile(), bare);
     }
 
     void aRealDropEventOpensTheFile()
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &drop);
-        QCOMPARE(MainUnit().ColorListFile, txt);
+        QCOMPARE(MainUnit().ColorListFile(), txt);
     }
 
     void aDropIsACopyEvenWhenTheSourceProposesAMove()
@@ -192,7 +192,7 @@ private slots:
         QApplication::sendEvent(form.get(), &drop);
         QVERIFY(drop.isAccepted());
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
-        QCOMPARE(MainUnit().ColorListFile, txt);
+        QCOMPARE(MainUnit().ColorListFile(), txt);
 
         // A source that can only move the file is refused.
         QDropEvent moveOnly(QPointF(60, 60), Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
@@ -218,13 +218,13 @@ private slots:
         form->SaveCurrentColor2List();
         dialogs->inputAnswers.push_back(QString());
         form->SaveCurrentColor2List();
-        const auto lines = MainUnit().CurrentColorList.lines;
+        const auto lines = MainUnit().CurrentColorList().lines;
         QCOMPARE(lines[0], std::string(",0 0 255"));
         QCOMPARE(lines[1], std::string("\"Red, dark\",0 0 255"));
         QCOMPARE(EntryName(lines[1], ","), std::string("Red, dark"));
 
         form->SaveCurrentColor2List(); // no answer queued: cancelled
-        QCOMPARE(MainUnit().CurrentColorList.lines.size(), size_t(5));
+        QCOMPARE(MainUnit().CurrentColorList().lines.size(), size_t(5));
     }
 
     void addingKeepsTheFilesEncoding()
@@ -253,12 +253,12 @@ private slots:
         dialogs->inputAnswers.push_back(QStringLiteral("Lost"));
         form->SaveCurrentColor2List();
         QCOMPARE(dialogs->shown.back().kind, ScriptedDialogs::Kind::Error);
-        QCOMPARE(MainUnit().CurrentColorList.lines.size(), size_t(3));
+        QCOMPARE(MainUnit().CurrentColorList().lines.size(), size_t(3));
 
         dialogs->messageAnswers.push_back(MsgResult::Yes);
         form->DeleteColorfromList();
         QCOMPARE(dialogs->shown.back().kind, ScriptedDialogs::Kind::Error);
-        QCOMPARE(MainUnit().CurrentColorList.lines.size(), size_t(3));
+        QCOMPARE(MainUnit().CurrentColorList().lines.size(), size_t(3));
     }
 
     void deletingAsksFirstAndNeverEmptiesTheList()
@@ -313,14 +313,14 @@ private slots:
         QCOMPARE(shown.kind, ScriptedDialogs::Kind::OpenFile);
         QCOMPARE(shown.fileRequest.initialDir, QString::fromStdString(program->configDir()));
         QCOMPARE(shown.fileRequest.filterIndex, 2);
-        QCOMPARE(MainUnit().ColorListFile, path);
+        QCOMPARE(MainUnit().ColorListFile(), path);
         QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Entry 0"));
         const TIniFile ini(MainUnit().IniFileName);
         QCOMPARE(ini.ReadString("Files", "LOP", ""), program->root.path().toStdString() + "/");
         QCOMPARE(ini.ReadInteger("Files", "FI", 0), 1);
 
         form->btnOpenColorListClick(); // cancelled
-        QCOMPARE(MainUnit().ColorListFile, path);
+        QCOMPARE(MainUnit().ColorListFile(), path);
     }
 
     void theDropDownWidensForLongLines()

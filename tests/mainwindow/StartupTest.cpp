@@ -122,7 +122,7 @@ private slots:
         QVERIFY(bytes.starts_with("Alice Blue,240 248 255\r\n"));
         QVERIFY(bytes.ends_with("Violet Red Pale,219 112 147\r\n"));
 
-        QCOMPARE(MainUnit().ColorListFile, dir + "htmlcolorlist.txt");
+        QCOMPARE(MainUnit().ColorListFile(), dir + "htmlcolorlist.txt");
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - htmlcolorlist.txt - 142"));
         QCOMPARE(form->RVKColorComboBoxEX->count(), 142);
         QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 0);
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(form->EdColor->text(), QStringLiteral("%1,%2,%3")
                                             .arg(RedOf(chosen)).arg(GreenOf(chosen)).arg(BlueOf(chosen)));
         QCOMPARE_COLOR(form->pStack[2]->Color(), 0x123456);
-        QCOMPARE(MainUnit().ColorListFile, program->configDir() + "htmlcolorlist.txt");
+        QCOMPARE(MainUnit().ColorListFile(), program->configDir() + "htmlcolorlist.txt");
         QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 5);
         QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Crimson"));
         QCOMPARE(form->CopyAs->currentIndex(), 3);
@@ -226,7 +226,7 @@ private slots:
         WriteBytes(settingsFile(), settings);
 
         start();
-        QCOMPARE(MainUnit().ColorListFile, list);
+        QCOMPARE(MainUnit().ColorListFile(), list);
         QCOMPARE(form->RVKColorComboBoxEX->count(), 2);
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - caf\uFFFD \uFFFD.txt - 2"));
         QVERIFY(dialogs->shown.empty());
@@ -250,7 +250,7 @@ private slots:
         writeSettings("[Color]\r\nkleurenlijst=" + program->configDir() + "gone.txt\r\nColorComboBox="
                       + std::to_string(stored) + "\r\n");
         start();
-        QCOMPARE(MainUnit().ColorListFile, program->configDir() + "colors.txt");
+        QCOMPARE(MainUnit().ColorListFile(), program->configDir() + "colors.txt");
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - colors.txt - 191"));
         QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), expected);
         QVERIFY(dialogs->shown.empty());
@@ -267,7 +267,7 @@ private slots:
         start();
         QCOMPARE(dialogs->messages(),
                  QStringList{QStringLiteral("Cannot open this file because it is not a Color List file.")});
-        QCOMPARE(MainUnit().ColorListFile, std::string("[none]"));
+        QCOMPARE(MainUnit().ColorListFile(), std::string("[none]"));
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
         QCOMPARE(form->RVKColorComboBoxEX->count(), 0);
         QCOMPARE(form->RVKColorComboBoxEX->ColorList().size(), size_t(456)); // the design-time lines
@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(messages.size(), 3);
         QVERIFY(messages[0].contains(QStringLiteral("colors.txt")));
         QVERIFY(messages[2].contains(QStringLiteral("htmlcolorlist.txt")));
-        QCOMPARE(MainUnit().ColorListFile, std::string("[none]"));
+        QCOMPARE(MainUnit().ColorListFile(), std::string("[none]"));
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
         close(); // the failing saves at exit are silent

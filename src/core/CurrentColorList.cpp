@@ -1,0 +1,50 @@
+#include "core/CurrentColorList.h"
+
+#include <utility>
+
+ColorListLoad TCurrentColorList::Open(const std::string& fileName, const std::string& nameSeparator)
+{
+    ColorListLoad load = LoadColorList(fileName, nameSeparator);
+    if (load.outcome != ColorListLoad::Outcome::Opened)
+        return load;
+    document_ = std::move(load.document);
+    load.document = {};
+    fileName_ = fileName;
+    unsaved_.clear();
+    return load;
+}
+
+void TCurrentColorList::AddFirst(const std::string& entry)
+{
+    document_.lines.insert(document_.lines.begin(), entry);
+    unsaved_.push_back({true, 0, {}});
+}
+
+bool TCurrentColorList::Delete(std::size_t index)
+{
+    std::vector<std::string>& lines = document_.lines;
+    if (index >= lines.size())
+        return false;
+    unsaved_.push_back({false, index, std::move(lines[index])});
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
+}
+
+std::optional<std::string> TCurrentColorList::SaveOrRollBack()
+{
+    const platform::FileResult saved = platform::saveTextFile(fileName_, document_);
+    if (saved.ok()) {
+        unsaved_.clear();
+        return std::nullopt;
+    }
+    std::vector<std::string>& lines = document_.lines;
+    for (auto edit = unsaved_.rbegin(); edit != unsaved_.rend(); ++edit) {
+        const auto at = lines.begin() + static_cast<std::ptrdiff_t>(edit->index);
+        if (edit->inserted)
+            lines.erase(at);
+        else
+            lines.insert(at, std::move(edit->line));
+    }
+    unsaved_.clear();
+    return saved.errorText;
+}

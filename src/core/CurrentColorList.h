@@ -1,0 +1,50 @@
+#pragma once
+
+// The colour list the main window has open: the file's name and its lines
+// with the encoding they were read in. Its lines are always what the file
+// holds, apart from the edits made since the last save, which a failed save
+// takes back; so an edit is never saved over another file.
+
+#include "base/TextFile.h"
+#include "core/ColorLists.h"
+#include "core/MainSettings.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TCurrentColorList {
+public:
+    // The open list's file, or NoColorList ("[none]") before any list.
+    const std::string& FileName() const { return fileName_; }
+    bool IsOpen() const { return fileName_ != NoColorList; }
+    const platform::TextDocument& Document() const { return document_; }
+    const std::vector<std::string>& Lines() const { return document_.lines; }
+
+    // Makes the file the open list when it passes the acceptance test. All
+    // or nothing: any other outcome leaves the name and the lines as they
+    // were. The outcome's document is handed over, so it comes back empty.
+    ColorListLoad Open(const std::string& fileName, const std::string& nameSeparator);
+
+    // Edits in memory; Save writes them or takes them back.
+    void AddFirst(const std::string& entry);
+    // An index outside the lines changes nothing and gives false.
+    bool Delete(std::size_t index);
+
+    // Writes the lines over the file in their encoding. When that fails the
+    // edits since the last open or save are undone, so the lines are the
+    // file's again, and the reason is returned; nothing on success.
+    std::optional<std::string> SaveOrRollBack();
+
+private:
+    struct Edit {
+        bool inserted;     // else removed
+        std::size_t index;
+        std::string line;  // the removed line
+    };
+
+    std::string fileName_ = NoColorList;
+    platform::TextDocument document_;
+    std::vector<Edit> unsaved_;
+};

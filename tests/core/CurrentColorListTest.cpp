@@ -1,0 +1,129 @@
+#include "core/CurrentColorList.h"
+
+#include "FileTestUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+const std::string Comma = ",";
+
+TEST(CurrentColorList, NoListBeforeTheFirstOpen)
+{
+    const TCurrentColorList list;
+    EXPECT_EQ(list.FileName(), "[none]");
+    EXPECT_FALSE(list.IsOpen());
+    EXPECT_TRUE(list.Lines().empty());
+}
+
+TEST(CurrentColorList, OpenTakesTheFileOver)
+{
+    TempFolder folder;
+    const std::string path = folder.withFile("Snow,255 250 250\r\nTeal,0 128 128\r\n");
+    TCurrentColorList list;
+    const ColorListLoad load = list.Open(path, Comma);
+    EXPECT_EQ(load.outcome, ColorListLoad::Outcome::Opened);
+    EXPECT_EQ(list.FileName(), path);
+    EXPECT_TRUE(list.IsOpen());
+    EXPECT_EQ(list.Lines(), (Lines{"Snow,255 250 250", "Teal,0 128 128"}));
+}
+
+struct RefusedCase {
+    const char* what;
+    bool exists;
+    std::string bytes;
+    ColorListLoad::Outcome outcome;
+};
+
+class RefusedOpen : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedOpen, LeavesTheOpenListAsItWas)
+{
+    const RefusedCase& c = GetParam();
+    TempFolder folder;
+    const std::string open = folder.withFile("Previous,1 2 3\n", "open.txt");
+    const std::string other = folder.path("other.txt");
+    if (c.exists)
+        WriteBytes(other, c.bytes);
+    TCurrentColorList list;
+    ASSERT_EQ(list.Open(open, Comma).outcome, ColorListLoad::Outcome::Opened);
+    EXPECT_EQ(list.Open(other, Comma).outcome, c.outcome) << c.what;
+    EXPECT_EQ(list.FileName(), open) << c.what;
+    EXPECT_EQ(list.Lines(), Lines{"Previous,1 2 3"}) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedOpen,
+    testing::Values(RefusedCase{"missing", false, "", ColorListLoad::Outcome::Missing},
+                    RefusedCase{"three fields", true, "Red, dark,255 0 0\n", ColorListLoad::Outcome::NotAColorList},
+                    RefusedCase{"empty", true, "", ColorListLoad::Outcome::NotAColorList},
+                    RefusedCase{"NUL bytes", true, std::string("A,1 2 3\0\n", 9),
+                                ColorListLoad::Outcome::NotAColorList}));
+
+TEST(CurrentColorList, AddedAndDeletedEntriesAreSaved)
+{
+    TempFolder folder;
+    const std::string path = folder.withFile("A,1 1 1\nB,2 2 2\nC,3 3 3\n");
+    TCurrentColorList list;
+    ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
+
+    list.AddFirst("New,255 0 0");
+    EXPECT_EQ(list.Lines(), (Lines{"New,255 0 0", "A,1 1 1", "B,2 2 2", "C,3 3 3"}));
+    EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
+    EXPECT_EQ(ReadBytes(path), "New,255 0 0\r\nA,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n");
+
+    EXPECT_TRUE(list.Delete(2));
+    EXPECT_FALSE(list.Delete(3));
+    EXPECT_EQ(list.Lines(), (Lines{"New,255 0 0", "A,1 1 1", "C,3 3 3"}));
+    EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
+    EXPECT_EQ(ReadBytes(path), "New,255 0 0\r\nA,1 1 1\r\nC,3 3 3\r\n");
+    EXPECT_EQ(list.FileName(), path);
+}
+
+TEST(CurrentColorList, AFailedSaveTakesTheEditsBack)
+{
+    TempFolder folder;
+    const std::string bytes = "A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n";
+    const std::string path = folder.withFile(bytes);
+    TCurrentColorList list;
+    ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+
+    list.AddFirst("New,255 0 0");
+    EXPECT_TRUE(list.Delete(2));  // "B", after the insertion
+    EXPECT_TRUE(list.Delete(0));  // "New"
+    const std::optional<std::string> error = list.SaveOrRollBack();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_FALSE(error->empty());
+    EXPECT_EQ(list.Lines(), (Lines{"A,1 1 1", "B,2 2 2", "C,3 3 3"}));
+    EXPECT_EQ(ReadBytes(path), bytes);
+
+    // Once the file can be written, only the later edit is saved.
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    EXPECT_TRUE(list.Delete(1));
+    EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
+    EXPECT_EQ(ReadBytes(path), "A,1 1 1\r\nC,3 3 3\r\n");
+}
+
+TEST(CurrentColorList, KeepsTheFilesEncoding)
+{
+    TempFolder folder;
+    // UTF-16 little-endian with its byte-order mark: "A,1 2 3" CR LF.
+    const std::string utf16(
+        "\xFF\xFE" "A\0,\0" "1\0 \0" "2\0 \0" "3\0\r\0\n\0", 20);
+    const std::string path = folder.withFile(utf16);
+    TCurrentColorList list;
+    ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
+    EXPECT_EQ(list.Document().encoding, platform::TextEncoding::Utf16LE);
+    list.AddFirst("B,4 5 6");
+    EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
+    EXPECT_EQ(ReadBytes(path), std::string("\xFF\xFE"
+                                           "B\0,\0" "4\0 \0" "5\0 \0" "6\0\r\0\n\0"
+                                           "A\0,\0" "1\0 \0" "2\0 \0" "3\0\r\0\n\0",
+                                           38));
+}
+
+} // namespace
