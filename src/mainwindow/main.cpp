@@ -10,6 +10,7 @@
 #include "core/ColorLists.h"
 #include "controls/rvkColorComboBoxEX.h"
 #include "core/ColorNotations.h"
+#include "core/Startup.h"
 #include "mainwindow/CommandIcons.h"
 #include "core/WindowPlacement.h"
 #include "picking/Magnifier.h"
@@ -59,10 +60,33 @@ const std::array<const char*, 20> CustomColors = {
     "ColorK=00FF00", "ColorL=00FFFF", "ColorM=FF0000", "ColorN=FF00FF", "ColorO=FFFF00",
     "ColorP=FFFFFF", "ColorQ=C0DCC0", "ColorR=F0CAA6", "ColorS=F0FBFF", "ColorT=A4A0A0"};
 
+namespace {
+
+// The units of the main forms that exist, oldest first.
+std::vector<TMainUnit*>& LiveUnits()
+{
+    static std::vector<TMainUnit*> units;
+    return units;
+}
+
+} // namespace
+
+TMainForm::TUnitRegistration::TUnitRegistration(TMainUnit& unit)
+    : registered_(&unit)
+{
+    LiveUnits().push_back(registered_);
+}
+
+TMainForm::TUnitRegistration::~TUnitRegistration()
+{
+    std::erase(LiveUnits(), registered_);
+}
+
 TMainUnit& MainUnit()
 {
-    static TMainUnit unit;
-    return unit;
+    if (LiveUnits().empty())
+        qFatal("MainUnit() needs a main form, and none exists");
+    return *LiveUnits().back();
 }
 
 TStartEnvironment TStartEnvironment::OfThisProcess()
@@ -500,17 +524,17 @@ void TMainForm::ConnectHandlers()
 
 void TMainForm::FormCreate()
 {
-    TMainUnit& unit = MainUnit();
-    unit = TMainUnit{};
+    TMainUnit& unit = unit_;
     unit.NameSeparator = ",";
     unit.ValueSeparator = " ";
     RVKColorComboBoxEX->SetSeparator1(unit.NameSeparator);
     RVKColorComboBoxEX->SetSeparator2(unit.ValueSeparator);
     unit.StartHeight = 387;
     unit.StartWidth = 380;
-    unit.ConfigDir = QFileInfo(QString::fromStdString(environment_.ExecutableFile)).absolutePath().toStdString() + "/";
-    unit.PortableIniName = unit.ConfigDir + PortableMarkerName;
-    unit.Portable = IniReadBool("options", "portable", false, unit.PortableIniName);
+    const TProgramLocation location = ProgramLocationOf(environment_.ExecutableFile);
+    unit.ConfigDir = location.ExeFolder;
+    unit.PortableIniName = location.PortableIniName;
+    unit.Portable = ReadPortableFlag(unit.PortableIniName);
     SetupConfigPaths();
 
     TIniFile ini(unit.IniFileName);
@@ -578,23 +602,24 @@ void TMainForm::FormCreate()
 
 void TMainForm::SetupConfigPaths()
 {
-    TMainUnit& unit = MainUnit();
-    const QFileInfo executable(QString::fromStdString(environment_.ExecutableFile));
-    const TConfigPaths paths = ConfigPathsFor(unit.ConfigDir, executable.completeBaseName().toStdString(),
+    TMainUnit& unit = unit_;
+    const TConfigPaths paths = ConfigPathsFor(unit.ConfigDir, ProgramLocationOf(environment_.ExecutableFile).ApplicationName,
                                               environment_.UserConfigHome, unit.Portable);
     unit.ConfigDir = paths.ConfigDir;
     unit.ProgramDir = paths.ProgramDir;
     unit.IniFileName = paths.IniFileName;
     // A folder that cannot be made leaves the defaults in use and the saves failing quietly.
-    QDir().mkpath(QString::fromStdString(unit.Portable ? unit.ProgramDir : unit.ConfigDir));
+    CreateSettingsFolder(paths, unit.Portable);
     setWindowTitle(QString::fromUtf8(paths.Caption.c_str()));
+    // A marker that cannot be written is not told either: the portable
+    // paths are in use for this run all the same.
     if (unit.Portable)
-        IniWriteBool("Options", "portable", unit.Portable, unit.PortableIniName);
+        WritePortableFlagAtStart(unit.PortableIniName, unit.Portable);
 }
 
 void TMainForm::FormDestroy()
 {
-    const TMainUnit& unit = MainUnit();
+    const TMainUnit& unit = unit_;
     {
         TMainSettings settings;
         settings.Top = y();
@@ -618,8 +643,8 @@ void TMainForm::FormDestroy()
         WriteMainSettings(ini, settings);
     }
     environment_.Sleep(SettleMilliseconds);
-    TIniFile marker(unit.PortableIniName);
-    marker.WriteBool("options", "Portable", unit.Portable);
+    // A folder the program may not write to fails quietly: the run ends normally.
+    WritePortableFlagAtExit(unit.PortableIniName, unit.Portable);
 }
 
 void TMainForm::moveEvent(QMoveEvent* event)
@@ -638,7 +663,7 @@ void TMainForm::FitStartSizeToFrame()
     if (frame.isNull())
         return;
     startSizeAwaitsFrame_ = false;
-    const TMainUnit& unit = MainUnit();
+    const TMainUnit& unit = unit_;
     // The move that tells of the frame can come while the window system
     // still reports the client's own origin; the resize would then send the
     // window there. It goes back where start-up put it.
@@ -648,7 +673,7 @@ void TMainForm::FitStartSizeToFrame()
 
 void TMainForm::ApplyStayOnTop()
 {
-    setWindowFlag(Qt::WindowStaysOnTopHint, MainUnit().lOnTop);
+    setWindowFlag(Qt::WindowStaysOnTopHint, unit_.lOnTop);
 }
 
 // ------------------------------------------------------- the colour cascade
@@ -675,7 +700,7 @@ void TMainForm::SetPanelFontContrast()
 
 void TMainForm::CopyIfAuto()
 {
-    if (MainUnit().lAuto)
+    if (unit_.lAuto)
         btnCopyClick();
 }
 
@@ -990,12 +1015,12 @@ void TMainForm::CopyAsChange(QObject*)
 
 bool TMainForm::IsColorListLine(const std::string& Line) const
 {
-    return ::IsColorListLine(Line, MainUnit().NameSeparator);
+    return ::IsColorListLine(Line, unit_.NameSeparator);
 }
 
 void TMainForm::SetCaption(const QString& fileName, int entries)
 {
-    const QString title = QString::fromUtf8(MainUnit().Portable ? PortableWindowTitle : WindowTitle);
+    const QString title = QString::fromUtf8(unit_.Portable ? PortableWindowTitle : WindowTitle);
     if (fileName.isEmpty())
         setWindowTitle(title);
     else
@@ -1008,7 +1033,7 @@ void TMainForm::OpenColorList(const std::string& FileName, TRVKColorComboBoxEX* 
     // file name are what they were, so no later save writes one file's lines
     // over another file.
     const TCurrentColorList previousList = List;
-    const ColorListLoad load = List.Open(FileName, MainUnit().NameSeparator);
+    const ColorListLoad load = List.Open(FileName, unit_.NameSeparator);
     if (load.outcome == ColorListLoad::Outcome::NotAColorList)
         platform::showMessage(QStringLiteral("Cannot open this file because it is not a Color List file."));
     if (load.outcome != ColorListLoad::Outcome::Opened) {
@@ -1039,16 +1064,16 @@ std::optional<TColor> TMainForm::GetListColor(int Index) const
     const std::vector<std::string>& lines = RVKColorComboBoxEX->ColorList();
     if (Index < 0 || Index >= static_cast<int>(lines.size()))
         return std::nullopt;
-    return EntryColor(lines[Index], MainUnit().NameSeparator, MainUnit().ValueSeparator);
+    return EntryColor(lines[Index], unit_.NameSeparator, unit_.ValueSeparator);
 }
 
 void TMainForm::SetColorNameHint()
 {
-    const std::vector<std::string>& lines = MainUnit().CurrentList.Lines();
+    const std::vector<std::string>& lines = unit_.CurrentList.Lines();
     const int index = RVKColorComboBoxEX->ItemIndex();
     const bool valid = index >= 0 && index < static_cast<int>(lines.size());
     RVKColorComboBoxEX->setToolTip(
-        valid ? QString::fromStdString(EntryName(lines[index], MainUnit().NameSeparator)) : QString());
+        valid ? QString::fromStdString(EntryName(lines[index], unit_.NameSeparator)) : QString());
 }
 
 void TMainForm::RVKColorComboBoxEXChange()
@@ -1061,7 +1086,7 @@ void TMainForm::RVKColorComboBoxEXChange()
 
 bool TMainForm::SaveAndReopenCurrentList()
 {
-    TCurrentColorList& list = MainUnit().CurrentList;
+    TCurrentColorList& list = unit_.CurrentList;
     if (const std::optional<std::string> error = list.SaveOrRollBack()) {
         platform::dialogs().showError(QString::fromStdString(*error));
         return false;
@@ -1072,7 +1097,7 @@ bool TMainForm::SaveAndReopenCurrentList()
 
 void TMainForm::SaveCurrentColor2List()
 {
-    TMainUnit& unit = MainUnit();
+    TMainUnit& unit = unit_;
     if (!unit.CurrentList.IsOpen())
         return;
     const std::optional<QString> name =
@@ -1086,7 +1111,7 @@ void TMainForm::SaveCurrentColor2List()
 
 void TMainForm::DeleteColorfromList()
 {
-    TMainUnit& unit = MainUnit();
+    TMainUnit& unit = unit_;
     if (!unit.CurrentList.IsOpen())
         return;
     const std::vector<std::string>& lines = unit.CurrentList.Lines();
@@ -1119,7 +1144,7 @@ void TMainForm::btnGet12ColorsClick()
 
 void TMainForm::btnOpenColorListClick()
 {
-    const TMainUnit& unit = MainUnit();
+    const TMainUnit& unit = unit_;
     platform::FileDialogRequest request;
     request.initialDir = QString::fromStdString(unit.ConfigDir);
     request.filterIndex = ReadFilesInteger("FI", unit.IniFileName);
@@ -1135,7 +1160,7 @@ void TMainForm::btnOpenColorListClick()
         platform::dialogs().showError(QString::fromStdString(folder.ErrorText));
     else if (filter.Failed())
         platform::dialogs().showError(QString::fromStdString(filter.ErrorText));
-    OpenColorList(fileName, RVKColorComboBoxEX, MainUnit().CurrentList);
+    OpenColorList(fileName, RVKColorComboBoxEX, unit_.CurrentList);
     SetColorNameHint();
 }
 
@@ -1146,7 +1171,7 @@ void TMainForm::FormDropFiles(const QStringList& FileNames)
     const std::string fileName = FileNames.first().toStdString();
     if (IsExcludedFromDrop(fileName))
         return;
-    OpenColorList(fileName, RVKColorComboBoxEX, MainUnit().CurrentList);
+    OpenColorList(fileName, RVKColorComboBoxEX, unit_.CurrentList);
 }
 
 namespace {
@@ -1199,16 +1224,10 @@ void TMainForm::DropDownWidth()
 
 // -------------------------------------------------- built-in catalogues
 
-bool TMainForm::WriteCatalogue(const std::string& FileName, const std::vector<std::string>& entries)
+bool TMainForm::WriteCatalogue(const std::string& FileName, std::span<const CatalogueEntry> catalogue)
 {
-    std::string text;
-    for (const std::string& entry : entries)
-        text += (text.empty() ? "" : "/") + entry;
-    TNewCSV CSV;
-    CSV.SetSeparator("/");
-    CSV.SetSourceString(text);
-    const platform::FileResult saved = platform::saveTextFile(FileName, {CSV.FieldList(), platform::TextEncoding::Utf8});
-    if (!saved.ok()) {
+    const TStartupResult saved = WriteCatalogueFile(FileName, catalogue, unit_.NameSeparator, unit_.ValueSeparator);
+    if (!saved.ok) {
         platform::dialogs().showError(QStringLiteral("The built-in color list %1 could not be written: %2")
                                           .arg(QString::fromStdString(FileName), QString::fromStdString(saved.errorText)));
         return false;
@@ -1218,31 +1237,28 @@ bool TMainForm::WriteCatalogue(const std::string& FileName, const std::vector<st
 
 void TMainForm::CreateColorsFile(const std::string& FileName)
 {
-    const TMainUnit& unit = MainUnit();
-    if (!WriteCatalogue(FileName, CatalogueLines(ColorsCatalogue(), unit.NameSeparator, unit.ValueSeparator)))
+    if (!WriteCatalogue(FileName, ColorsCatalogue()))
         return;
     environment_.Sleep(SettleMilliseconds);
-    OpenColorList(FileName, RVKColorComboBoxEX, MainUnit().CurrentList);
+    OpenColorList(FileName, RVKColorComboBoxEX, unit_.CurrentList);
 }
 
 void TMainForm::CreateColorsListFile(const std::string& FileName)
 {
-    const TMainUnit& unit = MainUnit();
-    WriteCatalogue(FileName, CatalogueLines(ColorsListCatalogue(), unit.NameSeparator, unit.ValueSeparator));
+    WriteCatalogue(FileName, ColorsListCatalogue());
 }
 
 void TMainForm::CreateHtmlColorListFile(const std::string& FileName)
 {
-    const TMainUnit& unit = MainUnit();
-    if (!WriteCatalogue(FileName, CatalogueLines(HtmlColorListCatalogue(), unit.NameSeparator, unit.ValueSeparator)))
+    if (!WriteCatalogue(FileName, HtmlColorListCatalogue()))
         return;
     environment_.Sleep(SettleMilliseconds);
-    OpenColorList(FileName, RVKColorComboBoxEX, MainUnit().CurrentList);
+    OpenColorList(FileName, RVKColorComboBoxEX, unit_.CurrentList);
 }
 
 void TMainForm::OpenCatalogues()
 {
-    TMainUnit& unit = MainUnit();
+    TMainUnit& unit = unit_;
     const struct {
         std::string_view name;
         void (TMainForm::*writer)(const std::string&);

@@ -6,6 +6,7 @@
 // colour stack.
 
 #include "colour/ColorValue.h"
+#include "core/Catalogues.h"
 #include "core/CurrentColorList.h"
 #include "core/MainSettings.h"
 #include "widgets/Form.h"
@@ -17,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,8 +47,8 @@ class TmbColorPreview;
 } // namespace platform
 
 // State of the main window's unit that other windows read: the program's
-// paths, option flags, separators and the current colour list. It lives for
-// the whole run; the start-up sets all of it.
+// paths, option flags, separators and the current colour list. The main
+// form owns it and lives for the whole run; its start-up sets all of it.
 struct TMainUnit {
     std::string ConfigDir;        // folder of the settings and the catalogues, ends with "/"
     std::string IniFileName;      // the settings file
@@ -72,6 +74,8 @@ struct TMainUnit {
     const platform::TextDocument& CurrentColorList() const { return CurrentList.Document(); }
 };
 
+// The unit of the main form that exists (the one created last, should a
+// test hold two); a main form must exist.
 TMainUnit& MainUnit();
 
 // What the start-up needs to know of the running program.
@@ -205,7 +209,8 @@ private:
     void ConnectHandlers();
     void FormCreate();
     void OpenCatalogues();
-    bool WriteCatalogue(const std::string& FileName, const std::vector<std::string>& entries);
+    // Writes a built-in catalogue; a file that cannot be written is reported: false.
+    bool WriteCatalogue(const std::string& FileName, std::span<const CatalogueEntry> catalogue);
     void SetCaption(const QString& fileName, int entries);
     void FitStartSizeToFrame();
     // Saves the current list and reopens it. When the file could not be
@@ -228,6 +233,21 @@ private:
     bool startSizeAwaitsFrame_ = false;
     QPoint startPosition_;  // where start-up put the window's frame
     TStartEnvironment environment_;
+
+    // Makes the form's unit the one MainUnit() finds from before start-up
+    // until after shut-down, also when the constructor gives up half way.
+    class TUnitRegistration {
+    public:
+        explicit TUnitRegistration(TMainUnit& unit);
+        ~TUnitRegistration();
+        TUnitRegistration(const TUnitRegistration&) = delete;
+        TUnitRegistration& operator=(const TUnitRegistration&) = delete;
+
+    private:
+        TMainUnit* registered_;
+    };
+    TMainUnit unit_;
+    TUnitRegistration registration_{unit_};
 };
 
 // The twenty custom colours of the colour dialog.

@@ -55,11 +55,13 @@ void TIniFile::SetValue(const std::string& section, const std::string& ident, co
 
 void TIniFile::UpdateFile()
 {
-    if (m_unreadable)
+    if (m_unreadable) {
+        m_lastSave = {platform::FileStatus::Unreadable, "it could not be read, so it is not replaced"};
         return;
+    }
     const auto mode = ForceWritable ? platform::WriteMode::ForceWritable : platform::WriteMode::KeepPermissions;
     // The lines keep the change when this fails; the next write tries again.
-    platform::saveTextFile(m_fileName, {m_lines, m_encoding}, mode);
+    m_lastSave = platform::saveTextFile(m_fileName, {m_lines, m_encoding}, mode);
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,

@@ -41,6 +41,9 @@ public:
 
     // Writes all lines to FileName (atomically); failures are swallowed.
     void UpdateFile();
+    // How the last save went (Ok before any save), for the one caller that
+    // must tell a written file from a failed one.
+    const platform::FileResult& LastSave() const { return m_lastSave; }
 
 private:
     std::string FindValue(const std::string& section, const std::string& ident,
@@ -53,6 +56,7 @@ private:
     std::vector<std::string> m_lines;
     platform::TextEncoding m_encoding = platform::TextEncoding::Utf8;
     bool m_unreadable = false;  // the file exists but could not be read: never overwrite it
+    platform::FileResult m_lastSave;
 };
 
 // One-call access to a flag, for the portable marker file.
