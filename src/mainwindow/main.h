@@ -9,6 +9,7 @@
 #include "core/Catalogues.h"
 #include "core/CurrentColorList.h"
 #include "core/MainSettings.h"
+#include "mainwindow/MainFormView.h"
 #include "widgets/Form.h"
 #include "base/TextFile.h"
 
@@ -21,30 +22,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-class QAction;
-class QComboBox;
-class QLabel;
-class QSpinBox;
-class QToolBar;
-class QToolButton;
-class TActiveEdit;
-class TMagnifier;
-class TRVKColorComboBoxEX;
-class TmbDeskPickerButton;
-
-namespace platform {
-class TBColorPicker;
-class TColorSpeedButton;
-class TGColorPicker;
-class THColorPicker;
-class TLVColorPicker;
-class TPanel;
-class TRColorPicker;
-class TSColorPicker;
-class TSpinEditEx;
-class TmbColorPreview;
-} // namespace platform
 
 // State of the main window's unit that other windows read: the program's
 // paths, option flags, separators and the current colour list. The main
@@ -88,7 +65,7 @@ struct TStartEnvironment {
     static TStartEnvironment OfThisProcess();
 };
 
-class TMainForm : public platform::TForm {
+class TMainForm : public platform::TForm, public TMainFormView {
     Q_OBJECT
 
 public:
@@ -99,43 +76,6 @@ public:
 
     // The current colour: the colour of the "Current Color" panel.
     TColor CurrentColor() const;
-
-    // Controls, named as the form names them.
-    QToolBar* ToolBar1 = nullptr;
-    QToolButton* btnCopy = nullptr;
-    QToolButton* btnPaste = nullptr;
-    QToolButton* btnColorDial1 = nullptr;
-    QWidget* MovePanel = nullptr;
-    platform::TPanel* pNewColor = nullptr;
-    TActiveEdit* EdColor = nullptr;
-    QComboBox* CopyAs = nullptr;
-    platform::TPanel* pColorPick = nullptr;
-    TMagnifier* Magnifier = nullptr;
-    QSpinBox* spZoom = nullptr;
-    QSpinBox* spWidth = nullptr;
-    TmbDeskPickerButton* mbDeskPickerButton1 = nullptr;
-    QToolButton* btnInvertColor = nullptr;
-    platform::TRColorPicker* RedColorPicker = nullptr;
-    platform::TGColorPicker* GreenColorPicker = nullptr;
-    platform::TBColorPicker* BlueColorPicker = nullptr;
-    QSpinBox* spRed = nullptr;
-    QSpinBox* spGreen = nullptr;
-    QSpinBox* spBlue = nullptr;
-    platform::THColorPicker* HueColorPicker = nullptr;
-    platform::TSColorPicker* SatColorPicker = nullptr;
-    platform::TLVColorPicker* LVColorPicker = nullptr;
-    platform::TSpinEditEx* spEditH = nullptr;
-    platform::TSpinEditEx* spEditS = nullptr;
-    platform::TSpinEditEx* spEditV = nullptr;
-    platform::TmbColorPreview* mbColorPreview = nullptr;
-    std::array<platform::TColorSpeedButton*, StackSize> btnStack{};
-    std::array<platform::TPanel*, StackSize> pStack{};
-    QWidget* Panel2 = nullptr;
-    TRVKColorComboBoxEX* RVKColorComboBoxEX = nullptr;
-    QToolButton* btnOpenColorList = nullptr;
-    QToolButton* btnGet12Colors = nullptr;
-    QToolButton* btnSaveCurrentColor2List = nullptr;
-    QToolButton* btnDeleteColorfromList = nullptr;
 
     // Start-up and shut-down.
     void SetupConfigPaths();
@@ -200,12 +140,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void BuildView();
-    QWidget* BuildColorArea();
-    QWidget* BuildSliders();
-    QWidget* BuildStack();
-    QWidget* BuildListStrip();
-    void BuildActions();
+    void ConnectCommands();
     void ConnectHandlers();
     void FormCreate();
     void OpenCatalogues();
