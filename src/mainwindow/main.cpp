@@ -62,49 +62,6 @@ const std::array<const char*, 20> CustomColors = {
 
 namespace {
 
-// The units of the main forms that exist, oldest first.
-std::vector<TMainUnit*>& LiveUnits()
-{
-    static std::vector<TMainUnit*> units;
-    return units;
-}
-
-} // namespace
-
-TMainForm::TUnitRegistration::TUnitRegistration(TMainUnit& unit)
-    : registered_(&unit)
-{
-    LiveUnits().push_back(registered_);
-}
-
-TMainForm::TUnitRegistration::~TUnitRegistration()
-{
-    std::erase(LiveUnits(), registered_);
-}
-
-TMainUnit& MainUnit()
-{
-    if (LiveUnits().empty())
-        qFatal("MainUnit() needs a main form, and none exists");
-    return *LiveUnits().back();
-}
-
-TStartEnvironment TStartEnvironment::OfThisProcess()
-{
-    TStartEnvironment environment;
-    environment.ExecutableFile = QCoreApplication::applicationFilePath().toStdString();
-    environment.UserConfigHome =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
-    environment.Sleep = [](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); };
-    return environment;
-}
-
-namespace {
-
-// The wait after a catalogue that start-up writes and then opens, and
-// between the two files written at shut-down.
-constexpr int SettleMilliseconds = 500;
-
 // A text trimmed of the characters below 33 at both ends.
 QString TrimControls(const QString& text)
 {
@@ -197,17 +154,9 @@ void TMainForm::ConnectHandlers()
 void TMainForm::FormCreate()
 {
     TMainUnit& unit = unit_;
-    unit.NameSeparator = ",";
-    unit.ValueSeparator = " ";
+    setWindowTitle(QString::fromStdString(StartMainUnit(unit, environment_)));
     RVKColorComboBoxEX->SetSeparator1(unit.NameSeparator);
     RVKColorComboBoxEX->SetSeparator2(unit.ValueSeparator);
-    unit.StartHeight = 387;
-    unit.StartWidth = 380;
-    const TProgramLocation location = ProgramLocationOf(environment_.ExecutableFile);
-    unit.ConfigDir = location.ExeFolder;
-    unit.PortableIniName = location.PortableIniName;
-    unit.Portable = ReadPortableFlag(unit.PortableIniName);
-    SetupConfigPaths();
 
     TIniFile ini(unit.IniFileName);
     const TMainSettings stored = ReadMainSettings(ini);
@@ -245,12 +194,7 @@ void TMainForm::FormCreate()
         const QSignalBlocker blocker(CopyAs);
         CopyAs->setCurrentIndex(stored.CopyAs >= 0 && stored.CopyAs < CopyAs->count() ? stored.CopyAs : 0);
     }
-    unit.lOnTop = stored.lOnTop;
-    unit.BigSmall = stored.BigSmall;
-    unit.ShowColorNames = stored.ShowColorNames;
-    unit.lAuto = stored.lAuto;
-    unit.ShowTitleBar = stored.ShowTitleBar;
-    unit.lEscapeButton = stored.lEscapeButton;
+    TakeStoredOptions(unit, stored);
 
     // The start size is the window's outer size. Until the window manager
     // has framed the window it is all client area; once the frame is
@@ -274,49 +218,24 @@ void TMainForm::FormCreate()
 
 void TMainForm::SetupConfigPaths()
 {
-    TMainUnit& unit = unit_;
-    const TConfigPaths paths = ConfigPathsFor(unit.ConfigDir, ProgramLocationOf(environment_.ExecutableFile).ApplicationName,
-                                              environment_.UserConfigHome, unit.Portable);
-    unit.ConfigDir = paths.ConfigDir;
-    unit.ProgramDir = paths.ProgramDir;
-    unit.IniFileName = paths.IniFileName;
-    // A folder that cannot be made leaves the defaults in use and the saves failing quietly.
-    CreateSettingsFolder(paths, unit.Portable);
-    setWindowTitle(QString::fromUtf8(paths.Caption.c_str()));
-    // A marker that cannot be written is not told either: the portable
-    // paths are in use for this run all the same.
-    if (unit.Portable)
-        WritePortableFlagAtStart(unit.PortableIniName, unit.Portable);
+    setWindowTitle(QString::fromStdString(::SetupConfigPaths(unit_, environment_)));
 }
 
 void TMainForm::FormDestroy()
 {
-    const TMainUnit& unit = unit_;
-    {
-        TMainSettings settings;
-        settings.Top = y();
-        settings.Left = x();
-        settings.Zoom = spZoom->value();
-        settings.LensSize = spWidth->value();
-        settings.Color = CurrentColor();
-        settings.ColorComboBox = RVKColorComboBoxEX->ItemIndex();
-        settings.ColorListFile = unit.ColorListFile();
-        for (int i = 0; i < StackSize; ++i)
-            settings.StackColors[i] = pStack[i]->Color();
-        settings.CopyAs = CopyAs->currentIndex();
-        settings.lOnTop = unit.lOnTop;
-        settings.BigSmall = unit.BigSmall;
-        settings.ClientHeight = height();
-        settings.ShowColorNames = unit.ShowColorNames;
-        settings.lAuto = unit.lAuto;
-        settings.ShowTitleBar = unit.ShowTitleBar;
-        settings.lEscapeButton = unit.lEscapeButton;
-        TIniFile ini(unit.IniFileName);
-        WriteMainSettings(ini, settings);
-    }
-    environment_.Sleep(SettleMilliseconds);
-    // A folder the program may not write to fails quietly: the run ends normally.
-    WritePortableFlagAtExit(unit.PortableIniName, unit.Portable);
+    TMainSettings settings;
+    settings.Top = y();
+    settings.Left = x();
+    settings.Zoom = spZoom->value();
+    settings.LensSize = spWidth->value();
+    settings.Color = CurrentColor();
+    settings.ColorComboBox = RVKColorComboBoxEX->ItemIndex();
+    for (int i = 0; i < StackSize; ++i)
+        settings.StackColors[i] = pStack[i]->Color();
+    settings.CopyAs = CopyAs->currentIndex();
+    settings.ClientHeight = height();
+    PutOptions(unit_, settings);
+    FinishMainUnit(unit_, settings, environment_);
 }
 
 void TMainForm::moveEvent(QMoveEvent* event)

@@ -9,6 +9,7 @@
 #include "core/Catalogues.h"
 #include "core/CurrentColorList.h"
 #include "core/MainSettings.h"
+#include "core/MainUnit.h"
 #include "mainwindow/MainFormView.h"
 #include "widgets/Form.h"
 #include "base/TextFile.h"
@@ -22,48 +23,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-// State of the main window's unit that other windows read: the program's
-// paths, option flags, separators and the current colour list. The main
-// form owns it and lives for the whole run; its start-up sets all of it.
-struct TMainUnit {
-    std::string ConfigDir;        // folder of the settings and the catalogues, ends with "/"
-    std::string IniFileName;      // the settings file
-    std::string PortableIniName;  // the portable marker beside the executable
-    std::string ProgramDir;       // the executable's folder, portable mode only
-    bool Portable = false;
-    TCurrentColorList CurrentList;  // the open colour list: its file and its lines
-    std::string CatalogueFileName;  // each catalogue while start-up tests it
-    int StartWidth = 0;
-    int StartHeight = 0;
-    std::string NameSeparator;
-    std::string ValueSeparator;
-    bool lOnTop = false;
-    bool BigSmall = false;
-    bool lAuto = false;  // the colour text goes to the clipboard after every change
-    bool ShowColorNames = false;
-    bool lEscapeButton = false;
-    bool ShowTitleBar = false;
-
-    // The current list's file ("[none]" before any list) and its lines, as
-    // CurrentList holds them.
-    const std::string& ColorListFile() const { return CurrentList.FileName(); }
-    const platform::TextDocument& CurrentColorList() const { return CurrentList.Document(); }
-};
-
-// The unit of the main form that exists (the one created last, should a
-// test hold two); a main form must exist.
-TMainUnit& MainUnit();
-
-// What the start-up needs to know of the running program.
-struct TStartEnvironment {
-    std::string ExecutableFile;  // full path of the running program
-    std::string UserConfigHome;  // the user's configuration folder (XDG_CONFIG_HOME)
-    // Blocks the GUI thread, as the start-up and shut-down waits do.
-    std::function<void(int milliseconds)> Sleep;
-
-    static TStartEnvironment OfThisProcess();
-};
 
 class TMainForm : public platform::TForm, public TMainFormView {
     Q_OBJECT
@@ -169,20 +128,10 @@ private:
     QPoint startPosition_;  // where start-up put the window's frame
     TStartEnvironment environment_;
 
-    // Makes the form's unit the one MainUnit() finds from before start-up
-    // until after shut-down, also when the constructor gives up half way.
-    class TUnitRegistration {
-    public:
-        explicit TUnitRegistration(TMainUnit& unit);
-        ~TUnitRegistration();
-        TUnitRegistration(const TUnitRegistration&) = delete;
-        TUnitRegistration& operator=(const TUnitRegistration&) = delete;
-
-    private:
-        TMainUnit* registered_;
-    };
     TMainUnit unit_;
-    TUnitRegistration registration_{unit_};
+    // From before start-up until after shut-down, also when the
+    // constructor gives up half way.
+    TMainUnitRegistration registration_{unit_};
 };
 
 // The twenty custom colours of the colour dialog.
