@@ -1,5 +1,6 @@
 #include "core/MainUnit.h"
 
+#include "core/Catalogues.h"
 #include "core/Startup.h"
 #include "support/MyIniFiles.h"
 
@@ -97,6 +98,15 @@ void PutOptions(const TMainUnit& unit, TMainSettings& settings)
     settings.lAuto = unit.lAuto;
     settings.ShowTitleBar = unit.ShowTitleBar;
     settings.lEscapeButton = unit.lEscapeButton;
+}
+
+TStartList StartListOf(const TIniFile& ini, const TMainUnit& unit)
+{
+    const std::string builtIn = unit.ConfigDir + std::string(ColorsFileName);
+    const std::string stored = ReadStoredListFile(ini, unit.CurrentList.IsOpen() ? unit.ColorListFile() : builtIn);
+    if (platform::fileExists(stored)) // byte for byte, as the open reads it
+        return {stored, true};
+    return {builtIn, false};
 }
 
 void FinishMainUnit(const TMainUnit& unit, const TMainSettings& settings, const TStartEnvironment& environment)

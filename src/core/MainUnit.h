@@ -8,6 +8,8 @@
 #include "core/CurrentColorList.h"
 #include "core/MainSettings.h"
 
+class TIniFile;
+
 #include <functional>
 #include <string>
 
@@ -82,6 +84,14 @@ std::string SetupConfigPaths(TMainUnit& unit, const TStartEnvironment& environme
 // The unit's option flags as stored, and back.
 void TakeStoredOptions(TMainUnit& unit, const TMainSettings& stored);
 void PutOptions(const TMainUnit& unit, TMainSettings& settings);
+
+// The list start-up opens: the stored list when its file exists, else the
+// built-in "colors.txt" of the configuration folder.
+struct TStartList {
+    std::string FileName;
+    bool Stored = false;  // the stored list, whose stored position applies
+};
+TStartList StartListOf(const TIniFile& ini, const TMainUnit& unit);
 
 // The last steps of shut-down: writes settings to the settings file, waits,
 // and records the portable flag. A folder the program may not write to

@@ -1,6 +1,7 @@
 #include "mainwindow/MainFormView.h"
 
 #include "colour/FormatHint.h"
+#include "colour/QtColor.h"
 #include "controls/ActiveCtrls.h"
 #include "controls/rvkColorComboBoxEX.h"
 #include "core/Catalogues.h"
@@ -22,6 +23,7 @@
 #include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using platform::TPanel;
@@ -106,7 +108,6 @@ void TMainFormView::SetupView(QWidget* form)
     body->addStretch(1);
     root->addWidget(MovePanel, 1);
     root->addWidget(SetupListStrip(form));
-    form->setAcceptDrops(true);
 
     mbColorPreview = new platform::TmbColorPreview(form);
     mbColorPreview->setObjectName(QStringLiteral("mbColorPreview"));
@@ -119,6 +120,10 @@ void TMainFormView::SetupView(QWidget* form)
     Magnifier->SetPanel(pColorPick);
     Magnifier->SetShowCrossHair(true);
     Magnifier->SetOutColor(clBlack);
+
+    QPalette hints = QToolTip::palette();
+    hints.setColor(QPalette::ToolTipBase, platform::ToQColor(0xF2F8F9));
+    QToolTip::setPalette(hints);
 }
 
 QWidget* TMainFormView::SetupColorArea()

@@ -1,64 +1,36 @@
 #include "mainwindow/main.h"
 
+#include "base/RuntimeText.h"
 #include "colour/ColorSpaceConv.h"
-#include "colour/FormatHint.h"
 #include "colour/GeneralUtils.h"
 #include "colour/HSVRangeConv.h"
-#include "core/DialogMemory.h"
+#include "colour/QtColor.h"
 #include "controls/ActiveCtrls.h"
-#include "core/Catalogues.h"
-#include "core/ColorLists.h"
 #include "controls/rvkColorComboBoxEX.h"
+#include "core/ColorLists.h"
 #include "core/ColorNotations.h"
-#include "core/Startup.h"
-#include "mainwindow/CommandIcons.h"
 #include "core/WindowPlacement.h"
+#include "desktop/Dialogs.h"
+#include "desktop/FileDrops.h"
+#include "desktop/FramedSize.h"
 #include "picking/Magnifier.h"
 #include "picking/mbDeskPickerButton.h"
+#include "support/MyIniFiles.h"
 #include "widgets/ColorPreview.h"
 #include "widgets/ColorSliders.h"
 #include "widgets/ColorSpeedButton.h"
-#include "desktop/Dialogs.h"
 #include "widgets/Panel.h"
-#include "base/RuntimeText.h"
 #include "widgets/SpinEditEx.h"
-#include "support/MyIniFiles.h"
-#include "support/NewCSV.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFileInfo>
-#include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLocale>
-#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStyle>
-#include <QThread>
-#include <QToolTip>
-#include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
-#include <QWindow>
-
-#include <exception>
-
-using platform::TPanel;
-
-const std::array<const char*, 20> CustomColors = {
-    "ColorA=000000", "ColorB=000080", "ColorC=008000", "ColorD=008080", "ColorE=800000",
-    "ColorF=800080", "ColorG=808000", "ColorH=808080", "ColorI=C0C0C0", "ColorJ=0000FF",
-    "ColorK=00FF00", "ColorL=00FFFF", "ColorM=FF0000", "ColorN=FF00FF", "ColorO=FFFF00",
-    "ColorP=FFFFFF", "ColorQ=C0DCC0", "ColorR=F0CAA6", "ColorS=F0FBFF", "ColorT=A4A0A0"};
 
 namespace {
 
@@ -75,6 +47,10 @@ TMainForm::TMainForm(const TStartEnvironment& environment, QWidget* parent)
     , environment_(environment)
 {
     SetupView(this);
+    listStrip_ = new TColorListStrip(*RVKColorComboBoxEX, unit_, this);
+    connect(listStrip_, &TColorListStrip::titleChanged, this, &QWidget::setWindowTitle);
+    connect(new platform::TFileDropTarget(*this), &platform::TFileDropTarget::filesDropped, this,
+            &TMainForm::FormDropFiles);
     ConnectCommands();
     ConnectHandlers();
     FormCreate();
@@ -161,10 +137,10 @@ void TMainForm::FormCreate()
     TIniFile ini(unit.IniFileName);
     const TMainSettings stored = ReadMainSettings(ini);
     // As stored while its title bar is on a screen; off every screen it would be out of reach.
-    startPosition_ = StartPosition({stored.Left, stored.Top},
-                                   {unit.StartWidth, style()->pixelMetric(QStyle::PM_TitleBarHeight)},
-                                   ScreenGeometries());
-    move(startPosition_);
+    const QPoint startPosition = StartPosition({stored.Left, stored.Top},
+                                               {unit.StartWidth, style()->pixelMetric(QStyle::PM_TitleBarHeight)},
+                                               ScreenGeometries());
+    move(startPosition);
     spZoom->setValue(stored.Zoom);
     spWidth->setValue(stored.LensSize);
     // The whole cascade runs here while auto-copy is off and the notation is
@@ -178,15 +154,10 @@ void TMainForm::FormCreate()
 
     OpenCatalogues();
 
-    const std::string defaultList =
-        unit.CurrentList.IsOpen() ? unit.ColorListFile() : unit.ConfigDir + std::string(ColorsFileName);
-    const std::string storedList = ReadStoredListFile(ini, defaultList);
-    if (platform::fileExists(storedList)) { // byte for byte, as the open reads it
-        OpenColorList(storedList, RVKColorComboBoxEX, unit.CurrentList);
-    } else {
-        OpenColorList(unit.ConfigDir + std::string(ColorsFileName), RVKColorComboBoxEX, unit.CurrentList);
+    const TStartList startList = StartListOf(ini, unit);
+    OpenColorList(startList.FileName, RVKColorComboBoxEX, unit.CurrentList);
+    if (!startList.Stored)
         RVKColorComboBoxEX->SetItemIndex(0);
-    }
     RVKColorComboBoxEX->SetItemIndex(stored.ColorComboBox); // ignored beyond the rows
     SetColorNameHint();
     {
@@ -196,23 +167,18 @@ void TMainForm::FormCreate()
     }
     TakeStoredOptions(unit, stored);
 
-    // The start size is the window's outer size. Until the window manager
-    // has framed the window it is all client area; once the frame is
-    // known, the frame's share comes off the client area.
     setFixedSize(unit.StartWidth, unit.StartHeight);
-    startSizeAwaitsFrame_ = unit.ShowTitleBar;
+    if (unit.ShowTitleBar)
+        new platform::TFramedSize(*this, {unit.StartWidth, unit.StartHeight}, startPosition);
     ApplyStayOnTop();
     EdColor->setText(FormatColor(startColor));
     pNewColor->SetColor(startColor);
     pNewColor->SetFontColor(ContrastColor(startColor));
     RVKColorComboBoxEX->SetShowNames(unit.ShowColorNames);
-    QPalette hints = QToolTip::palette();
-    hints.setColor(QPalette::ToolTipBase, platform::ToQColor(0xF2F8F9));
-    QToolTip::setPalette(hints);
     // A tool window with its small title bar, or no title bar at all.
     setWindowFlag(Qt::Tool, true);
     setWindowFlag(Qt::FramelessWindowHint, !unit.ShowTitleBar);
-    setAttribute(Qt::WA_QuitOnClose, true);
+    setAttribute(Qt::WA_QuitOnClose, true);  // which the tool flag turned off
     CopyAs->setToolTip(CopyAs->currentText());
 }
 
@@ -236,30 +202,6 @@ void TMainForm::FormDestroy()
     settings.ClientHeight = height();
     PutOptions(unit_, settings);
     FinishMainUnit(unit_, settings, environment_);
-}
-
-void TMainForm::moveEvent(QMoveEvent* event)
-{
-    platform::TForm::moveEvent(event);
-    FitStartSizeToFrame();
-}
-
-void TMainForm::FitStartSizeToFrame()
-{
-    // A reparenting window manager moves the client into its frame, so the
-    // frame is known by the first move after the window is mapped.
-    if (!startSizeAwaitsFrame_ || !windowHandle())
-        return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull())
-        return;
-    startSizeAwaitsFrame_ = false;
-    const TMainUnit& unit = unit_;
-    // The move that tells of the frame can come while the window system
-    // still reports the client's own origin; the resize would then send the
-    // window there. It goes back where start-up put it.
-    setFixedSize(unit.StartWidth - frame.left() - frame.right(), unit.StartHeight - frame.top() - frame.bottom());
-    move(startPosition_);
 }
 
 void TMainForm::ApplyStayOnTop()
@@ -512,10 +454,7 @@ QString TMainForm::FormatColor(TColor c)
     controls.hsvTexts = {spEditH->Text().toStdString(), spEditS->Text().toStdString(),
                          spEditV->Text().toStdString()};
     controls.sliders = {RedColorPicker->Red(), GreenColorPicker->Green(), BlueColorPicker->Blue()};
-    const QString separator = QLocale().decimalPoint();
-    controls.decimalSeparator = separator.size() == 1 ? separator.at(0).toLatin1() : '.';
-    if (controls.decimalSeparator == 0)
-        controls.decimalSeparator = '.';
+    controls.decimalSeparator = LocaleDecimalSeparator();
 
     const std::optional<std::string> text = FormatColorText(CopyAs->currentIndex(), c, controls);
     if (text) {
@@ -609,62 +548,19 @@ bool TMainForm::IsColorListLine(const std::string& Line) const
     return ::IsColorListLine(Line, unit_.NameSeparator);
 }
 
-void TMainForm::SetCaption(const QString& fileName, int entries)
-{
-    const QString title = QString::fromUtf8(unit_.Portable ? PortableWindowTitle : WindowTitle);
-    if (fileName.isEmpty())
-        setWindowTitle(title);
-    else
-        setWindowTitle(title + QStringLiteral(" - ") + fileName + QStringLiteral(" - ") + QString::number(entries));
-}
-
 void TMainForm::OpenColorList(const std::string& FileName, TRVKColorComboBoxEX* Combo, TCurrentColorList& List)
 {
-    // All or nothing: after a failed take-over the combo, the list and the
-    // file name are what they were, so no later save writes one file's lines
-    // over another file.
-    const TCurrentColorList previousList = List;
-    const ColorListLoad load = List.Open(FileName, unit_.NameSeparator);
-    if (load.outcome == ColorListLoad::Outcome::NotAColorList)
-        platform::showMessage(QStringLiteral("Cannot open this file because it is not a Color List file."));
-    if (load.outcome != ColorListLoad::Outcome::Opened) {
-        SetCaption({}, 0);
-        return;
-    }
-
-    const std::vector<std::string> previousRows = Combo->ColorList();
-    const int previousIndex = Combo->ItemIndex();
-    try {
-        Combo->Clear();
-        Combo->SetColorList(List.Lines());
-        Combo->SetItemIndex(0);
-        Combo->update();
-        SetCaption(QFileInfo(QString::fromStdString(FileName)).fileName(),
-                   static_cast<int>(Combo->ColorList().size()));
-    } catch (const std::exception&) {
-        List = previousList;
-        Combo->SetColorList(previousRows);
-        Combo->SetItemIndex(previousIndex);
-        platform::dialogs().messageBox(QStringLiteral("er is ergens iets fout gegaan"), {},
-                                       platform::MsgIcon::None, platform::MsgButtons::Ok);
-    }
+    listStrip_->Open(FileName, *Combo, List);
 }
 
 std::optional<TColor> TMainForm::GetListColor(int Index) const
 {
-    const std::vector<std::string>& lines = RVKColorComboBoxEX->ColorList();
-    if (Index < 0 || Index >= static_cast<int>(lines.size()))
-        return std::nullopt;
-    return EntryColor(lines[Index], unit_.NameSeparator, unit_.ValueSeparator);
+    return listStrip_->ColorAt(Index);
 }
 
 void TMainForm::SetColorNameHint()
 {
-    const std::vector<std::string>& lines = unit_.CurrentList.Lines();
-    const int index = RVKColorComboBoxEX->ItemIndex();
-    const bool valid = index >= 0 && index < static_cast<int>(lines.size());
-    RVKColorComboBoxEX->setToolTip(
-        valid ? QString::fromStdString(EntryName(lines[index], unit_.NameSeparator)) : QString());
+    listStrip_->ShowNameHint();
 }
 
 void TMainForm::RVKColorComboBoxEXChange()
@@ -675,52 +571,14 @@ void TMainForm::RVKColorComboBoxEXChange()
     SetColorNameHint();
 }
 
-bool TMainForm::SaveAndReopenCurrentList()
-{
-    TCurrentColorList& list = unit_.CurrentList;
-    if (const std::optional<std::string> error = list.SaveOrRollBack()) {
-        platform::dialogs().showError(QString::fromStdString(*error));
-        return false;
-    }
-    OpenColorList(list.FileName(), RVKColorComboBoxEX, list);
-    return true;
-}
-
 void TMainForm::SaveCurrentColor2List()
 {
-    TMainUnit& unit = unit_;
-    if (!unit.CurrentList.IsOpen())
-        return;
-    const std::optional<QString> name =
-        platform::dialogs().inputQuery(QStringLiteral("HueHarvester"), QStringLiteral("Color Name"), QString());
-    if (!name)
-        return;
-    unit.CurrentList.AddFirst(
-        ColorEntryText(name->toStdString(), CurrentColor(), unit.NameSeparator, unit.ValueSeparator));
-    SaveAndReopenCurrentList();
+    listStrip_->AddColor(CurrentColor());
 }
 
 void TMainForm::DeleteColorfromList()
 {
-    TMainUnit& unit = unit_;
-    if (!unit.CurrentList.IsOpen())
-        return;
-    const std::vector<std::string>& lines = unit.CurrentList.Lines();
-    const int index = RVKColorComboBoxEX->ItemIndex();
-    if (index < 0 || index >= static_cast<int>(lines.size()))
-        return;
-    const std::string name = EntryName(lines[static_cast<std::size_t>(index)], unit.NameSeparator);
-    if (lines.size() == 1) {
-        platform::showMessage(QStringLiteral("The last Color in the List may not be removed."));
-        return;
-    }
-    const platform::MsgResult answer = platform::dialogs().messageBox(
-        QStringLiteral("Are You Sure to delete Color \r") + QString::fromStdString(name), {},
-        platform::MsgIcon::Question, platform::MsgButtons::YesNo);
-    if (answer != platform::MsgResult::Yes)
-        return;
-    unit.CurrentList.Delete(static_cast<std::size_t>(index));
-    SaveAndReopenCurrentList();
+    listStrip_->DeleteSelected();
 }
 
 void TMainForm::btnGet12ColorsClick()
@@ -735,113 +593,39 @@ void TMainForm::btnGet12ColorsClick()
 
 void TMainForm::btnOpenColorListClick()
 {
-    const TMainUnit& unit = unit_;
-    platform::FileDialogRequest request;
-    request.initialDir = QString::fromStdString(unit.ConfigDir);
-    request.filterIndex = ReadFilesInteger("FI", unit.IniFileName);
-    const std::optional<platform::FileDialogAnswer> answer = platform::dialogs().openFile(request);
-    if (!answer)
-        return;
-    const std::string fileName = answer->fileName.toStdString();
-    // The dialog memory is a convenience: when the settings file cannot be
-    // written the user hears why, and the chosen list still opens.
-    const FilesWriteResult folder = WriteFilesPath(fileName, "LOP", unit.IniFileName);
-    const FilesWriteResult filter = WriteFilesInteger(answer->filterIndex, "FI", unit.IniFileName);
-    if (folder.Failed())
-        platform::dialogs().showError(QString::fromStdString(folder.ErrorText));
-    else if (filter.Failed())
-        platform::dialogs().showError(QString::fromStdString(filter.ErrorText));
-    OpenColorList(fileName, RVKColorComboBoxEX, unit_.CurrentList);
-    SetColorNameHint();
+    listStrip_->OpenWithDialog();
 }
 
 void TMainForm::FormDropFiles(const QStringList& FileNames)
 {
-    if (FileNames.isEmpty())
-        return;
-    const std::string fileName = FileNames.first().toStdString();
-    if (IsExcludedFromDrop(fileName))
-        return;
-    OpenColorList(fileName, RVKColorComboBoxEX, unit_.CurrentList);
-}
-
-namespace {
-
-// A dropped file is only read, never taken: the drop is a copy whatever the
-// source proposes, since a file manager that honours a move would delete
-// the user's file. A source that cannot copy gets its drop refused.
-bool AcceptAsCopy(QDropEvent* event)
-{
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.first().isLocalFile() || !(event->possibleActions() & Qt::CopyAction)) {
-        event->ignore();
-        return false;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    return true;
-}
-
-} // namespace
-
-void TMainForm::dragEnterEvent(QDragEnterEvent* event)
-{
-    AcceptAsCopy(event);
-}
-
-void TMainForm::dragMoveEvent(QDragMoveEvent* event)
-{
-    AcceptAsCopy(event);
-}
-
-void TMainForm::dropEvent(QDropEvent* event)
-{
-    if (!AcceptAsCopy(event))
-        return;
-    QStringList files;
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
-            files << url.toLocalFile();
-    }
-    FormDropFiles(files);
+    listStrip_->OpenDropped(FileNames);
 }
 
 void TMainForm::DropDownWidth()
 {
-    // The combo measures its rows once per list, and only those that can widen it.
-    RVKColorComboBoxEX->SetDroppedWidth(DropDownListWidth(RVKColorComboBoxEX->width(), RVKColorComboBoxEX->RectWidth(),
-                                                          RVKColorComboBoxEX->RowTextWidths()));
+    listStrip_->FitDropDownWidth();
 }
 
 // -------------------------------------------------- built-in catalogues
 
-bool TMainForm::WriteCatalogue(const std::string& FileName, std::span<const CatalogueEntry> catalogue)
-{
-    const TStartupResult saved = WriteCatalogueFile(FileName, catalogue, unit_.NameSeparator, unit_.ValueSeparator);
-    if (!saved.ok) {
-        platform::dialogs().showError(QStringLiteral("The built-in color list %1 could not be written: %2")
-                                          .arg(QString::fromStdString(FileName), QString::fromStdString(saved.errorText)));
-        return false;
-    }
-    return true;
-}
-
 void TMainForm::CreateColorsFile(const std::string& FileName)
 {
-    if (!WriteCatalogue(FileName, ColorsCatalogue()))
-        return;
-    environment_.Sleep(SettleMilliseconds);
-    OpenColorList(FileName, RVKColorComboBoxEX, unit_.CurrentList);
+    WriteAndOpenCatalogue(FileName, ColorsCatalogue());
 }
 
 void TMainForm::CreateColorsListFile(const std::string& FileName)
 {
-    WriteCatalogue(FileName, ColorsListCatalogue());
+    listStrip_->WriteCatalogue(FileName, ColorsListCatalogue());
 }
 
 void TMainForm::CreateHtmlColorListFile(const std::string& FileName)
 {
-    if (!WriteCatalogue(FileName, HtmlColorListCatalogue()))
+    WriteAndOpenCatalogue(FileName, HtmlColorListCatalogue());
+}
+
+void TMainForm::WriteAndOpenCatalogue(const std::string& FileName, std::span<const CatalogueEntry> catalogue)
+{
+    if (!listStrip_->WriteCatalogue(FileName, catalogue))
         return;
     environment_.Sleep(SettleMilliseconds);
     OpenColorList(FileName, RVKColorComboBoxEX, unit_.CurrentList);

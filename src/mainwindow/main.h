@@ -10,6 +10,7 @@
 #include "core/CurrentColorList.h"
 #include "core/MainSettings.h"
 #include "core/MainUnit.h"
+#include "mainwindow/ColorListStrip.h"
 #include "mainwindow/MainFormView.h"
 #include "widgets/Form.h"
 #include "base/TextFile.h"
@@ -92,24 +93,13 @@ public:
     void CreateColorsListFile(const std::string& FileName);
     void CreateHtmlColorListFile(const std::string& FileName);
 
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     void ConnectCommands();
     void ConnectHandlers();
     void FormCreate();
     void OpenCatalogues();
-    // Writes a built-in catalogue; a file that cannot be written is reported: false.
-    bool WriteCatalogue(const std::string& FileName, std::span<const CatalogueEntry> catalogue);
-    void SetCaption(const QString& fileName, int entries);
-    void FitStartSizeToFrame();
-    // Saves the current list and reopens it. When the file could not be
-    // written its edits are taken back and the error is reported: false.
-    bool SaveAndReopenCurrentList();
+    void WriteAndOpenCatalogue(const std::string& FileName, std::span<const CatalogueEntry> catalogue);
 
     void Relay(TColor c);
     // The colour of the three RGB sliders: the exact bytes of the current colour.
@@ -123,16 +113,12 @@ private:
     // True while the HSV controls follow a colour set on the RGB side: they
     // take it with their own rounding and must not paint it back.
     bool rgbLeads_ = false;
-    // The start size still waits for the window manager's frame.
-    bool startSizeAwaitsFrame_ = false;
-    QPoint startPosition_;  // where start-up put the window's frame
     TStartEnvironment environment_;
 
     TMainUnit unit_;
+    TColorListStrip* listStrip_ = nullptr;  // made with the view
     // From before start-up until after shut-down, also when the
     // constructor gives up half way.
     TMainUnitRegistration registration_{unit_};
 };
 
-// The twenty custom colours of the colour dialog.
-extern const std::array<const char*, 20> CustomColors;
