@@ -15,7 +15,7 @@ TActiveEdit::TActiveEdit(QWidget* owner)
     normalFontColor_ = fontColor_;
     activeBackGroundColor_ = color_;
     normalColor_ = clBtnFace;
-    connect(this, &QLineEdit::textChanged, this, [this] { Fire(OnChange); });
+    connect(this, &QLineEdit::textChanged, this, &TActiveEdit::changed);
     ShowNormal();
 }
 
@@ -95,7 +95,7 @@ void TActiveEdit::CMMouseEnter()
     mouseInside_ = true;
     if (highlightOnHover_)
         ShowActive();
-    Fire(OnMouseEnter);
+    emit mouseEntered();
 }
 
 void TActiveEdit::CMMouseLeave()
@@ -103,14 +103,14 @@ void TActiveEdit::CMMouseLeave()
     mouseInside_ = false;
     if (!(highlightOnFocus_ && hasFocus()))
         ShowNormal();
-    Fire(OnMouseLeave);
+    emit mouseLeft();
 }
 
 void TActiveEdit::CMEnter()
 {
     if (highlightOnFocus_)
         ShowActive();
-    Fire(OnEnter);
+    emit focusEntered();
 }
 
 void TActiveEdit::CMExit()
@@ -119,7 +119,7 @@ void TActiveEdit::CMExit()
     // nothing: the active background stays until the mouse leaves.
     if (!(mouseInside_ && highlightOnHover_))
         ShowNormal();
-    Fire(OnExit);
+    emit focusLeft();
 }
 
 void TActiveEdit::enterEvent(QEnterEvent* event)
@@ -189,12 +189,6 @@ void TActiveEdit::keyPressEvent(QKeyEvent* event)
 void TActiveEdit::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
-    if (pressedKeys_.Released(event) && OnKeyUp)
-        OnKeyUp(this, event->key(), event->modifiers());
-}
-
-void TActiveEdit::Fire(const std::function<void(QObject*)>& handler)
-{
-    if (handler)
-        handler(this);
+    if (pressedKeys_.Released(event))
+        emit keyReleased(event->key(), event->modifiers());
 }

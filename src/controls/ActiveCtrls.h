@@ -36,19 +36,22 @@ public:
     TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor value);
 
-    // The form's own handlers; each runs after the edit has switched its
-    // colours for the same event.
-    std::function<void(QObject* sender)> OnEnter;       // focus received
-    std::function<void(QObject* sender)> OnExit;        // focus lost
-    std::function<void(QObject* sender)> OnMouseEnter;
-    std::function<void(QObject* sender)> OnMouseLeave;
-    std::function<void(QObject* sender)> OnChange;      // any change of the text
     // A typed character (ASCII only, control characters such as '\r'
-    // included); setting it to 0 drops the keystroke.
+    // included); setting it to 0 drops the keystroke. A callback rather than
+    // a signal because the handler answers through key.
     std::function<void(QObject* sender, char& key)> OnKeyPress;
+
+signals:
+    // Each is emitted after the edit has switched its colours for the same
+    // event.
+    void focusEntered();
+    void focusLeft();
+    void mouseEntered();
+    void mouseLeft();
+    void changed();  // any change of the text
     // A key released whose press the edit received; key is a Qt::Key value
     // (Qt::Key_Return for Enter).
-    std::function<void(QObject* sender, int key, Qt::KeyboardModifiers shift)> OnKeyUp;
+    void keyReleased(int key, Qt::KeyboardModifiers shift);
 
 protected:
     void ShowActive();
@@ -73,7 +76,6 @@ private:
     QColor Shown(TColor c, QPalette::ColorRole role) const;
     // Puts color_ and fontColor_ into the palette.
     void ApplyColors();
-    void Fire(const std::function<void(QObject*)>& handler);
 
     TColor activeColor_ = clRed;
     TColor activeBackGroundColor_ = clDefault;
