@@ -64,9 +64,9 @@ TFileMenuHandler::TFileMenuHandler(platform::TForm* owner)
 {
     if (!owner_)
         return;
-    // The form's own OnShow and OnCloseQuery stay the form's: the handler
-    // watches the form's events, and a handler destroyed before its form
-    // simply stops watching.
+    // The form's own OnCloseQuery stays the form's: the handler watches the
+    // form's events, and a handler destroyed before its form simply stops
+    // watching.
     owner_->installEventFilter(this);
     // Destroyed together with the form, the handler goes after the form's
     // own parts and must leave them alone.
@@ -84,12 +84,13 @@ bool TFileMenuHandler::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::Show:
-        // Before the form's own OnShow, which may choose another folder.
+        // Before the form's shown(), whose receivers may choose another
+        // folder.
         if (!event->spontaneous() && iniFolder_.isEmpty())
             iniFolder_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
         break;
     case QEvent::ShowToParent:
-        // Qt sends it once the show, the form's OnShow included, is done,
+        // Qt sends it once the show, the form's shown() included, is done,
         // and only for a show by the program (not a restore by the desktop).
         OwnerShow(watched);
         break;
@@ -157,8 +158,7 @@ void TFileMenuHandler::OwnerShow(QObject*)
         AddToRecent();
         RebuildMenu();
         untitled_ = false;
-        if (OnNewFormCaption)
-            OnNewFormCaption(currentFileName_);
+        emit documentNamed(currentFileName_);
     } else if (loadNewOnStart_) {
         NewFile();
     }
@@ -259,8 +259,7 @@ void TFileMenuHandler::RecentItemClick(QObject* sender)
             }
             RebuildMenu();
             untitled_ = false;
-            if (OnNewFormCaption)
-                OnNewFormCaption(currentFileName_);
+            emit documentNamed(currentFileName_);
         }
     } else {
         ShowNotFound(path);
@@ -276,8 +275,7 @@ void TFileMenuHandler::NewFile()
         currentFileName_ = defaultFileName_;
         untitled_ = true;
         modified_ = false;
-        if (OnNewFormCaption)
-            OnNewFormCaption(currentFileName_);
+        emit documentNamed(currentFileName_);
     }
 }
 
@@ -311,8 +309,7 @@ bool TFileMenuHandler::SaveFileAs()
     modified_ = false;
     currentFileName_ = dialog.FileName;
     untitled_ = false;
-    if (OnNewFormCaption)
-        OnNewFormCaption(currentFileName_);
+    emit documentNamed(currentFileName_);
     AddToRecent();
     RebuildMenu();
     return true;

@@ -23,10 +23,11 @@ class TForm;
 // file through OnOpen, asks whether to save changes before the document is
 // replaced or the form is closed, and at every show of the form opens the
 // file named on the command line or starts a new document. The document
-// work is done by the owner's OnOpen, OnSave, OnNew and OnNewFormCaption.
+// work is done by the owner's OnOpen, OnSave and OnNew; documentNamed()
+// tells the owner the file name for its caption.
 //
 // It watches the form's show and close events through an event filter: its
-// show work runs after the form's own OnShow, and its close question before
+// show work runs after the form's shown(), and its close question before
 // the form's own OnCloseQuery, which gets its answer and may change it.
 //
 // The list lives in memory from the first show on and reaches the INI file
@@ -35,9 +36,9 @@ class TFileMenuHandler : public QObject {
     Q_OBJECT
 
 public:
-    // Given a file name; true when the work was done.
+    // Given a file name; true when the work was done. Callbacks rather than
+    // signals because the handler answers with that verdict.
     using TIOFunction = std::function<bool(const QString& Filename)>;
-    using TSetCaption = std::function<void(const QString& FileName)>;
 
     static constexpr int MaxListLimit = 35;
 
@@ -85,7 +86,6 @@ public:
     TIOFunction OnOpen;  // opens the given file
     TIOFunction OnSave;  // saves the document under the given name
     TIOFunction OnNew;   // starts a new document; gets the current file name
-    TSetCaption OnNewFormCaption;  // told the file name after every open, new and save-as
 
     // Number the menu items and give them Alt shortcuts.
     bool AddShortcut() const { return addShortcut_; }
@@ -130,10 +130,15 @@ public:
     // (unmodified, saved, or the user chose not to save).
     bool CheckSave();
 
+signals:
+    // The file name after every open, new and save-as, for the form's
+    // caption.
+    void documentNamed(const QString& fileName);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The show work after the form's own OnShow (the recent list, the
-    // command line, a new document).
+    // The show work after the form's shown() (the recent list, the command
+    // line, a new document).
     void OwnerShow(QObject* sender);
     void OwnerCloseQuery(QObject* sender, bool& canClose);
     void LoadRecentFiles();

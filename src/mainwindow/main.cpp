@@ -80,50 +80,44 @@ void TMainForm::ConnectCommands()
 
 void TMainForm::ConnectHandlers()
 {
-    mbColorPreview->OnColorChange = [this] { mbColorPreviewColorChange(); };
+    connect(mbColorPreview, &platform::TmbColorPreview::colorChanged, this, [this] { mbColorPreviewColorChange(); });
     for (platform::ColorSlider* slider :
          std::initializer_list<platform::ColorSlider*>{RedColorPicker, GreenColorPicker, BlueColorPicker})
-        slider->OnChange = [this, slider] { RedColorPickerChange(slider); };
+        connect(slider, &platform::ColorSlider::changed, this, [this, slider] { RedColorPickerChange(slider); });
     for (QSpinBox* edit : {spRed, spGreen, spBlue})
         connect(edit, &QSpinBox::textChanged, this, [this] { spRedChange(); });
-    HueColorPicker->OnChange = [this] { HueColorPickerChange(); };
-    SatColorPicker->OnChange = [this] { SatColorPickerChange(); };
-    LVColorPicker->OnChange = [this] { SatColorPickerChange(); };
-    spEditH->OnChange = [this] { spEditHChange(); };
-    spEditS->OnChange = [this] { spEditSChange(); };
-    spEditV->OnChange = [this] { spEditVChange(); };
+    connect(HueColorPicker, &platform::ColorSlider::changed, this, [this] { HueColorPickerChange(); });
+    connect(SatColorPicker, &platform::ColorSlider::changed, this, [this] { SatColorPickerChange(); });
+    connect(LVColorPicker, &platform::ColorSlider::changed, this, [this] { SatColorPickerChange(); });
+    connect(spEditH, &platform::TSpinEditEx::changed, this, [this] { spEditHChange(); });
+    connect(spEditS, &platform::TSpinEditEx::changed, this, [this] { spEditSChange(); });
+    connect(spEditV, &platform::TSpinEditEx::changed, this, [this] { spEditVChange(); });
     for (platform::FractionSlider* slider :
          std::initializer_list<platform::FractionSlider*>{HueColorPicker, SatColorPicker, LVColorPicker})
-        slider->OnMouseUp = [this] { DoeRGBKleuren(); };
+        connect(slider, &platform::FractionSlider::mouseReleased, this, [this] { DoeRGBKleuren(); });
     for (platform::TSpinEditEx* edit : {spEditH, spEditS, spEditV})
-        edit->OnKeyUp = [this](int) { DoeRGBKleuren(); };
+        connect(edit, &platform::TSpinEditEx::keyReleased, this, [this] { DoeRGBKleuren(); });
 
-    Magnifier->OnShow = [this](QObject* sender, int x, int y, TColor color) {
-        MagnifierShow(sender, x, y, color);
-    };
-    pColorPick->OnMouseDown = [this](QObject*, Qt::MouseButton button, Qt::MouseButtons held, QPointF p) {
-        pColorPickMouseDown(button, held, p);
-    };
-    pColorPick->OnMouseMove = [this](QObject*, Qt::MouseButtons held, QPointF p) {
-        pColorPickMouseMove(held, p);
-    };
-    pColorPick->OnMouseUp = [this](QObject*, Qt::MouseButton button, Qt::MouseButtons held, QPointF p) {
-        pColorPickMouseUp(button, held, p);
-    };
-    mbDeskPickerButton1->OnSelColorChange = [this](QObject* sender) {
-        mbDeskPickerButton1SelColorChange(sender);
-    };
+    connect(Magnifier, &TMagnifier::shown, this,
+            [this, lens = Magnifier](int x, int y, TColor color) { MagnifierShow(lens, x, y, color); });
+    connect(pColorPick, &platform::TPanel::mousePressed, this,
+            [this](Qt::MouseButton button, Qt::MouseButtons held, QPointF p) { pColorPickMouseDown(button, held, p); });
+    connect(pColorPick, &platform::TPanel::mouseMoved, this,
+            [this](Qt::MouseButtons held, QPointF p) { pColorPickMouseMove(held, p); });
+    connect(pColorPick, &platform::TPanel::mouseReleased, this,
+            [this](Qt::MouseButton button, Qt::MouseButtons held, QPointF p) { pColorPickMouseUp(button, held, p); });
+    connect(mbDeskPickerButton1, &TmbDeskPickerButton::selColorChanged, this,
+            [this, button = mbDeskPickerButton1] { mbDeskPickerButton1SelColorChange(button); });
 
     for (int i = 0; i < StackSize; ++i) {
         connect(btnStack[i], &QToolButton::clicked, this, [this, i] { btnStackClick(btnStack[i]); });
-        pStack[i]->OnClick = [this](QObject* sender) { pStackClick(sender); };
+        connect(pStack[i], &platform::TPanel::clicked, this, [this, panel = pStack[i]] { pStackClick(panel); });
     }
 
-    EdColor->OnKeyUp = [this](QObject* sender, int key, Qt::KeyboardModifiers shift) {
-        EdColorKeyUp(sender, key, shift);
-    };
-    RVKColorComboBoxEX->OnChange = [this] { RVKColorComboBoxEXChange(); };
-    RVKColorComboBoxEX->OnDropDown = [this] { DropDownWidth(); };
+    connect(EdColor, &TActiveEdit::keyReleased, this,
+            [this, edit = EdColor](int key, Qt::KeyboardModifiers shift) { EdColorKeyUp(edit, key, shift); });
+    connect(RVKColorComboBoxEX, &TRVKColorComboBoxEX::changed, this, [this] { RVKColorComboBoxEXChange(); });
+    connect(RVKColorComboBoxEX, &TRVKColorComboBoxEX::dropDown, this, [this] { DropDownWidth(); });
     connect(CopyAs, &QComboBox::currentIndexChanged, this, [this] { CopyAsChange(CopyAs); });
 }
 
