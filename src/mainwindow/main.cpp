@@ -80,23 +80,23 @@ void TMainForm::ConnectCommands()
 
 void TMainForm::ConnectHandlers()
 {
-    connect(mbColorPreview, &platform::TmbColorPreview::colorChanged, this, [this] { mbColorPreviewColorChange(); });
+    connect(mbColorPreview, &platform::TmbColorPreview::colorChanged, this, &TMainForm::mbColorPreviewColorChange);
     for (platform::ColorSlider* slider :
          std::initializer_list<platform::ColorSlider*>{RedColorPicker, GreenColorPicker, BlueColorPicker})
         connect(slider, &platform::ColorSlider::changed, this, [this, slider] { RedColorPickerChange(slider); });
     for (QSpinBox* edit : {spRed, spGreen, spBlue})
-        connect(edit, &QSpinBox::textChanged, this, [this] { spRedChange(); });
-    connect(HueColorPicker, &platform::ColorSlider::changed, this, [this] { HueColorPickerChange(); });
-    connect(SatColorPicker, &platform::ColorSlider::changed, this, [this] { SatColorPickerChange(); });
-    connect(LVColorPicker, &platform::ColorSlider::changed, this, [this] { SatColorPickerChange(); });
-    connect(spEditH, &platform::TSpinEditEx::changed, this, [this] { spEditHChange(); });
-    connect(spEditS, &platform::TSpinEditEx::changed, this, [this] { spEditSChange(); });
-    connect(spEditV, &platform::TSpinEditEx::changed, this, [this] { spEditVChange(); });
+        connect(edit, &QSpinBox::textChanged, this, &TMainForm::spRedChange);
+    connect(HueColorPicker, &platform::ColorSlider::changed, this, &TMainForm::HueColorPickerChange);
+    connect(SatColorPicker, &platform::ColorSlider::changed, this, &TMainForm::SatColorPickerChange);
+    connect(LVColorPicker, &platform::ColorSlider::changed, this, &TMainForm::SatColorPickerChange);
+    connect(spEditH, &platform::TSpinEditEx::changed, this, &TMainForm::spEditHChange);
+    connect(spEditS, &platform::TSpinEditEx::changed, this, &TMainForm::spEditSChange);
+    connect(spEditV, &platform::TSpinEditEx::changed, this, &TMainForm::spEditVChange);
     for (platform::FractionSlider* slider :
          std::initializer_list<platform::FractionSlider*>{HueColorPicker, SatColorPicker, LVColorPicker})
-        connect(slider, &platform::FractionSlider::mouseReleased, this, [this] { DoeRGBKleuren(); });
+        connect(slider, &platform::FractionSlider::mouseReleased, this, &TMainForm::DoeRGBKleuren);
     for (platform::TSpinEditEx* edit : {spEditH, spEditS, spEditV})
-        connect(edit, &platform::TSpinEditEx::keyReleased, this, [this] { DoeRGBKleuren(); });
+        connect(edit, &platform::TSpinEditEx::keyReleased, this, &TMainForm::DoeRGBKleuren);
 
     connect(Magnifier, &TMagnifier::shown, this,
             [this, lens = Magnifier](int x, int y, TColor color) { MagnifierShow(lens, x, y, color); });
@@ -116,8 +116,8 @@ void TMainForm::ConnectHandlers()
 
     connect(EdColor, &TActiveEdit::keyReleased, this,
             [this, edit = EdColor](int key, Qt::KeyboardModifiers shift) { EdColorKeyUp(edit, key, shift); });
-    connect(RVKColorComboBoxEX, &TRVKColorComboBoxEX::changed, this, [this] { RVKColorComboBoxEXChange(); });
-    connect(RVKColorComboBoxEX, &TRVKColorComboBoxEX::dropDown, this, [this] { DropDownWidth(); });
+    connect(RVKColorComboBoxEX, &TRVKColorComboBoxEX::changed, this, &TMainForm::RVKColorComboBoxEXChange);
+    connect(RVKColorComboBoxEX, &TRVKColorComboBoxEX::dropDown, this, &TMainForm::DropDownWidth);
     connect(CopyAs, &QComboBox::currentIndexChanged, this, [this] { CopyAsChange(CopyAs); });
 }
 
