@@ -54,7 +54,7 @@ void BM_SetValueWithHintAndHandler(benchmark::State& state)
 {
     TLVColorPicker val;
     int calls = 0;
-    val.OnChange = [&] { ++calls; };
+    QObject::connect(&val, &ColorSlider::changed, [&] { ++calls; });
     int value = 0;
     for (auto _ : state) {
         value = (value + 1) % 256;

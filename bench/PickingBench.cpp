@@ -48,7 +48,7 @@ void BM_Magnify(benchmark::State& state)
     lens.SetSize(static_cast<int>(state.range(0)));
     lens.SetZoomFactor(static_cast<int>(state.range(1)));
     TColor last = 0;
-    lens.OnShow = [&last](QObject*, int, int, TColor c) { last = c; };
+    QObject::connect(&lens, &TMagnifier::shown, [&last](int, int, TColor c) { last = c; });
     lens.BeginMagnify(10, 10);
     int step = 0;
     for (auto _ : state) {
@@ -82,7 +82,7 @@ void BM_ScreenFormMove(benchmark::State& state)
     form.SetShowHint(state.range(0) != 0);
     form.SetHintFormat(QString::fromLatin1(MainScreenHintFormat));
     TColor last = 0;
-    form.OnSelColorChange = [&](QObject*) { last = form.SelectedColor(); };
+    QObject::connect(&form, &TScreenForm::selColorChanged, [&] { last = form.SelectedColor(); });
     form.show();
     ProcessPending();
     int step = 0;

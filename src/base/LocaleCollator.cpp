@@ -23,35 +23,35 @@ int sign(int c)
 
 int CollationKey::compare(const CollationKey& other) const
 {
-    if (const auto* key = std::get_if<QCollatorSortKey>(&m_key))
-        return sign(key->compare(std::get<QCollatorSortKey>(other.m_key)));
+    if (const auto* key = std::get_if<QCollatorSortKey>(&key_))
+        return sign(key->compare(std::get<QCollatorSortKey>(other.key_)));
     // UTF-8 bytes compared unsigned order by code point.
-    return sign(std::get<std::string>(m_key).compare(std::get<std::string>(other.m_key)));
+    return sign(std::get<std::string>(key_).compare(std::get<std::string>(other.key_)));
 }
 
 LocaleCollator::LocaleCollator() : LocaleCollator(QLocale()) {}
 
-LocaleCollator::LocaleCollator(const QLocale& locale) : m_collator(locale)
+LocaleCollator::LocaleCollator(const QLocale& locale) : collator_(locale)
 {
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
     const QString lower = QStringLiteral("a");
     const QString upper = QStringLiteral("A");
-    m_byCodePoint = locale.language() == QLocale::C || m_collator.compare(lower, upper) != 0 ||
-                    m_collator.sortKey(lower).compare(m_collator.sortKey(upper)) != 0;
+    byCodePoint_ = locale.language() == QLocale::C || collator_.compare(lower, upper) != 0 ||
+                   collator_.sortKey(lower).compare(collator_.sortKey(upper)) != 0;
 }
 
 int LocaleCollator::compare(std::string_view a, std::string_view b) const
 {
-    if (m_byCodePoint)
+    if (byCodePoint_)
         return sign(folded(a).compare(folded(b)));
-    return sign(m_collator.compare(fromUtf8(a), fromUtf8(b)));
+    return sign(collator_.compare(fromUtf8(a), fromUtf8(b)));
 }
 
 CollationKey LocaleCollator::sortKey(std::string_view text) const
 {
-    if (m_byCodePoint)
+    if (byCodePoint_)
         return CollationKey(folded(text));
-    return CollationKey(m_collator.sortKey(fromUtf8(text)));
+    return CollationKey(collator_.sortKey(fromUtf8(text)));
 }
 
 } // namespace platform

@@ -18,15 +18,15 @@ namespace platform {
 // Keys compare only with keys of the same collator.
 class CollationKey {
 public:
-    explicit CollationKey(QCollatorSortKey key) : m_key(std::move(key)) {}
-    explicit CollationKey(std::string foldedUtf8) : m_key(std::move(foldedUtf8)) {}
+    explicit CollationKey(QCollatorSortKey key) : key_(std::move(key)) {}
+    explicit CollationKey(std::string foldedUtf8) : key_(std::move(foldedUtf8)) {}
 
     // -1, 0 or 1.
     int compare(const CollationKey& other) const;
-    void swap(CollationKey& other) noexcept { m_key.swap(other.m_key); }
+    void swap(CollationKey& other) noexcept { key_.swap(other.key_); }
 
 private:
-    std::variant<std::string, QCollatorSortKey> m_key;
+    std::variant<std::string, QCollatorSortKey> key_;
 };
 
 class LocaleCollator {
@@ -40,12 +40,12 @@ public:
     CollationKey sortKey(std::string_view text) const;
 
 private:
-    QCollator m_collator;
+    QCollator collator_;
     // Qt's collator for the C locale ignores case when it compares but not in
     // its sort keys, and its keys and comparisons order characters outside
     // the 16-bit range differently. For such a locale the texts are
     // case-folded and ordered by code point, as the C locale orders them.
-    bool m_byCodePoint = false;
+    bool byCodePoint_ = false;
 };
 
 } // namespace platform

@@ -5,28 +5,28 @@
 
 namespace platform {
 
-StdIniFile::StdIniFile(std::string fileName) : m_fileName(std::move(fileName))
+StdIniFile::StdIniFile(std::string fileName) : fileName_(std::move(fileName))
 {
     TextDocument document;
-    const FileResult loaded = loadTextFile(m_fileName, document);
+    const FileResult loaded = loadTextFile(fileName_, document);
     if (loaded.ok()) {
-        m_lines = std::move(document.lines);
-        m_encoding = document.encoding;
+        lines_ = std::move(document.lines);
+        encoding_ = document.encoding;
     } else if (loaded.status != FileStatus::Missing) {
         // Unreadable, or not text: never to be replaced by what this object holds.
-        m_unreadableReason = loaded.errorText;
+        unreadableReason_ = loaded.errorText;
     }
 }
 
 std::string StdIniFile::ReadString(const std::string& section, const std::string& ident,
                                    const std::string& defaultValue) const
 {
-    return inilines::findValue(m_lines, section, ident).value_or(defaultValue);
+    return inilines::findValue(lines_, section, ident).value_or(defaultValue);
 }
 
 int StdIniFile::ReadInteger(const std::string& section, const std::string& ident, int defaultValue) const
 {
-    const std::optional<std::string> value = inilines::findValue(m_lines, section, ident);
+    const std::optional<std::string> value = inilines::findValue(lines_, section, ident);
     if (!value)
         return defaultValue;
     return platform::StrToInt(*value).value_or(defaultValue);
@@ -34,17 +34,17 @@ int StdIniFile::ReadInteger(const std::string& section, const std::string& ident
 
 std::vector<std::string> StdIniFile::ReadSection(const std::string& section) const
 {
-    return inilines::sectionKeys(m_lines, section);
+    return inilines::sectionKeys(lines_, section);
 }
 
 bool StdIniFile::SectionExists(const std::string& section) const
 {
-    return inilines::sectionExists(m_lines, section);
+    return inilines::sectionExists(lines_, section);
 }
 
 bool StdIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value)
 {
-    inilines::setValue(m_lines, section, ident, value);
+    inilines::setValue(lines_, section, ident, value);
     return save();
 }
 
@@ -55,8 +55,8 @@ bool StdIniFile::WriteInteger(const std::string& section, const std::string& ide
 
 bool StdIniFile::EraseSection(const std::string& section)
 {
-    if (!inilines::eraseSection(m_lines, section)) {
-        m_errorText.clear();
+    if (!inilines::eraseSection(lines_, section)) {
+        errorText_.clear();
         return true;
     }
     return save();
@@ -64,12 +64,12 @@ bool StdIniFile::EraseSection(const std::string& section)
 
 bool StdIniFile::save()
 {
-    if (!m_unreadableReason.empty()) {
-        m_errorText = m_unreadableReason + " The file is left as it is, so that none of its settings are lost.";
+    if (!unreadableReason_.empty()) {
+        errorText_ = unreadableReason_ + " The file is left as it is, so that none of its settings are lost.";
         return false;
     }
-    const FileResult saved = saveTextFile(m_fileName, {m_lines, m_encoding});
-    m_errorText = saved.errorText;
+    const FileResult saved = saveTextFile(fileName_, {lines_, encoding_});
+    errorText_ = saved.errorText;
     return saved.ok();
 }
 

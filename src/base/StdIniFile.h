@@ -26,7 +26,7 @@ class StdIniFile {
 public:
     explicit StdIniFile(std::string fileName);
 
-    const std::string& FileName() const { return m_fileName; }
+    const std::string& FileName() const { return fileName_; }
 
     std::string ReadString(const std::string& section, const std::string& ident,
                            const std::string& defaultValue) const;
@@ -43,16 +43,16 @@ public:
     bool EraseSection(const std::string& section);
 
     // Why the last save failed; empty after a save that worked.
-    const std::string& ErrorText() const { return m_errorText; }
+    const std::string& ErrorText() const { return errorText_; }
 
 private:
     bool save();
 
-    std::string m_fileName;
-    std::vector<std::string> m_lines;
-    TextEncoding m_encoding = TextEncoding::Utf8;
-    std::string m_unreadableReason;  // set when the file exists but could not be read
-    std::string m_errorText;
+    std::string fileName_;
+    std::vector<std::string> lines_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    std::string unreadableReason_;  // set when the file exists but could not be read
+    std::string errorText_;
 };
 
 } // namespace platform

@@ -8,31 +8,31 @@
 TActiveEdit::TActiveEdit(QWidget* owner)
     : QLineEdit(owner)
 {
-    mUpdating = false;
-    mHighlightOnFocus = true;
-    mHighlightOnHover = true;
-    mActiveColor = clRed;
-    mNormalFontColor = mFontColor;
-    mActiveBackGroundColor = mColor;
-    mNormalColor = clBtnFace;
-    connect(this, &QLineEdit::textChanged, this, [this] { Fire(OnChange); });
+    updating_ = false;
+    highlightOnFocus_ = true;
+    highlightOnHover_ = true;
+    activeColor_ = clRed;
+    normalFontColor_ = fontColor_;
+    activeBackGroundColor_ = color_;
+    normalColor_ = clBtnFace;
+    connect(this, &QLineEdit::textChanged, this, &TActiveEdit::changed);
     ShowNormal();
 }
 
 void TActiveEdit::SetColor(TColor value)
 {
-    if (value == mColor)
+    if (value == color_)
         return;
-    mColor = value;
+    color_ = value;
     ApplyColors();
     CMColorChanged();
 }
 
 void TActiveEdit::SetFontColor(TColor value)
 {
-    if (value == mFontColor)
+    if (value == fontColor_)
         return;
-    mFontColor = value;
+    fontColor_ = value;
     ApplyColors();
     CMFontChanged();
 }
@@ -49,77 +49,77 @@ QColor TActiveEdit::Shown(TColor c, QPalette::ColorRole role) const
 void TActiveEdit::ApplyColors()
 {
     QPalette pal = palette();
-    mAppliedBase = Shown(mColor, QPalette::Base);
-    mAppliedText = Shown(mFontColor, QPalette::Text);
+    appliedBase_ = Shown(color_, QPalette::Base);
+    appliedText_ = Shown(fontColor_, QPalette::Text);
     // The disabled group keeps the style's greyed look.
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::Base, mAppliedBase);
-        pal.setColor(group, QPalette::Text, mAppliedText);
+        pal.setColor(group, QPalette::Base, appliedBase_);
+        pal.setColor(group, QPalette::Text, appliedText_);
     }
-    mApplying = true;
+    applying_ = true;
     setPalette(pal);
-    mApplying = false;
+    applying_ = false;
 }
 
 void TActiveEdit::ShowActive()
 {
-    mUpdating = true;
-    SetFontColor(mActiveColor);
-    if (mHighlightOnFocus && hasFocus())
-        SetColor(mActiveBackGroundColor);
-    mUpdating = false;
+    updating_ = true;
+    SetFontColor(activeColor_);
+    if (highlightOnFocus_ && hasFocus())
+        SetColor(activeBackGroundColor_);
+    updating_ = false;
 }
 
 void TActiveEdit::ShowNormal()
 {
-    mUpdating = true;
-    SetFontColor(mNormalFontColor);
-    SetColor(mNormalColor);
-    mUpdating = false;
+    updating_ = true;
+    SetFontColor(normalFontColor_);
+    SetColor(normalColor_);
+    updating_ = false;
 }
 
 void TActiveEdit::CMColorChanged()
 {
-    if (!mUpdating)
-        mNormalColor = mColor;
+    if (!updating_)
+        normalColor_ = color_;
 }
 
 void TActiveEdit::CMFontChanged()
 {
-    if (!mUpdating)
-        mNormalFontColor = mFontColor;
+    if (!updating_)
+        normalFontColor_ = fontColor_;
 }
 
 void TActiveEdit::CMMouseEnter()
 {
-    mMouseInside = true;
-    if (mHighlightOnHover)
+    mouseInside_ = true;
+    if (highlightOnHover_)
         ShowActive();
-    Fire(OnMouseEnter);
+    emit mouseEntered();
 }
 
 void TActiveEdit::CMMouseLeave()
 {
-    mMouseInside = false;
-    if (!(mHighlightOnFocus && hasFocus()))
+    mouseInside_ = false;
+    if (!(highlightOnFocus_ && hasFocus()))
         ShowNormal();
-    Fire(OnMouseLeave);
+    emit mouseLeft();
 }
 
 void TActiveEdit::CMEnter()
 {
-    if (mHighlightOnFocus)
+    if (highlightOnFocus_)
         ShowActive();
-    Fire(OnEnter);
+    emit focusEntered();
 }
 
 void TActiveEdit::CMExit()
 {
     // Leaving the focus while the mouse is still over the edit restores
     // nothing: the active background stays until the mouse leaves.
-    if (!(mMouseInside && mHighlightOnHover))
+    if (!(mouseInside_ && highlightOnHover_))
         ShowNormal();
-    Fire(OnExit);
+    emit focusLeft();
 }
 
 void TActiveEdit::enterEvent(QEnterEvent* event)
@@ -143,27 +143,27 @@ void TActiveEdit::focusInEvent(QFocusEvent* event)
 void TActiveEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    mPressedKeys.Clear();
+    pressedKeys_.Clear();
     CMExit();
 }
 
 void TActiveEdit::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !mApplying) {
+    if (event->type() == QEvent::PaletteChange && !applying_) {
         // A palette set from outside: the colours it brings become the
         // edit's colours. Roles left as the edit set them change nothing,
         // so a desktop palette change is not taken for a new colour.
         const QColor base = palette().color(QPalette::Active, QPalette::Base);
         const QColor text = palette().color(QPalette::Active, QPalette::Text);
-        if (base != mAppliedBase) {
-            mAppliedBase = base;
-            mColor = platform::FromQColor(base);
+        if (base != appliedBase_) {
+            appliedBase_ = base;
+            color_ = platform::FromQColor(base);
             CMColorChanged();
         }
-        if (text != mAppliedText) {
-            mAppliedText = text;
-            mFontColor = platform::FromQColor(text);
+        if (text != appliedText_) {
+            appliedText_ = text;
+            fontColor_ = platform::FromQColor(text);
             CMFontChanged();
         }
     } else if (event->type() == QEvent::FontChange) {
@@ -173,7 +173,7 @@ void TActiveEdit::changeEvent(QEvent* event)
 
 void TActiveEdit::keyPressEvent(QKeyEvent* event)
 {
-    mPressedKeys.Pressed(event);
+    pressedKeys_.Pressed(event);
     const QString text = event->text();
     if (OnKeyPress && text.size() == 1 && text.at(0).unicode() < 0x80) {
         char key = static_cast<char>(text.at(0).unicode());
@@ -189,12 +189,6 @@ void TActiveEdit::keyPressEvent(QKeyEvent* event)
 void TActiveEdit::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
-    if (mPressedKeys.Released(event) && OnKeyUp)
-        OnKeyUp(this, event->key(), event->modifiers());
-}
-
-void TActiveEdit::Fire(const std::function<void(QObject*)>& handler)
-{
-    if (handler)
-        handler(this);
+    if (pressedKeys_.Released(event))
+        emit keyReleased(event->key(), event->modifiers());
 }

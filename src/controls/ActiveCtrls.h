@@ -23,32 +23,35 @@ public:
     explicit TActiveEdit(QWidget* owner = nullptr);
 
     // Text colour while hovered or focused.
-    TColor ActiveColor() const { return mActiveColor; }
-    void SetActiveColor(TColor value) { mActiveColor = value; }
+    TColor ActiveColor() const { return activeColor_; }
+    void SetActiveColor(TColor value) { activeColor_ = value; }
     // Background colour while focused.
-    TColor ActiveBackGroundColor() const { return mActiveBackGroundColor; }
-    void SetActiveBackGroundColor(TColor value) { mActiveBackGroundColor = value; }
+    TColor ActiveBackGroundColor() const { return activeBackGroundColor_; }
+    void SetActiveBackGroundColor(TColor value) { activeBackGroundColor_ = value; }
 
     // The background colour now set.
-    TColor Color() const { return mColor; }
+    TColor Color() const { return color_; }
     void SetColor(TColor value);
     // The text colour now set.
-    TColor FontColor() const { return mFontColor; }
+    TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor value);
 
-    // The form's own handlers; each runs after the edit has switched its
-    // colours for the same event.
-    std::function<void(QObject* sender)> OnEnter;       // focus received
-    std::function<void(QObject* sender)> OnExit;        // focus lost
-    std::function<void(QObject* sender)> OnMouseEnter;
-    std::function<void(QObject* sender)> OnMouseLeave;
-    std::function<void(QObject* sender)> OnChange;      // any change of the text
     // A typed character (ASCII only, control characters such as '\r'
-    // included); setting it to 0 drops the keystroke.
+    // included); setting it to 0 drops the keystroke. A callback rather than
+    // a signal because the handler answers through key.
     std::function<void(QObject* sender, char& key)> OnKeyPress;
+
+signals:
+    // Each is emitted after the edit has switched its colours for the same
+    // event.
+    void focusEntered();
+    void focusLeft();
+    void mouseEntered();
+    void mouseLeft();
+    void changed();  // any change of the text
     // A key released whose press the edit received; key is a Qt::Key value
     // (Qt::Key_Return for Enter).
-    std::function<void(QObject* sender, int key, Qt::KeyboardModifiers shift)> OnKeyUp;
+    void keyReleased(int key, Qt::KeyboardModifiers shift);
 
 protected:
     void ShowActive();
@@ -71,25 +74,24 @@ protected:
 
 private:
     QColor Shown(TColor c, QPalette::ColorRole role) const;
-    // Puts mColor and mFontColor into the palette.
+    // Puts color_ and fontColor_ into the palette.
     void ApplyColors();
-    void Fire(const std::function<void(QObject*)>& handler);
 
-    TColor mActiveColor = clRed;
-    TColor mActiveBackGroundColor = clDefault;
-    TColor mColor = clDefault;
-    TColor mFontColor = clDefault;
-    TColor mNormalColor = clBtnFace;
-    TColor mNormalFontColor = clDefault;
-    bool mUpdating = false;
-    bool mHighlightOnFocus = true;
-    bool mHighlightOnHover = true;
-    bool mMouseInside = false;
+    TColor activeColor_ = clRed;
+    TColor activeBackGroundColor_ = clDefault;
+    TColor color_ = clDefault;
+    TColor fontColor_ = clDefault;
+    TColor normalColor_ = clBtnFace;
+    TColor normalFontColor_ = clDefault;
+    bool updating_ = false;
+    bool highlightOnFocus_ = true;
+    bool highlightOnHover_ = true;
+    bool mouseInside_ = false;
     // True while ApplyColors sets the palette, so that the palette change it
     // causes is not taken for one made from outside.
-    bool mApplying = false;
+    bool applying_ = false;
     // The colours ApplyColors put into the palette last.
-    QColor mAppliedBase;
-    QColor mAppliedText;
-    platform::PressedKeys mPressedKeys;
+    QColor appliedBase_;
+    QColor appliedText_;
+    platform::PressedKeys pressedKeys_;
 };

@@ -60,17 +60,17 @@ QString ParamStr(int index)
 
 TFileMenuHandler::TFileMenuHandler(platform::TForm* owner)
     : QObject(owner)
-    , mOwner(owner)
+    , owner_(owner)
 {
-    if (!mOwner)
+    if (!owner_)
         return;
-    // The form's own OnShow and OnCloseQuery stay the form's: the handler
-    // watches the form's events, and a handler destroyed before its form
-    // simply stops watching.
-    mOwner->installEventFilter(this);
+    // The form's own OnCloseQuery stays the form's: the handler watches the
+    // form's events, and a handler destroyed before its form simply stops
+    // watching.
+    owner_->installEventFilter(this);
     // Destroyed together with the form, the handler goes after the form's
     // own parts and must leave them alone.
-    connect(mOwner, &platform::TForm::destroying, this, [this] { mOwner = nullptr; });
+    connect(owner_, &platform::TForm::destroying, this, [this] { owner_ = nullptr; });
 }
 
 TFileMenuHandler::~TFileMenuHandler()
@@ -80,16 +80,17 @@ TFileMenuHandler::~TFileMenuHandler()
 
 bool TFileMenuHandler::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != mOwner)
+    if (watched != owner_)
         return false;
     switch (event->type()) {
     case QEvent::Show:
-        // Before the form's own OnShow, which may choose another folder.
-        if (!event->spontaneous() && mIniFolder.isEmpty())
-            mIniFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        // Before the form's shown(), whose receivers may choose another
+        // folder.
+        if (!event->spontaneous() && iniFolder_.isEmpty())
+            iniFolder_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
         break;
     case QEvent::ShowToParent:
-        // Qt sends it once the show, the form's OnShow included, is done,
+        // Qt sends it once the show, the form's shown() included, is done,
         // and only for a show by the program (not a restore by the desktop).
         OwnerShow(watched);
         break;
@@ -109,185 +110,182 @@ bool TFileMenuHandler::eventFilter(QObject* watched, QEvent* event)
 
 void TFileMenuHandler::SaveRecentFiles()
 {
-    if (!mIniFile)
+    if (!iniFile_)
         return;
     // A write that fails ends the saving; the list is not worth a message.
-    if (mIniFile->EraseSection(RecentSection)) {
-        for (int i = 0; i < mRecentList.size(); ++i) {
-            if (!mIniFile->WriteString(RecentSection, RecentKey(i), mRecentList.at(i).toStdString()))
+    if (iniFile_->EraseSection(RecentSection)) {
+        for (int i = 0; i < recentList_.size(); ++i) {
+            if (!iniFile_->WriteString(RecentSection, RecentKey(i), recentList_.at(i).toStdString()))
                 break;
         }
     }
-    mIniFile.reset();
+    iniFile_.reset();
 }
 
 void TFileMenuHandler::SetMaxList(int value)
 {
     value = std::clamp(value, 0, MaxListLimit);
-    if (value == mMaxList)
+    if (value == maxList_)
         return;
-    mMaxList = value;
+    maxList_ = value;
     RebuildMenu();
 }
 
 void TFileMenuHandler::SetEnableMenuList(bool value)
 {
-    if (value == mEnableMenuList)
+    if (value == enableMenuList_)
         return;
-    mEnableMenuList = value;
+    enableMenuList_ = value;
     RebuildMenu();
-    if (!value && mSeparatorItem && mFileMenu) {
-        const QList<QAction*> items = mFileMenu->actions();
-        const qsizetype separator = items.indexOf(mSeparatorItem.data());
+    if (!value && separatorItem_ && fileMenu_) {
+        const QList<QAction*> items = fileMenu_->actions();
+        const qsizetype separator = items.indexOf(separatorItem_.data());
         for (qsizetype i = items.size() - 1; separator >= 0 && i >= separator; --i)
             FreeItem(items.at(i));
-        mSeparatorItem = nullptr;
+        separatorItem_ = nullptr;
     }
 }
 
 void TFileMenuHandler::OwnerShow(QObject*)
 {
-    if (!mIniFileName.isEmpty())
+    if (!iniFileName_.isEmpty())
         LoadRecentFiles();
 
-    const QString param = ParamStr(mParamCountLook);
-    if (mParamCountLook != 0 && FileExists(param) && OnOpen && OnOpen(param)) {
-        mCurrentFileName = param;
-        mModified = false;
+    const QString param = ParamStr(paramCountLook_);
+    if (paramCountLook_ != 0 && FileExists(param) && OnOpen && OnOpen(param)) {
+        currentFileName_ = param;
+        modified_ = false;
         AddToRecent();
         RebuildMenu();
-        mUntitled = false;
-        if (OnNewFormCaption)
-            OnNewFormCaption(mCurrentFileName);
-    } else if (mLoadNewOnStart) {
+        untitled_ = false;
+        emit documentNamed(currentFileName_);
+    } else if (loadNewOnStart_) {
         NewFile();
     }
 }
 
 void TFileMenuHandler::OwnerCloseQuery(QObject*, bool& canClose)
 {
-    canClose = CheckSave() && !mSaveCancelled;
-    mSaveCancelled = false;
+    canClose = CheckSave() && !saveCancelled_;
+    saveCancelled_ = false;
 }
 
 void TFileMenuHandler::LoadRecentFiles()
 {
-    if (!mIniFile)
-        mIniFile = std::make_unique<platform::StdIniFile>((mIniFolder + mIniFileName).toStdString());
+    if (!iniFile_)
+        iniFile_ = std::make_unique<platform::StdIniFile>((iniFolder_ + iniFileName_).toStdString());
     // Entries are read by position: the n-th key of the section, whatever
     // its name, stands for the value of "File" + n.
-    const std::vector<std::string> keys = mIniFile->ReadSection(RecentSection);
-    mRecentList.clear();
+    const std::vector<std::string> keys = iniFile_->ReadSection(RecentSection);
+    recentList_.clear();
     for (int i = 0; i < static_cast<int>(keys.size()); ++i)
-        mRecentList << QString::fromStdString(mIniFile->ReadString(RecentSection, RecentKey(i), {}));
-    for (qsizetype i = mRecentList.size() - 1; i >= 0; --i) {
-        if (!FileExists(mRecentList.at(i)))
-            mRecentList.removeAt(i);
+        recentList_ << QString::fromStdString(iniFile_->ReadString(RecentSection, RecentKey(i), {}));
+    for (qsizetype i = recentList_.size() - 1; i >= 0; --i) {
+        if (!FileExists(recentList_.at(i)))
+            recentList_.removeAt(i);
     }
     RebuildMenu();
 }
 
 void TFileMenuHandler::RebuildMenu()
 {
-    if (!mFileMenu)
+    if (!fileMenu_)
         return;
-    while (mRecentList.size() > mMaxList)
-        mRecentList.removeLast();
-    if (!mEnableMenuList)
+    while (recentList_.size() > maxList_)
+        recentList_.removeLast();
+    if (!enableMenuList_)
         return;
 
-    if (!mSeparatorItem) {
-        auto* separator = new QAction(mFileMenu);
+    if (!separatorItem_) {
+        auto* separator = new QAction(fileMenu_);
         separator->setSeparator(true);
         separator->setVisible(false);
-        mFileMenu->addAction(separator);
-        mSeparatorItem = separator;
+        fileMenu_->addAction(separator);
+        separatorItem_ = separator;
     }
-    mSeparatorItem->setVisible(!mRecentList.isEmpty());
-    const QList<QAction*> items = mFileMenu->actions();
-    for (qsizetype i = items.indexOf(mSeparatorItem.data()) + 1; i > 0 && i < items.size(); ++i)
+    separatorItem_->setVisible(!recentList_.isEmpty());
+    const QList<QAction*> items = fileMenu_->actions();
+    for (qsizetype i = items.indexOf(separatorItem_.data()) + 1; i > 0 && i < items.size(); ++i)
         FreeItem(items.at(i));
 
-    for (int i = 0; i < mRecentList.size(); ++i) {
+    for (int i = 0; i < recentList_.size(); ++i) {
         // "1" to "9", then "A" to "Z".
         const QChar key(i < 9 ? 49 + i : 56 + i);
-        const QString& path = mRecentList.at(i);
-        auto* item = new QAction(mFileMenu);
-        if (mAddShortcut) {
+        const QString& path = recentList_.at(i);
+        auto* item = new QAction(fileMenu_);
+        if (addShortcut_) {
             item->setText(QLatin1Char('&') + key + QLatin1Char(' ') + path);
             item->setShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key.unicode()))));
         } else {
             item->setText(path);
         }
-        item->setProperty("ImageIndex", mNewItemImageIndex);
+        item->setProperty("ImageIndex", newItemImageIndex_);
         connect(item, &QAction::triggered, this, [this, item] { RecentItemClick(item); });
-        mFileMenu->addAction(item);
+        fileMenu_->addAction(item);
     }
 }
 
 void TFileMenuHandler::FreeItem(QAction* item)
 {
-    mFileMenu->removeAction(item);
+    fileMenu_->removeAction(item);
     item->deleteLater();
 }
 
 void TFileMenuHandler::RecentItemClick(QObject* sender)
 {
     auto* item = qobject_cast<QAction*>(sender);
-    if (!item || !mFileMenu || !mSeparatorItem)
+    if (!item || !fileMenu_ || !separatorItem_)
         return;
-    const QList<QAction*> items = mFileMenu->actions();
-    const qsizetype index = items.indexOf(item) - items.indexOf(mSeparatorItem.data()) - 1;
-    if (index < 0 || index >= mRecentList.size())
+    const QList<QAction*> items = fileMenu_->actions();
+    const qsizetype index = items.indexOf(item) - items.indexOf(separatorItem_.data()) - 1;
+    if (index < 0 || index >= recentList_.size())
         return;
     // Saving may put a new name at the top of the list: the entry clicked is
     // found again by its path afterwards, so that the file opened is the one
     // the user chose.
-    const QString path = mRecentList.at(index);
+    const QString path = recentList_.at(index);
     if (!CheckSave())
         return;
     const qsizetype i = RecentIndexOf(path);
     if (FileExists(path)) {
         if (OnOpen && OnOpen(path)) {
-            mCurrentFileName = path;
-            mModified = false;
-            if (mMoveToTop) {
+            currentFileName_ = path;
+            modified_ = false;
+            if (moveToTop_) {
                 if (i >= 0)
-                    mRecentList.move(i, 0);
+                    recentList_.move(i, 0);
                 else
-                    mRecentList.prepend(path);
+                    recentList_.prepend(path);
             }
             RebuildMenu();
-            mUntitled = false;
-            if (OnNewFormCaption)
-                OnNewFormCaption(mCurrentFileName);
+            untitled_ = false;
+            emit documentNamed(currentFileName_);
         }
     } else {
         ShowNotFound(path);
         if (i >= 0)
-            mRecentList.removeAt(i);
+            recentList_.removeAt(i);
         RebuildMenu();
     }
 }
 
 void TFileMenuHandler::NewFile()
 {
-    if (CheckSave() && OnNew && OnNew(mCurrentFileName)) {
-        mCurrentFileName = mDefaultFileName;
-        mUntitled = true;
-        mModified = false;
-        if (OnNewFormCaption)
-            OnNewFormCaption(mCurrentFileName);
+    if (CheckSave() && OnNew && OnNew(currentFileName_)) {
+        currentFileName_ = defaultFileName_;
+        untitled_ = true;
+        modified_ = false;
+        emit documentNamed(currentFileName_);
     }
 }
 
 bool TFileMenuHandler::SaveFile()
 {
-    if (mUntitled)
+    if (untitled_)
         return SaveFileAs();
-    if (OnSave && OnSave(mCurrentFileName)) {
-        mModified = false;
-        mUntitled = false;
+    if (OnSave && OnSave(currentFileName_)) {
+        modified_ = false;
+        untitled_ = false;
         return true;
     }
     return false;
@@ -297,22 +295,21 @@ bool TFileMenuHandler::SaveFileAs()
 {
     if (!OnSave)
         return false;
-    if (mUntitled)
-        mCurrentFileName = mDefaultFileName;
+    if (untitled_)
+        currentFileName_ = defaultFileName_;
     platform::TSaveDialog plainDialog;
-    platform::TSaveDialog& dialog = mSaveDialog ? *mSaveDialog : plainDialog;
-    dialog.FileName = mCurrentFileName;
+    platform::TSaveDialog& dialog = saveDialog_ ? *saveDialog_ : plainDialog;
+    dialog.FileName = currentFileName_;
     if (!dialog.Execute()) {
-        mSaveCancelled = true;
+        saveCancelled_ = true;
         return false;
     }
     if (!OnSave(dialog.FileName))
         return false;
-    mModified = false;
-    mCurrentFileName = dialog.FileName;
-    mUntitled = false;
-    if (OnNewFormCaption)
-        OnNewFormCaption(mCurrentFileName);
+    modified_ = false;
+    currentFileName_ = dialog.FileName;
+    untitled_ = false;
+    emit documentNamed(currentFileName_);
     AddToRecent();
     RebuildMenu();
     return true;
@@ -322,11 +319,11 @@ bool TFileMenuHandler::CheckSave()
 {
     // Only a cancel during this question counts; an older one must not keep
     // a later close from happening.
-    mSaveCancelled = false;
-    if (!mModified)
+    saveCancelled_ = false;
+    if (!modified_)
         return true;
-    switch (platform::dialogs().messageBox(FormatWith(mFileChangedString, mCurrentFileName),
-                                           mFileChangedCaption, platform::MsgIcon::Warning,
+    switch (platform::dialogs().messageBox(FormatWith(fileChangedString_, currentFileName_),
+                                           fileChangedCaption_, platform::MsgIcon::Warning,
                                            platform::MsgButtons::YesNoCancel)) {
     case platform::MsgResult::Yes:
         // A save that failed or was cancelled keeps the document: the action
@@ -341,17 +338,17 @@ bool TFileMenuHandler::CheckSave()
 
 void TFileMenuHandler::AddToRecent()
 {
-    const qsizetype i = RecentIndexOf(mCurrentFileName);
+    const qsizetype i = RecentIndexOf(currentFileName_);
     if (i >= 0)
-        mRecentList.move(i, 0);
+        recentList_.move(i, 0);
     else
-        mRecentList.prepend(mCurrentFileName);
+        recentList_.prepend(currentFileName_);
 }
 
 int TFileMenuHandler::RecentIndexOf(const QString& path) const
 {
-    for (int i = 0; i < mRecentList.size(); ++i) {
-        if (mRecentList.at(i).compare(path, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < recentList_.size(); ++i) {
+        if (recentList_.at(i).compare(path, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -359,6 +356,6 @@ int TFileMenuHandler::RecentIndexOf(const QString& path) const
 
 void TFileMenuHandler::ShowNotFound(const QString& path)
 {
-    platform::dialogs().messageBox(FormatWith(mNotFoundString, path), QString(),
+    platform::dialogs().messageBox(FormatWith(notFoundString_, path), QString(),
                                    platform::MsgIcon::Error, platform::MsgButtons::Ok);
 }

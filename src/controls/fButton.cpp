@@ -13,7 +13,7 @@ constexpr QChar Tilde(u'~');
 TfButton::TfButton(QWidget* owner)
     : QPushButton(owner)
 {
-    mMultiline = true;
+    multiline_ = true;
     // The platform creates the window after construction, with the style
     // Multiline has by then.
     CreateParams();
@@ -21,9 +21,9 @@ TfButton::TfButton(QWidget* owner)
 
 void TfButton::SetMultiline(bool value)
 {
-    if (value == mMultiline)
+    if (value == multiline_)
         return;
-    mMultiline = value;
+    multiline_ = value;
     RecreateWnd();
 }
 
@@ -56,12 +56,12 @@ void TfButton::RecreateWnd()
 
 void TfButton::CreateParams()
 {
-    mMultilineStyle = mMultiline;
+    multilineStyle_ = multiline_;
 }
 
 void TfButton::paintEvent(QPaintEvent* event)
 {
-    if (!mMultilineStyle) {
+    if (!multilineStyle_) {
         QPushButton::paintEvent(event);
         return;
     }

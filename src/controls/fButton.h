@@ -11,7 +11,7 @@ class TfButton : public QPushButton {
 public:
     explicit TfButton(QWidget* owner = nullptr);
 
-    bool Multiline() const { return mMultiline; }
+    bool Multiline() const { return multiline_; }
     // A changed value re-creates the button so that the style takes effect.
     void SetMultiline(bool value);
 
@@ -30,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool mMultiline = true;
+    bool multiline_ = true;
     // The style the button was last created with.
-    bool mMultilineStyle = false;
+    bool multilineStyle_ = false;
 };

@@ -218,7 +218,7 @@ TRVKColorComboBoxEX::TRVKColorComboBoxEX(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
     rows_ = new TColorListModel(this, &itemSplitter_);
-    rows_->BeforeViewEdit = [this] { KeepLinesApart(); };
+    connect(rows_, &TColorListModel::aboutToBeEditedByView, this, &TRVKColorComboBoxEX::KeepLinesApart);
     setModel(rows_);
     auto* popupStyle = new ListPopupStyle;
     popupStyle->setParent(this);
@@ -533,14 +533,12 @@ void TRVKColorComboBoxEX::DrawItem(QPainter& Canvas, int Index, const QRect& ARe
 
 void TRVKColorComboBoxEX::Change()
 {
-    if (OnChange)
-        OnChange();
+    emit changed();
 }
 
 void TRVKColorComboBoxEX::showPopup()
 {
-    if (OnDropDown)
-        OnDropDown();
+    emit dropDown();
     // The list is never narrower than the combo; the popup window takes
     // its minimum size into account when it is placed.
     QWidget* popup = view()->window();

@@ -20,7 +20,6 @@
 #include <QStringList>
 #include <QStyle>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,13 +50,6 @@ class TRVKColorComboBoxEX : public QComboBox {
 public:
     explicit TRVKColorComboBoxEX(QWidget* parent = nullptr);
     ~TRVKColorComboBoxEX() override;
-
-    // The user picked a row, with the mouse, the keyboard or the wheel (also
-    // the row already selected). A program that sets ItemIndex or ColorList
-    // does not run it.
-    std::function<void()> OnChange;
-    // The drop-down list is about to open; it may still widen the list.
-    std::function<void()> OnDropDown;
 
     // The entry lines, one per row; what each row shows is read from here.
     const std::vector<std::string>& ColorList() const;
@@ -157,8 +149,17 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // The user picked a row, with the mouse, the keyboard or the wheel (also
+    // the row already selected). A program that sets ItemIndex or ColorList
+    // does not cause it.
+    void changed();
+    // The drop-down list is about to open; a receiver may still widen the
+    // list.
+    void dropDown();
+
 protected:
-    // The user picked a row: runs OnChange.
+    // The user picked a row: emits changed().
     virtual void Change();
 
     void paintEvent(QPaintEvent* event) override;

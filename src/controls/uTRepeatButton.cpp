@@ -34,10 +34,7 @@ TRepeatButton::TRepeatButton(QWidget* owner)
     connect(RepeatTimer, &QTimer::timeout, this, &TRepeatButton::RepeatTimerTimer);
     StartTimer = NewTimer(this, 100);
     connect(StartTimer, &QTimer::timeout, this, &TRepeatButton::StartTimerTimer);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (OnClick)
-            OnClick(this);
-    });
+    connect(this, &QAbstractButton::clicked, this, &TRepeatButton::clickedOrRepeated);
 }
 
 TRepeatButton::~TRepeatButton()
@@ -90,7 +87,6 @@ void TRepeatButton::StartTimerTimer()
 
 void TRepeatButton::RepeatTimerTimer()
 {
-    // The handler alone, not the button's click with all that goes with it.
-    if (OnClick)
-        OnClick(this);
+    // The notice alone, not the button's click with all that goes with it.
+    emit clickedOrRepeated();
 }

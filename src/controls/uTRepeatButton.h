@@ -2,12 +2,10 @@
 
 #include <QToolButton>
 
-#include <functional>
-
 class QTimer;
 
-// A speed button that, while held down with any mouse button, calls its
-// OnClick handler again and again: the first time StartInterval +
+// A speed button that, while held down with any mouse button, emits
+// clickedOrRepeated() again and again: the first time StartInterval +
 // RepeatInterval milliseconds after the press, then every RepeatInterval.
 // Releasing it over the button gives the ordinary click as well (left
 // button only, as for any speed button); releasing it elsewhere gives none.
@@ -27,8 +25,9 @@ public:
     int StartInterval() const;
     void SetStartInterval(int value);
 
-    // Called on the ordinary click and on every repeat, with the button.
-    std::function<void(QObject* sender)> OnClick;
+signals:
+    // On the ordinary click and on every repeat.
+    void clickedOrRepeated();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -140,8 +140,7 @@ Qt::ItemFlags TColorListModel::flags(const QModelIndex& index) const
 
 void TColorListModel::ViewEdit()
 {
-    if (BeforeViewEdit)
-        BeforeViewEdit();
+    emit aboutToBeEditedByView();
 }
 
 bool TColorListModel::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -14,7 +14,6 @@
 
 #include <QAbstractListModel>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,11 +57,6 @@ public:
     // line gives no colour.
     std::optional<TColor> Color(int row) const;
 
-    // Runs before a view or the item functions of a widget change the rows
-    // through insertRows, removeRows or setData (never for SetLines or
-    // SetLine), so that an owner can keep what it needs of the old lines.
-    std::function<void()> BeforeViewEdit;
-
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -72,6 +66,12 @@ public:
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    // Emitted before a view or the item functions of a widget change the
+    // rows through insertRows, removeRows or setData (never for SetLines or
+    // SetLine), so that an owner can keep what it needs of the old lines.
+    void aboutToBeEditedByView();
 
 private:
     struct Entry {

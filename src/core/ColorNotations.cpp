@@ -6,6 +6,9 @@
 #include "base/RuntimeText.h"
 #include "support/NewCSV.h"
 
+#include <QLocale>
+#include <QString>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -97,6 +100,13 @@ std::string FormatCMYK(RGBBytes sliders, char decimalSeparator)
     const CMYFractions cmy = RGBToCMYMinusK(r, g, b, k);
     return OneDigit(cmy.c, decimalSeparator) + ' ' + OneDigit(cmy.m, decimalSeparator) + ' '
            + OneDigit(cmy.y, decimalSeparator) + ' ' + OneDigit(k, decimalSeparator);
+}
+
+char LocaleDecimalSeparator()
+{
+    const QString separator = QLocale().decimalPoint();
+    const char ascii = separator.size() == 1 ? separator.at(0).toLatin1() : '.';
+    return ascii == 0 ? '.' : ascii;
 }
 
 std::optional<std::string> FormatColorText(int index, TColor color, const NotationControls& controls)

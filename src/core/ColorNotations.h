@@ -41,6 +41,9 @@ struct NotationControls {
     char decimalSeparator = '.';
 };
 
+// The user's locale's decimal separator when it is one ASCII character, else ".".
+char LocaleDecimalSeparator();
+
 // The colour's text in notation index; nothing for an index outside 0-9.
 std::optional<std::string> FormatColorText(int index, TColor color, const NotationControls& controls);
 

@@ -80,3 +80,10 @@ struct TConfigPaths {
 // name without its extension.
 TConfigPaths ConfigPathsFor(const std::string& exeFolder, const std::string& applicationName,
                             const std::string& userConfigHome, bool portable);
+
+// The twenty custom colours of the colour dialog.
+inline constexpr std::array<const char*, 20> CustomColors = {
+    "ColorA=000000", "ColorB=000080", "ColorC=008000", "ColorD=008080", "ColorE=800000",
+    "ColorF=800080", "ColorG=808000", "ColorH=808080", "ColorI=C0C0C0", "ColorJ=0000FF",
+    "ColorK=00FF00", "ColorL=00FFFF", "ColorM=FF0000", "ColorN=FF00FF", "ColorO=FFFF00",
+    "ColorP=FFFFFF", "ColorQ=C0DCC0", "ColorR=F0CAA6", "ColorS=F0FBFF", "ColorT=A4A0A0"};

@@ -9,6 +9,9 @@
 #include "core/Catalogues.h"
 #include "core/CurrentColorList.h"
 #include "core/MainSettings.h"
+#include "core/MainUnit.h"
+#include "mainwindow/ColorListStrip.h"
+#include "mainwindow/MainFormView.h"
 #include "widgets/Form.h"
 #include "base/TextFile.h"
 
@@ -22,73 +25,7 @@
 #include <string>
 #include <vector>
 
-class QAction;
-class QComboBox;
-class QLabel;
-class QSpinBox;
-class QToolBar;
-class QToolButton;
-class TActiveEdit;
-class TMagnifier;
-class TRVKColorComboBoxEX;
-class TmbDeskPickerButton;
-
-namespace platform {
-class TBColorPicker;
-class TColorSpeedButton;
-class TGColorPicker;
-class THColorPicker;
-class TLVColorPicker;
-class TPanel;
-class TRColorPicker;
-class TSColorPicker;
-class TSpinEditEx;
-class TmbColorPreview;
-} // namespace platform
-
-// State of the main window's unit that other windows read: the program's
-// paths, option flags, separators and the current colour list. The main
-// form owns it and lives for the whole run; its start-up sets all of it.
-struct TMainUnit {
-    std::string ConfigDir;        // folder of the settings and the catalogues, ends with "/"
-    std::string IniFileName;      // the settings file
-    std::string PortableIniName;  // the portable marker beside the executable
-    std::string ProgramDir;       // the executable's folder, portable mode only
-    bool Portable = false;
-    TCurrentColorList CurrentList;  // the open colour list: its file and its lines
-    std::string CatalogueFileName;  // each catalogue while start-up tests it
-    int StartWidth = 0;
-    int StartHeight = 0;
-    std::string NameSeparator;
-    std::string ValueSeparator;
-    bool lOnTop = false;
-    bool BigSmall = false;
-    bool lAuto = false;  // the colour text goes to the clipboard after every change
-    bool ShowColorNames = false;
-    bool lEscapeButton = false;
-    bool ShowTitleBar = false;
-
-    // The current list's file ("[none]" before any list) and its lines, as
-    // CurrentList holds them.
-    const std::string& ColorListFile() const { return CurrentList.FileName(); }
-    const platform::TextDocument& CurrentColorList() const { return CurrentList.Document(); }
-};
-
-// The unit of the main form that exists (the one created last, should a
-// test hold two); a main form must exist.
-TMainUnit& MainUnit();
-
-// What the start-up needs to know of the running program.
-struct TStartEnvironment {
-    std::string ExecutableFile;  // full path of the running program
-    std::string UserConfigHome;  // the user's configuration folder (XDG_CONFIG_HOME)
-    // Blocks the GUI thread, as the start-up and shut-down waits do.
-    std::function<void(int milliseconds)> Sleep;
-
-    static TStartEnvironment OfThisProcess();
-};
-
-class TMainForm : public platform::TForm {
+class TMainForm : public platform::TForm, public TMainFormView {
     Q_OBJECT
 
 public:
@@ -99,43 +36,6 @@ public:
 
     // The current colour: the colour of the "Current Color" panel.
     TColor CurrentColor() const;
-
-    // Controls, named as the form names them.
-    QToolBar* ToolBar1 = nullptr;
-    QToolButton* btnCopy = nullptr;
-    QToolButton* btnPaste = nullptr;
-    QToolButton* btnColorDial1 = nullptr;
-    QWidget* MovePanel = nullptr;
-    platform::TPanel* pNewColor = nullptr;
-    TActiveEdit* EdColor = nullptr;
-    QComboBox* CopyAs = nullptr;
-    platform::TPanel* pColorPick = nullptr;
-    TMagnifier* Magnifier = nullptr;
-    QSpinBox* spZoom = nullptr;
-    QSpinBox* spWidth = nullptr;
-    TmbDeskPickerButton* mbDeskPickerButton1 = nullptr;
-    QToolButton* btnInvertColor = nullptr;
-    platform::TRColorPicker* RedColorPicker = nullptr;
-    platform::TGColorPicker* GreenColorPicker = nullptr;
-    platform::TBColorPicker* BlueColorPicker = nullptr;
-    QSpinBox* spRed = nullptr;
-    QSpinBox* spGreen = nullptr;
-    QSpinBox* spBlue = nullptr;
-    platform::THColorPicker* HueColorPicker = nullptr;
-    platform::TSColorPicker* SatColorPicker = nullptr;
-    platform::TLVColorPicker* LVColorPicker = nullptr;
-    platform::TSpinEditEx* spEditH = nullptr;
-    platform::TSpinEditEx* spEditS = nullptr;
-    platform::TSpinEditEx* spEditV = nullptr;
-    platform::TmbColorPreview* mbColorPreview = nullptr;
-    std::array<platform::TColorSpeedButton*, StackSize> btnStack{};
-    std::array<platform::TPanel*, StackSize> pStack{};
-    QWidget* Panel2 = nullptr;
-    TRVKColorComboBoxEX* RVKColorComboBoxEX = nullptr;
-    QToolButton* btnOpenColorList = nullptr;
-    QToolButton* btnGet12Colors = nullptr;
-    QToolButton* btnSaveCurrentColor2List = nullptr;
-    QToolButton* btnDeleteColorfromList = nullptr;
 
     // Start-up and shut-down.
     void SetupConfigPaths();
@@ -193,29 +93,13 @@ public:
     void CreateColorsListFile(const std::string& FileName);
     void CreateHtmlColorListFile(const std::string& FileName);
 
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
-    void BuildView();
-    QWidget* BuildColorArea();
-    QWidget* BuildSliders();
-    QWidget* BuildStack();
-    QWidget* BuildListStrip();
-    void BuildActions();
+    void ConnectCommands();
     void ConnectHandlers();
     void FormCreate();
     void OpenCatalogues();
-    // Writes a built-in catalogue; a file that cannot be written is reported: false.
-    bool WriteCatalogue(const std::string& FileName, std::span<const CatalogueEntry> catalogue);
-    void SetCaption(const QString& fileName, int entries);
-    void FitStartSizeToFrame();
-    // Saves the current list and reopens it. When the file could not be
-    // written its edits are taken back and the error is reported: false.
-    bool SaveAndReopenCurrentList();
+    void WriteAndOpenCatalogue(const std::string& FileName, std::span<const CatalogueEntry> catalogue);
 
     void Relay(TColor c);
     // The colour of the three RGB sliders: the exact bytes of the current colour.
@@ -229,26 +113,12 @@ private:
     // True while the HSV controls follow a colour set on the RGB side: they
     // take it with their own rounding and must not paint it back.
     bool rgbLeads_ = false;
-    // The start size still waits for the window manager's frame.
-    bool startSizeAwaitsFrame_ = false;
-    QPoint startPosition_;  // where start-up put the window's frame
     TStartEnvironment environment_;
 
-    // Makes the form's unit the one MainUnit() finds from before start-up
-    // until after shut-down, also when the constructor gives up half way.
-    class TUnitRegistration {
-    public:
-        explicit TUnitRegistration(TMainUnit& unit);
-        ~TUnitRegistration();
-        TUnitRegistration(const TUnitRegistration&) = delete;
-        TUnitRegistration& operator=(const TUnitRegistration&) = delete;
-
-    private:
-        TMainUnit* registered_;
-    };
     TMainUnit unit_;
-    TUnitRegistration registration_{unit_};
+    TColorListStrip* listStrip_ = nullptr;  // made with the view
+    // From before start-up until after shut-down, also when the
+    // constructor gives up half way.
+    TMainUnitRegistration registration_{unit_};
 };
 
-// The twenty custom colours of the colour dialog.
-extern const std::array<const char*, 20> CustomColors;

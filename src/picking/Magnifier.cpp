@@ -199,8 +199,7 @@ void TMagnifier::Magnify(QPointF P)
     LastPos_ = CurrentPos_;
     DesktopCanvas_->Draw(CurrentPos_ - corner, LensBitmap_);
     Color_ = DesktopCanvas_->Pixels(CurrentPos_);
-    if (OnShow)
-        OnShow(this, logical.x(), logical.y(), Color_);
+    emit shown(logical.x(), logical.y(), Color_);
 }
 
 void TMagnifier::EndMagnify()

@@ -9,7 +9,6 @@
 #include <QPointF>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -68,8 +67,6 @@ class TMagnifier : public QObject {
     Q_OBJECT
 
 public:
-    using MAGShow = std::function<void(QObject* Sender, int XPos, int YPos, TColor Color)>;
-
     explicit TMagnifier(QObject* owner = nullptr);
     ~TMagnifier() override;
 
@@ -91,10 +88,6 @@ public:
     TColor OutColor() const { return OutColor_; }
     void SetOutColor(TColor value) { OutColor_ = value; }
 
-    // Fired after every lens move with the screen position (logical global
-    // coordinates) and the colour under the lens centre.
-    MAGShow OnShow;
-
     // X, Y: client coordinates of Panel. The QPointF forms take a mouse
     // event's exact position(), which at a scale factor can lie between
     // logical pixels; the int forms round it away.
@@ -108,6 +101,11 @@ public:
     // The lens as last rendered (Size x Size device pixels).
     const QImage& LensBitmap() const { return LensBitmap_; }
     const TMDesktopCanvas& DesktopCanvas() const { return *DesktopCanvas_; }
+
+signals:
+    // After every lens move, with the screen position (logical global
+    // coordinates) and the colour under the lens centre.
+    void shown(int x, int y, TColor color);
 
 private:
     bool StartLens(QPointF P);

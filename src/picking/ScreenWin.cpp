@@ -161,8 +161,7 @@ void TScreenForm::EndSelection(QPointF P, bool Ok)
 {
     SelectedColor_ = Ok ? PixelAt(P) : clNone;
     close();
-    if (OnSelColorChange)
-        OnSelColorChange(this);
+    emit selColorChanged();
 }
 
 void TScreenForm::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
@@ -183,8 +182,7 @@ void TScreenForm::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 void TScreenForm::FormMouseMove(QPointF P)
 {
     SelectedColor_ = PixelAt(P);
-    if (OnSelColorChange)
-        OnSelColorChange(this);
+    emit selColorChanged();
     QCoreApplication::processEvents();
 }
 

@@ -36,7 +36,8 @@ class TScreenForm : public QWidget {
     Q_OBJECT
 
 public:
-    using TNotifyEvent = std::function<void(QObject* Sender)>;
+    // Callbacks rather than signals because the handler answers through Key
+    // or Handled.
     using TKeyEvent = std::function<void(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift)>;
     using TMouseWheelUpDownEvent =
         std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled)>;
@@ -51,7 +52,6 @@ public:
     bool ShowHint() const { return ShowHint_; }
     void SetShowHint(bool value);
 
-    TNotifyEvent OnSelColorChange;
     TKeyEvent OnScreenKeyDown;
     TMouseWheelUpDownEvent OnMouseWheelDown;
     TMouseWheelUpDownEvent OnMouseWheelUp;
@@ -75,6 +75,11 @@ public:
 
     static constexpr int HintHideTimeout = 5000;
     static constexpr QPoint HintOffset{16, -16};
+
+signals:
+    // SelectedColor changed: on every move, and once more when the pick
+    // ends or is cancelled.
+    void selColorChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -14,8 +14,7 @@ TmbDeskPickerButton::TmbDeskPickerButton(QWidget* parent)
 
 void TmbDeskPickerButton::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    emit aboutToPick();
     SelectFromScreen();
 }
 
@@ -29,7 +28,8 @@ void TmbDeskPickerButton::SelectFromScreen()
         ~Forget() { slot = nullptr; }
     } forget{ScreenForm_};
 
-    form->OnSelColorChange = [this](QObject* sender) { ScreenFormSelColorChange(sender); };
+    TScreenForm* screen = form.get();
+    connect(screen, &TScreenForm::selColorChanged, this, [this, screen] { ScreenFormSelColorChange(screen); });
     form->OnScreenKeyDown = [this](QObject* sender, int& key, Qt::KeyboardModifiers shift) {
         ScreenFormKeyDown(sender, key, shift);
     };
@@ -44,12 +44,10 @@ void TmbDeskPickerButton::SelectFromScreen()
     form->ShowModal();
 }
 
-void TmbDeskPickerButton::ScreenFormSelColorChange(QObject* Sender)
+void TmbDeskPickerButton::ScreenFormSelColorChange(TScreenForm* form)
 {
-    if (auto* form = qobject_cast<TScreenForm*>(Sender))
-        SelectedColor_ = form->SelectedColor();
-    if (OnSelColorChange)
-        OnSelColorChange(this);
+    SelectedColor_ = form->SelectedColor();
+    emit selColorChanged();
 }
 
 void TmbDeskPickerButton::ScreenFormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift)

@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QString>
 
-#include <functional>
-
 // The "Click and Pick" button: a click opens the full-screen picking form
 // modally and reports every colour it reads, the last one being the pick
 // (or clNone after a cancel).
@@ -24,10 +22,8 @@ public:
     // The last colour the picking form reported.
     TColor SelectedColor() const { return SelectedColor_; }
 
-    // Runs on a click before the pick starts (slots connected to clicked()
-    // after construction run only once the pick has ended).
-    TScreenForm::TNotifyEvent OnClick;
-    TScreenForm::TNotifyEvent OnSelColorChange;
+    // Callbacks rather than signals because the handler answers through Key
+    // or Handled.
     TScreenForm::TKeyEvent OnScreenKeyDown;
     TScreenForm::TMouseWheelUpDownEvent OnSelMouseWheelDown;
     TScreenForm::TMouseWheelUpDownEvent OnSelMouseWheelUp;
@@ -37,9 +33,16 @@ public:
     // The picking form while it is open, else nullptr.
     TScreenForm* ScreenForm() const { return ScreenForm_; }
 
+signals:
+    // On a click, before the pick starts (slots connected to clicked() after
+    // construction run only once the pick has ended).
+    void aboutToPick();
+    // The picking form reported a colour; SelectedColor holds it.
+    void selColorChanged();
+
 private:
     void Click();
-    void ScreenFormSelColorChange(QObject* Sender);
+    void ScreenFormSelColorChange(TScreenForm* form);
     void ScreenFormKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
     void ScreenFormMouseWheelDown(QObject* Sender, Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled);
     void ScreenFormMouseWheelUp(QObject* Sender, Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled);

@@ -6,17 +6,17 @@
 
 #include <memory>
 
-TIniFile::TIniFile(std::string fileName) : m_fileName(std::move(fileName))
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName))
 {
     platform::TextDocument document;
-    const platform::FileResult loaded = platform::loadTextFile(m_fileName, document);
+    const platform::FileResult loaded = platform::loadTextFile(fileName_, document);
     if (loaded.ok()) {
-        m_lines = std::move(document.lines);
-        m_encoding = document.encoding;
+        lines_ = std::move(document.lines);
+        encoding_ = document.encoding;
     } else {
         // A missing file is simply a store that has nothing yet; one that
         // could not be read, or holds no text, must never be replaced.
-        m_unreadable = loaded.status != platform::FileStatus::Missing;
+        unreadable_ = loaded.status != platform::FileStatus::Missing;
     }
 }
 
@@ -35,7 +35,7 @@ std::string TIniFile::IniRightChars(const std::string& s, int n)
 std::string TIniFile::FindValue(const std::string& section, const std::string& ident,
                                 const std::string& defaultValue) const
 {
-    std::optional<std::string> found = inilines::findValue(m_lines, section, ident);
+    std::optional<std::string> found = inilines::findValue(lines_, section, ident);
     if (!found)
         return defaultValue;
     // One quote at the start and one at the end go, each on its own.
@@ -50,18 +50,18 @@ std::string TIniFile::FindValue(const std::string& section, const std::string& i
 
 void TIniFile::SetValue(const std::string& section, const std::string& ident, const std::string& value)
 {
-    inilines::setValue(m_lines, section, ident, value);
+    inilines::setValue(lines_, section, ident, value);
 }
 
 void TIniFile::UpdateFile()
 {
-    if (m_unreadable) {
-        m_lastSave = {platform::FileStatus::Unreadable, "it could not be read, so it is not replaced"};
+    if (unreadable_) {
+        lastSave_ = {platform::FileStatus::Unreadable, "it could not be read, so it is not replaced"};
         return;
     }
     const auto mode = ForceWritable ? platform::WriteMode::ForceWritable : platform::WriteMode::KeepPermissions;
     // The lines keep the change when this fails; the next write tries again.
-    m_lastSave = platform::saveTextFile(m_fileName, {m_lines, m_encoding}, mode);
+    lastSave_ = platform::saveTextFile(fileName_, {lines_, encoding_}, mode);
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,

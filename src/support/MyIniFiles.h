@@ -28,8 +28,8 @@ public:
     // While true, every save makes the file writable by its owner first.
     bool ForceWritable = true;
 
-    const std::string& FileName() const { return m_fileName; }
-    const std::vector<std::string>& Lines() const { return m_lines; }
+    const std::string& FileName() const { return fileName_; }
+    const std::vector<std::string>& Lines() const { return lines_; }
 
     std::string ReadString(const std::string& section, const std::string& ident,
                            const std::string& defaultValue) const;
@@ -43,7 +43,7 @@ public:
     void UpdateFile();
     // How the last save went (Ok before any save), for the one caller that
     // must tell a written file from a failed one.
-    const platform::FileResult& LastSave() const { return m_lastSave; }
+    const platform::FileResult& LastSave() const { return lastSave_; }
 
 private:
     std::string FindValue(const std::string& section, const std::string& ident,
@@ -52,11 +52,11 @@ private:
     static std::string IniLeftChars(const std::string& s, int n);
     static std::string IniRightChars(const std::string& s, int n);
 
-    std::string m_fileName;
-    std::vector<std::string> m_lines;
-    platform::TextEncoding m_encoding = platform::TextEncoding::Utf8;
-    bool m_unreadable = false;  // the file exists but could not be read: never overwrite it
-    platform::FileResult m_lastSave;
+    std::string fileName_;
+    std::vector<std::string> lines_;
+    platform::TextEncoding encoding_ = platform::TextEncoding::Utf8;
+    bool unreadable_ = false;  // the file exists but could not be read: never overwrite it
+    platform::FileResult lastSave_;
 };
 
 // One-call access to a flag, for the portable marker file.

@@ -1,6 +1,6 @@
 #include "support/NewCSV.h"
 
-TNewCSV::TNewCSV() : m_separator(",")
+TNewCSV::TNewCSV() : separator_(",")
 {
     // A first split leaves a new splitter in the state every later one
     // starts from: one empty field.
@@ -10,12 +10,12 @@ TNewCSV::TNewCSV() : m_separator(",")
 
 void TNewCSV::SetSeparator(const std::string& separator)
 {
-    m_separator = separator;
+    separator_ = separator;
 }
 
 void TNewCSV::SetDQ(char dq)
 {
-    m_dq = dq;
+    dq_ = dq;
 }
 
 void TNewCSV::SetFieldList(const std::vector<std::string>&)
@@ -24,29 +24,29 @@ void TNewCSV::SetFieldList(const std::vector<std::string>&)
 
 void TNewCSV::SetSourceString(const std::string& s)
 {
-    m_fieldCount = 0;
-    m_fieldList.clear();
-    m_sourceString = s;
-    const bool canSplit = m_separator.size() == 1;
-    const char separator = canSplit ? m_separator[0] : '\0';
+    fieldCount_ = 0;
+    fieldList_.clear();
+    sourceString_ = s;
+    const bool canSplit = separator_.size() == 1;
+    const char separator = canSplit ? separator_[0] : '\0';
     std::string field;
     bool inQuotes = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
-        if (c == m_dq) {
-            if (inQuotes && i + 1 < s.size() && s[i + 1] == m_dq) {
-                field += m_dq;
+        if (c == dq_) {
+            if (inQuotes && i + 1 < s.size() && s[i + 1] == dq_) {
+                field += dq_;
                 ++i;
             } else {
                 inQuotes = !inQuotes;
             }
         } else if (canSplit && c == separator && !inQuotes) {
-            m_fieldList.push_back(std::move(field));
+            fieldList_.push_back(std::move(field));
             field.clear();
         } else {
             field += c;
         }
     }
-    m_fieldList.push_back(std::move(field));
-    m_fieldCount = static_cast<int>(m_fieldList.size());
+    fieldList_.push_back(std::move(field));
+    fieldCount_ = static_cast<int>(fieldList_.size());
 }

@@ -14,28 +14,28 @@ class TNewCSV {
 public:
     TNewCSV();
 
-    const std::string& Separator() const { return m_separator; }
+    const std::string& Separator() const { return separator_; }
     // Takes effect at the next split; the fields of the last split stay.
     void SetSeparator(const std::string& separator);
 
-    const std::string& SourceString() const { return m_sourceString; }
+    const std::string& SourceString() const { return sourceString_; }
     // Splits s, also when it equals the current text.
     void SetSourceString(const std::string& s);
 
-    const std::vector<std::string>& FieldList() const { return m_fieldList; }
+    const std::vector<std::string>& FieldList() const { return fieldList_; }
     // Changes nothing: the list belongs to the splitter.
     void SetFieldList(const std::vector<std::string>& list);
 
-    char DQ() const { return m_dq; }
+    char DQ() const { return dq_; }
     void SetDQ(char dq);
 
     // The number of fields of the last split (the lines of FieldList).
-    int FieldCount() const { return m_fieldCount; }
+    int FieldCount() const { return fieldCount_; }
 
 private:
-    std::string m_separator;
-    std::string m_sourceString;
-    std::vector<std::string> m_fieldList;
-    char m_dq = '"';
-    int m_fieldCount = 0;
+    std::string separator_;
+    std::string sourceString_;
+    std::vector<std::string> fieldList_;
+    char dq_ = '"';
+    int fieldCount_ = 0;
 };

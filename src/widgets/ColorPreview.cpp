@@ -9,8 +9,7 @@ void TmbColorPreview::SetColor(TColor c)
     if (c == color_)
         return;
     color_ = c;
-    if (OnColorChange)
-        OnColorChange();
+    emit colorChanged();
 }
 
 } // namespace platform

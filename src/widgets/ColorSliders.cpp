@@ -80,8 +80,7 @@ void ColorSlider::Changed()
 {
     RefreshHint();
     update();
-    if (OnChange)
-        OnChange();
+    emit changed();
 }
 
 QSize ColorSlider::sizeHint() const
@@ -307,8 +306,7 @@ void FractionSlider::PositionChanged()
 
 void FractionSlider::MouseReleased()
 {
-    if (OnMouseUp)
-        OnMouseUp();
+    emit mouseReleased();
 }
 
 THColorPicker::THColorPicker(QWidget* parent)

@@ -6,8 +6,6 @@
 #include <QSlider>
 #include <QString>
 
-#include <functional>
-
 namespace platform {
 
 // A horizontal slider that paints a colour ramp with a marker at its
@@ -17,14 +15,12 @@ namespace platform {
 //
 // Mouse drags, clicks, arrow and page keys and the wheel move it. Every real
 // change of what the slider holds or shows ends in Changed(): the hint is
-// refreshed, the slider repaints, and OnChange runs before the assignment
-// that caused it returns.
+// refreshed, the slider repaints, and changed() is emitted before the
+// assignment that caused it returns.
 class ColorSlider : public QSlider {
     Q_OBJECT
 
 public:
-    std::function<void()> OnChange;
-
     // The tooltip text: "%value" becomes the position, then the colour
     // placeholders of the hint formatter ("%r", "%v", "%hex", ...) are
     // filled from the colour under the marker.
@@ -33,6 +29,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // What the slider holds or shows has changed (see above).
+    void changed();
 
 protected:
     // Subclasses set their hint format once their colours are defined.
@@ -127,9 +127,9 @@ public:
 class FractionSlider : public ColorSlider {
     Q_OBJECT
 
-public:
-    // Runs when a mouse button is released after a press on the slider.
-    std::function<void()> OnMouseUp;
+signals:
+    // A mouse button was released after a press on the slider.
+    void mouseReleased();
 
 protected:
     FractionSlider(int maximum, int scale, QWidget* parent);
@@ -168,7 +168,7 @@ class ShadeSlider : public FractionSlider {
 public:
     int Hue() const;
     // Stores h / 360 like the hue slider; a new hue repaints the ramp and
-    // runs OnChange, since the colour the slider shows has changed.
+    // emits changed(), since the colour the slider shows has changed.
     void SetHue(int h);
 
 protected:

@@ -35,6 +35,7 @@ void TColorSpeedButton::SetColor(TColor c)
         return;
     color_ = c;
     update();
+    emit colorChanged();
 }
 
 void TColorSpeedButton::setText(const QString& text)

@@ -11,11 +11,13 @@ namespace platform {
 // pressing darkens it.
 class TColorSpeedButton : public QToolButton {
     Q_OBJECT
+    Q_PROPERTY(TColor color READ Color WRITE SetColor NOTIFY colorChanged)
 
 public:
     explicit TColorSpeedButton(QWidget* parent = nullptr);
 
-    // A system colour shows as the desktop's colour for it.
+    // A system colour shows as the desktop's colour for it. An equal colour
+    // changes nothing; another repaints, then emits colorChanged().
     TColor Color() const { return color_; }
     void SetColor(TColor c);
 
@@ -29,6 +31,9 @@ public:
     TColor CaptionColor() const;
 
     QSize sizeHint() const override;
+
+signals:
+    void colorChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

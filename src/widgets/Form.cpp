@@ -21,8 +21,8 @@ TForm::~TForm()
 void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous() && OnShow)
-        OnShow(this);
+    if (!event->spontaneous())
+        emit shown();
 }
 
 void TForm::closeEvent(QCloseEvent* event)

@@ -17,6 +17,7 @@ void TPanel::SetColor(TColor color)
         return;
     color_ = color;
     update();
+    emit colorChanged();
 }
 
 void TPanel::SetFontColor(TColor color)
@@ -57,25 +58,22 @@ void TPanel::paintEvent(QPaintEvent* event)
 void TPanel::mousePressEvent(QMouseEvent* event)
 {
     pressedInside_ = event->button() == Qt::LeftButton;
-    if (OnMouseDown)
-        OnMouseDown(this, event->button(), event->buttons(), event->position());
+    emit mousePressed(event->button(), event->buttons(), event->position());
 }
 
 void TPanel::mouseMoveEvent(QMouseEvent* event)
 {
-    if (OnMouseMove)
-        OnMouseMove(this, event->buttons(), event->position());
+    emit mouseMoved(event->buttons(), event->position());
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (OnMouseUp)
-        OnMouseUp(this, event->button(), event->buttons(), event->position());
-    const bool clicked = pressedInside_ && event->button() == Qt::LeftButton
+    emit mouseReleased(event->button(), event->buttons(), event->position());
+    const bool isClick = pressedInside_ && event->button() == Qt::LeftButton
                          && rect().contains(event->position().toPoint());
     pressedInside_ = false;
-    if (clicked && OnClick)
-        OnClick(this);
+    if (isClick)
+        emit clicked();
 }
 
 } // namespace platform

@@ -5,8 +5,6 @@
 
 #include <QFrame>
 
-#include <functional>
-
 namespace platform {
 
 // A plain panel: a coloured area with an optional centred caption, as the
@@ -14,11 +12,14 @@ namespace platform {
 // Colours are colour values; system colours resolve through the palette.
 class TPanel : public QFrame {
     Q_OBJECT
+    Q_PROPERTY(TColor color READ Color WRITE SetColor NOTIFY colorChanged)
 
 public:
     explicit TPanel(QWidget* parent = nullptr);
 
     TColor Color() const { return color_; }
+    // An equal colour changes nothing; another repaints, then emits
+    // colorChanged().
     void SetColor(TColor color);
     TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor color);
@@ -27,14 +28,18 @@ public:
     // A raised one-pixel bevel, or none.
     void SetBevel(bool raised);
 
+signals:
+    void colorChanged();
     // Mouse events with the button that changed and the buttons held now,
     // at the exact position in the panel's own coordinates (between logical
     // pixels at a scale factor). Qt keeps sending moves to the panel while a
     // button that was pressed on it is held, also outside the window.
-    std::function<void(QObject* sender)> OnClick;
-    std::function<void(QObject* sender, Qt::MouseButton button, Qt::MouseButtons held, QPointF pos)> OnMouseDown;
-    std::function<void(QObject* sender, Qt::MouseButtons held, QPointF pos)> OnMouseMove;
-    std::function<void(QObject* sender, Qt::MouseButton button, Qt::MouseButtons held, QPointF pos)> OnMouseUp;
+    // clicked() follows mouseReleased() when the left button went down and
+    // up inside the panel.
+    void clicked();
+    void mousePressed(Qt::MouseButton button, Qt::MouseButtons held, QPointF pos);
+    void mouseMoved(Qt::MouseButtons held, QPointF pos);
+    void mouseReleased(Qt::MouseButton button, Qt::MouseButtons held, QPointF pos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

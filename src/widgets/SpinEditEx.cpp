@@ -44,10 +44,7 @@ TSpinEditEx::TSpinEditEx(QWidget* parent) : QLineEdit(parent)
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?[0-9]*")), this));
     setText(QStringLiteral("0"));
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (OnChange)
-            OnChange();
-    });
+    connect(this, &QLineEdit::textChanged, this, &TSpinEditEx::changed);
 }
 
 void TSpinEditEx::SetMinValue(int v)
@@ -86,7 +83,7 @@ void TSpinEditEx::SetText(const QString& newText)
     if (newText == text())
         return;
     // While the user types, a text set in answer (a limit applied from
-    // OnChange) keeps the cursor where the typing left it, not at the end.
+    // a receiver of changed()) keeps the cursor where the typing left it, not at the end.
     const bool editing = hasFocus();
     const int cursor = cursorPosition();
     setText(newText);
@@ -121,8 +118,8 @@ void TSpinEditEx::keyPressEvent(QKeyEvent* event)
 void TSpinEditEx::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
-    if (pressedKeys_.Released(event) && OnKeyUp)
-        OnKeyUp(event->key());
+    if (pressedKeys_.Released(event))
+        emit keyReleased(event->key());
 }
 
 void TSpinEditEx::focusOutEvent(QFocusEvent* event)

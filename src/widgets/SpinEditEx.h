@@ -4,8 +4,6 @@
 
 #include <QLineEdit>
 
-#include <functional>
-
 namespace platform {
 
 // A spin edit without arrow buttons: a left-aligned line edit for an integer
@@ -17,13 +15,6 @@ class TSpinEditEx : public QLineEdit {
 
 public:
     explicit TSpinEditEx(QWidget* parent = nullptr);
-
-    // Runs whenever the text changes, typed or set by the program, before
-    // the change returns. It may set the text again.
-    std::function<void()> OnChange;
-    // Runs when a key whose press the edit received is released (Qt::Key
-    // code); the repeats of a held key end in one release.
-    std::function<void(int key)> OnKeyUp;
 
     int MinValue() const { return min_; }
     void SetMinValue(int v);
@@ -45,6 +36,14 @@ public:
     void SetText(const QString& text);
 
     QSize sizeHint() const override;
+
+signals:
+    // Whenever the text changes, typed or set by the program, before the
+    // change returns. A receiver may set the text again.
+    void changed();
+    // A key whose press the edit received is released (Qt::Key code); the
+    // repeats of a held key end in one release.
+    void keyReleased(int key);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -60,7 +60,7 @@ inline bool RunningAsRoot()
 // and withFile() mean when no name is given.
 class TempFolder {
 public:
-    explicit TempFolder(std::string defaultName = "file.txt") : m_defaultName(std::move(defaultName)) {}
+    explicit TempFolder(std::string defaultName = "file.txt") : defaultName_(std::move(defaultName)) {}
 
     // The folder's path, "/" and name, byte for byte: a name that is not
     // UTF-8 stays as it is (no QString on the way).
@@ -68,17 +68,17 @@ public:
     {
         return dir.path().toStdString() + "/" + name;
     }
-    std::string path() const { return path(m_defaultName); }
+    std::string path() const { return path(defaultName_); }
     // Writes bytes to the file and gives its path.
     std::string withFile(const std::string& bytes, const std::string& name) const
     {
         WriteBytes(path(name), bytes);
         return path(name);
     }
-    std::string withFile(const std::string& bytes) const { return withFile(bytes, m_defaultName); }
+    std::string withFile(const std::string& bytes) const { return withFile(bytes, defaultName_); }
 
     QTemporaryDir dir;
 
 private:
-    std::string m_defaultName;
+    std::string defaultName_;
 };

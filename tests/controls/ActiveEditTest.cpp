@@ -240,25 +240,25 @@ private slots:
         QCOMPARE_COLOR(ShownText(*f.edit), OrdinaryText());
     }
 
-    void theFormsHandlersRunAfterTheColoursSwitched()
+    void theSignalsComeAfterTheColoursSwitched()
     {
         Form f;
         QVERIFY(f.ready());
         f.edit->SetActiveBackGroundColor(0xE6FFFF);
         QStringList seen;
         auto record = [&](const char* what) {
-            return [&seen, &f, what](QObject* sender) {
-                QCOMPARE(sender, f.edit);
+            return [this, &seen, &f, what] {
+                QCOMPARE(sender(), f.edit);
                 seen << QStringLiteral("%1 %2 %3")
                             .arg(QLatin1String(what),
                                  QString::fromStdString(ColorText(ShownText(*f.edit))),
                                  QString::fromStdString(ColorText(ShownBackground(*f.edit))));
             };
         };
-        f.edit->OnMouseEnter = record("hover");
-        f.edit->OnEnter = record("enter");
-        f.edit->OnMouseLeave = record("leave");
-        f.edit->OnExit = record("exit");
+        connect(f.edit, &TActiveEdit::mouseEntered, this, record("hover"));
+        connect(f.edit, &TActiveEdit::focusEntered, this, record("enter"));
+        connect(f.edit, &TActiveEdit::mouseLeft, this, record("leave"));
+        connect(f.edit, &TActiveEdit::focusLeft, this, record("exit"));
         const QString normalText = QString::fromStdString(ColorText(OrdinaryText()));
         const QString face = QString::fromStdString(ColorText(platform::ColorToRGB(clBtnFace)));
 
@@ -272,22 +272,22 @@ private slots:
                                     QStringLiteral("exit ") + normalText + QLatin1Char(' ') + face}));
     }
 
-    void keyAndChangeHandlers()
+    void keyAndChangeNotices()
     {
         Form f;
         QVERIFY(f.ready());
         f.edit->setFocus(Qt::TabFocusReason);
         QStringList seen;
-        f.edit->OnChange = [&](QObject*) { seen << QStringLiteral("change ") + f.edit->text(); };
+        connect(f.edit, &TActiveEdit::changed, this, [&] { seen << QStringLiteral("change ") + f.edit->text(); });
         f.edit->OnKeyPress = [&](QObject*, char& key) {
             if (key == ',')
                 key = 0;
         };
-        f.edit->OnKeyUp = [&](QObject* sender, int key, Qt::KeyboardModifiers) {
-            QCOMPARE(sender, f.edit);
+        connect(f.edit, &TActiveEdit::keyReleased, this, [&](int key, Qt::KeyboardModifiers) {
+            QCOMPARE(sender(), f.edit);
             if (key == Qt::Key_Return)
                 seen << QStringLiteral("enter released");
-        };
+        });
         QTest::keyClicks(f.edit, QStringLiteral("a,b"));
         QTest::keyClick(f.edit, Qt::Key_Return);
         f.edit->setText(QStringLiteral("set"));

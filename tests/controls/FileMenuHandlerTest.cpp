@@ -68,7 +68,8 @@ struct Fixture {
             log << QStringLiteral("new ") + name;
             return newAnswer;
         };
-        handler->OnNewFormCaption = [this](const QString& name) { log << QStringLiteral("caption ") + name; };
+        QObject::connect(handler, &TFileMenuHandler::documentNamed,
+                         [this](const QString& name) { log << QStringLiteral("caption ") + name; });
     }
 
     QString iniPath() const { return dir.filePath(QStringLiteral("Options.ini")); }
@@ -553,11 +554,11 @@ private slots:
         auto form = std::make_unique<platform::TForm>();
         QStringList seen;
         TFileMenuHandler* handler = nullptr;
-        form->OnShow = [&](QObject* sender) {
-            QCOMPARE(sender, form.get());
+        connect(form.get(), &platform::TForm::shown, this, [&] {
+            QCOMPARE(sender(), form.get());
             // The folder is known, the list not yet loaded.
             seen << QStringLiteral("show %1 %2").arg(!handler->IniFolder().isEmpty()).arg(handler->RecentList().size());
-        };
+        });
         form->OnCloseQuery = [&](QObject* sender, bool& canClose) {
             QCOMPARE(sender, form.get());
             seen << QStringLiteral("close query %1").arg(canClose);
@@ -589,7 +590,7 @@ private slots:
     {
         QStringList seen;
         auto form = std::make_unique<platform::TForm>();
-        form->OnShow = [&](QObject*) { seen << QStringLiteral("show"); };
+        connect(form.get(), &platform::TForm::shown, this, [&] { seen << QStringLiteral("show"); });
         form->OnCloseQuery = [&](QObject*, bool&) { seen << QStringLiteral("close query"); };
         auto* handler = new TFileMenuHandler(form.get());
         handler->SetModified(true);

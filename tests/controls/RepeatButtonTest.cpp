@@ -1,6 +1,8 @@
-// The auto-repeat button: when its handler runs while it is held, and which
+// The auto-repeat button: when it reports a click while it is held, and which
 // releases give the ordinary click.
 #include "controls/uTRepeatButton.h"
+
+#include "SenderProbe.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -17,10 +19,11 @@ struct Call {
     bool released;  // the button had been released already
 };
 
-// A window with one button whose OnClick handler records every call.
+// A window with one button whose every click or repeat is recorded.
 struct Form {
     QWidget window;
     TRepeatButton* button;
+    SenderProbe probe;
     std::vector<Call> calls;
     QElapsedTimer clock;
     bool released = false;
@@ -36,10 +39,10 @@ struct Form {
         button->setGeometry(10, 10, 52, 24);
         button->SetStartInterval(startInterval);
         button->SetRepeatInterval(repeatInterval);
-        button->OnClick = [this](QObject* sender) {
-            QCOMPARE(sender, button);
+        QObject::connect(button, &TRepeatButton::clickedOrRepeated, &probe, [this] {
+            QCOMPARE(probe.sender(), button);
             calls.push_back({clock.elapsed(), released});
-        };
+        });
         window.show();
     }
 
@@ -158,10 +161,10 @@ private slots:
         QCOMPARE(f.clicksAfterRelease(), 0);
     }
 
-    void withoutAHandlerNothingRepeats()
+    void withoutAReceiverNothingRepeats()
     {
         Form f(20, 10);
-        f.button->OnClick = nullptr;
+        QObject::disconnect(f.button, &TRepeatButton::clickedOrRepeated, nullptr, nullptr);
         QSignalSpy clicked(f.button, &QAbstractButton::clicked);
         f.press();
         QTest::qWait(150);
@@ -169,8 +172,8 @@ private slots:
         f.release();
         QCOMPARE(clicked.count(), 1);
 
-        // The same hold with a handler does repeat: the wait was long enough.
-        f.button->OnClick = [&f](QObject*) { f.calls.push_back({0, f.released}); };
+        // The same hold with a receiver does repeat: the wait was long enough.
+        QObject::connect(f.button, &TRepeatButton::clickedOrRepeated, [&f] { f.calls.push_back({0, f.released}); });
         f.press();
         QTest::qWait(150);
         f.release();

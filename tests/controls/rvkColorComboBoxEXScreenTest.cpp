@@ -36,7 +36,7 @@ private slots:
         combo->SetItemIndex(3);
         // Widened as the main window does it: the raw lines measured with
         // the combo's font.
-        combo->OnDropDown = [combo] {
+        QObject::connect(combo, &TRVKColorComboBoxEX::dropDown, [combo] {
             int width = combo->width();
             const QFontMetrics metrics(combo->font());
             const int half = static_cast<int>(std::nearbyint(combo->RectWidth() * 0.5));
@@ -46,7 +46,7 @@ private slots:
                     width = needed + half + 10;
             }
             combo->SetDroppedWidth(width);
-        };
+        });
 
         window.move(40, 40);
         window.show();

@@ -208,7 +208,7 @@ private slots:
     {
         TRVKColorComboBoxEX combo;
         int changes = 0;
-        combo.OnChange = [&] { ++changes; };
+        QObject::connect(&combo, &TRVKColorComboBoxEX::changed, [&] { ++changes; });
         combo.SetColorList(FiveLines);
         QCOMPARE(combo.count(), 5);
         QCOMPARE(combo.ItemIndex(), 0);
@@ -691,7 +691,7 @@ private slots:
     {
         TRVKColorComboBoxEX combo;
         int changes = 0;
-        combo.OnChange = [&] { ++changes; };
+        QObject::connect(&combo, &TRVKColorComboBoxEX::changed, [&] { ++changes; });
         combo.SetColorList(FiveLines);
         combo.SelectColor(0x336699);
         QCOMPARE(combo.ItemIndex(), 4);
@@ -739,7 +739,7 @@ private slots:
         auto* combo = new TRVKColorComboBoxEX(&window);
         combo->setGeometry(0, 0, 194, 30);
         std::vector<int> picks;
-        combo->OnChange = [&] { picks.push_back(combo->ItemIndex()); };
+        QObject::connect(combo, &TRVKColorComboBoxEX::changed, [&] { picks.push_back(combo->ItemIndex()); });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         combo->setFocus();
@@ -791,11 +791,11 @@ private slots:
         QWidget* popup = combo->view()->window();
         int dropDowns = 0;
         bool openAlready = true;
-        combo->OnDropDown = [&] {
+        QObject::connect(combo, &TRVKColorComboBoxEX::dropDown, [&] {
             ++dropDowns;
             openAlready = popup->isVisible();
             combo->SetDroppedWidth(413);
-        };
+        });
         combo->showPopup();
         QTRY_VERIFY(popup->isVisible());
         QCOMPARE(dropDowns, 1);
@@ -810,7 +810,7 @@ private slots:
         QTRY_VERIFY(!popup->isVisible());
 
         // Never narrower than the combo.
-        combo->OnDropDown = [&] { combo->SetDroppedWidth(100); };
+        QObject::connect(combo, &TRVKColorComboBoxEX::dropDown, [&] { combo->SetDroppedWidth(100); });
         combo->showPopup();
         QTRY_VERIFY(popup->isVisible());
         QCOMPARE(popup->width(), 194);

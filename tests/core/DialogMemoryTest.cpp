@@ -15,8 +15,8 @@ namespace {
 
 class DialogMemoryTest : public testing::Test {
 protected:
-    std::string ini() const { return dir.filePath(QStringLiteral("hh.ini")).toStdString(); }
-    QTemporaryDir dir;
+    std::string ini() const { return dir_.filePath(QStringLiteral("hh.ini")).toStdString(); }
+    QTemporaryDir dir_;
 };
 
 TEST_F(DialogMemoryTest, WritesTheFolderPartOfTheFile)
@@ -71,7 +71,7 @@ TEST_F(DialogMemoryTest, ReadGivesZeroWhenThereIsNothingToRead)
 
 TEST_F(DialogMemoryTest, FailedSaveIsToldApartFromNothingToWrite)
 {
-    const std::string bad = dir.filePath(QStringLiteral("missing/hh.ini")).toStdString();
+    const std::string bad = dir_.filePath(QStringLiteral("missing/hh.ini")).toStdString();
     const FilesWriteResult r = WriteFilesInteger(3, "FI", bad);
     EXPECT_FALSE(r.Written);
     EXPECT_TRUE(r.Failed());

@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
@@ -25,6 +26,12 @@ struct Shown {
     int x;
     int y;
     TColor color;
+};
+
+// A lens that tells whether anything listens to its signals.
+class MagnifierProbe : public TMagnifier {
+public:
+    using TMagnifier::isSignalConnected;
 };
 
 // The colour the lens must show at (x, y) for a cursor on device pixel d:
@@ -150,7 +157,8 @@ private slots:
         lens->SetSize(85);
         lens->SetZoomFactor(5);
         shown.clear();
-        lens->OnShow = [this](QObject* sender, int x, int y, TColor color) { shown.push_back({sender, x, y, color}); };
+        connect(lens.get(), &TMagnifier::shown, this,
+                [this](int x, int y, TColor color) { shown.push_back({sender(), x, y, color}); });
     }
 
     void cleanup()
@@ -164,14 +172,14 @@ private slots:
 
     void constructorValues()
     {
-        TMagnifier fresh;
+        MagnifierProbe fresh;
         QCOMPARE(fresh.Size(), 65);
         QCOMPARE(fresh.ZoomFactor(), 5);
         QCOMPARE_COLOR(fresh.BorderColor(), clRed);
         QCOMPARE(fresh.Panel(), nullptr);
         QVERIFY(fresh.ShowCrossHair());
         QCOMPARE_COLOR(fresh.OutColor(), 0);
-        QVERIFY(!fresh.OnShow);
+        QVERIFY(!fresh.isSignalConnected(QMetaMethod::fromSignal(&TMagnifier::shown)));
         QVERIFY(!fresh.Active());
     }
 

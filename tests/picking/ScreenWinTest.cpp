@@ -33,17 +33,17 @@ class ScreenWinTest : public QObject {
 private:
     std::unique_ptr<DesktopFixture> fixture;
     std::unique_ptr<TScreenForm> form;
-    std::vector<TColor> colours;  // SelectedColor at every OnSelColorChange
+    std::vector<TColor> colours;  // SelectedColor at every selColorChanged()
     std::vector<QObject*> senders;
     std::vector<KeySeen> keysSeen;
 
     void openForm()
     {
         form = std::make_unique<TScreenForm>();
-        form->OnSelColorChange = [this](QObject* sender) {
-            senders.push_back(sender);
+        connect(form.get(), &TScreenForm::selColorChanged, this, [this] {
+            senders.push_back(sender());
             colours.push_back(form->SelectedColor());
-        };
+        });
         form->OnScreenKeyDown = [this](QObject* sender, int& key, Qt::KeyboardModifiers shift) {
             keysSeen.push_back({sender, key, shift});
         };

@@ -76,11 +76,11 @@ private slots:
         button->setText(QStringLiteral("Click and Pick"));
         colours.clear();
         log.clear();
-        button->OnSelColorChange = [this](QObject* sender) {
-            QCOMPARE(sender, button.get());
+        connect(button.get(), &TmbDeskPickerButton::selColorChanged, this, [this] {
+            QCOMPARE(sender(), button.get());
             colours.push_back(button->SelectedColor());
             log << QStringLiteral("colour");
-        };
+        });
     }
 
     void cleanup()
@@ -103,11 +103,11 @@ private slots:
     {
         button->SetShowScreenHint(true);
         button->SetScreenHintFormat(QString::fromLatin1(MainScreenHintFormat));
-        button->OnClick = [this](QObject* sender) {
-            QCOMPARE(sender, button.get());
+        connect(button.get(), &TmbDeskPickerButton::aboutToPick, this, [this] {
+            QCOMPARE(sender(), button.get());
             QCOMPARE(button->ScreenForm(), nullptr);
             log << QStringLiteral("click");
-        };
+        });
         const QPointF first = fixture->blockPoint(0);
         const QPointF last = fixture->patternPoint(2, 1);
         pickWith([&](TScreenForm* form) {
@@ -184,9 +184,9 @@ private slots:
         QCOMPARE(keys, (QList<int>{Qt::Key_Shift, Qt::Key_Escape}));
     }
 
-    void unassignedEventsStillTakeTheColour()
+    void unconnectedEventsStillTakeTheColour()
     {
-        button->OnSelColorChange = nullptr;
+        QObject::disconnect(button.get(), &TmbDeskPickerButton::selColorChanged, nullptr, nullptr);
         const QPointF at = fixture->blockPoint(2);
         QCursor::setPos(at.toPoint());
         pickWith([](TScreenForm* form) { QTest::keyClick(form, Qt::Key_Return); });

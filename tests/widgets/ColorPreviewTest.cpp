@@ -16,7 +16,7 @@ private slots:
     {
         TmbColorPreview relay;
         int changes = 0;
-        relay.OnColorChange = [&] { ++changes; };
+        QObject::connect(&relay, &TmbColorPreview::colorChanged, [&] { ++changes; });
         QCOMPARE_COLOR(relay.Color(), clWhite);
         relay.SetColor(clWhite);
         QCOMPARE(changes, 0);
@@ -26,7 +26,7 @@ private slots:
     {
         TmbColorPreview relay;
         std::vector<TColor> seen;
-        relay.OnColorChange = [&] { seen.push_back(relay.Color()); };
+        QObject::connect(&relay, &TmbColorPreview::colorChanged, [&] { seen.push_back(relay.Color()); });
 
         relay.SetColor(0x1313E8);
         relay.SetColor(0x1313E8);
@@ -45,10 +45,10 @@ private slots:
     {
         TmbColorPreview relay;
         int changes = 0;
-        relay.OnColorChange = [&] {
+        QObject::connect(&relay, &TmbColorPreview::colorChanged, [&] {
             ++changes;
             relay.SetColor(relay.Color());
-        };
+        });
         relay.SetColor(clBlack);
         QCOMPARE(changes, 1);
     }

@@ -39,7 +39,7 @@ std::unique_ptr<Slider> MakeSlider()
     return slider;
 }
 
-// Counts the OnChange calls of a slider and what the slider held at each.
+// Counts the changed() signals of a slider and what the slider held at each.
 struct ChangeLog {
     std::vector<int> seen;
     int count() const { return static_cast<int>(seen.size()); }
@@ -123,7 +123,7 @@ private slots:
         QFETCH(int, which);
         ByteSlider b = MakeByteSlider(which);
         ChangeLog log;
-        b.slider->OnChange = [&] { log.seen.push_back(b.get()); };
+        QObject::connect(b.slider.get(), &ColorSlider::changed, [&] { log.seen.push_back(b.get()); });
 
         b.set(100);
         b.set(100);
@@ -133,7 +133,7 @@ private slots:
         b.set(0);
         b.set(1);
 
-        // The handler ran once per real change and saw the new value.
+        // The receiver ran once per real change and saw the new value.
         QCOMPARE(log.seen, (std::vector<int>{100, 255, 0, 1}));
         QCOMPARE(b.get(), 1);
     }
@@ -142,10 +142,10 @@ private slots:
     {
         TRColorPicker red;
         int calls = 0;
-        red.OnChange = [&] {
+        QObject::connect(&red, &ColorSlider::changed, [&] {
             ++calls;
             red.SetRed(red.Red());
-        };
+        });
         red.SetRed(42);
         QCOMPARE(calls, 1);
         QCOMPARE(red.Red(), 42);
@@ -155,7 +155,7 @@ private slots:
     {
         THColorPicker hue;
         std::vector<double> seen;
-        hue.OnChange = [&] { seen.push_back(hue.RelHue()); };
+        QObject::connect(&hue, &ColorSlider::changed, [&] { seen.push_back(hue.RelHue()); });
 
         hue.SetHue(180);
         QCOMPARE(hue.RelHue(), 0.5);
@@ -213,8 +213,8 @@ private slots:
         TLVColorPicker val;
         ChangeLog satLog;
         ChangeLog valLog;
-        sat.OnChange = [&] { satLog.seen.push_back(sat.Saturation()); };
-        val.OnChange = [&] { valLog.seen.push_back(val.Value()); };
+        QObject::connect(&sat, &ColorSlider::changed, [&] { satLog.seen.push_back(sat.Saturation()); });
+        QObject::connect(&val, &ColorSlider::changed, [&] { valLog.seen.push_back(val.Value()); });
 
         sat.SetSaturation(200);
         sat.SetSaturation(200);
@@ -236,8 +236,8 @@ private slots:
         val->SetValue(128);
         ChangeLog satLog;
         ChangeLog valLog;
-        sat->OnChange = [&] { satLog.seen.push_back(sat->Hue()); };
-        val->OnChange = [&] { valLog.seen.push_back(val->Hue()); };
+        QObject::connect(sat.get(), &ColorSlider::changed, [&] { satLog.seen.push_back(sat->Hue()); });
+        QObject::connect(val.get(), &ColorSlider::changed, [&] { valLog.seen.push_back(val->Hue()); });
 
         // Full saturation and value sit at the right end: hue 0 is red there.
         QCOMPARE_COLOR(PixelAt(*sat, RampRight, RampMiddleY), 0x0000FF);
@@ -347,18 +347,18 @@ private slots:
         }
     }
 
-    void mouseDragsChangeTheValueAndReleaseRunsOnMouseUp()
+    void mouseDragsChangeTheValueAndReleaseEmitsMouseReleased()
     {
         auto hue = MakeSlider<THColorPicker>();
         hue->show();
         QVERIFY(QTest::qWaitForWindowExposed(hue.get()));
         ChangeLog log;
         int mouseUps = 0;
-        hue->OnChange = [&] { log.seen.push_back(hue->Hue()); };
-        hue->OnMouseUp = [&] {
+        QObject::connect(hue.get(), &ColorSlider::changed, [&] { log.seen.push_back(hue->Hue()); });
+        QObject::connect(hue.get(), &FractionSlider::mouseReleased, [&] {
             ++mouseUps;
             QCOMPARE(hue->isSliderDown(), false);
-        };
+        });
 
         const int y = RampMiddleY;
         QTest::mousePress(hue.get(), Qt::LeftButton, {}, QPoint(RampLeft + 100, y));
@@ -388,7 +388,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         int mouseUps = 0;
-        sat->OnMouseUp = [&] { ++mouseUps; };
+        QObject::connect(sat, &FractionSlider::mouseReleased, [&] { ++mouseUps; });
 
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
             QTest::mouseClick(form.windowHandle(), button, {}, QPoint(10 + RampRight, 10 + RampMiddleY));
@@ -404,8 +404,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(val.get()));
         int changes = 0;
         int mouseUps = 0;
-        val->OnChange = [&] { ++changes; };
-        val->OnMouseUp = [&] { ++mouseUps; };
+        QObject::connect(val.get(), &ColorSlider::changed, [&] { ++changes; });
+        QObject::connect(val.get(), &FractionSlider::mouseReleased, [&] { ++mouseUps; });
         QTest::mouseClick(val.get(), Qt::LeftButton, {}, QPoint(RampRight, RampMiddleY));
         QCOMPARE(val->Value(), 255);
         QCOMPARE(changes, 1);
@@ -418,8 +418,8 @@ private slots:
         auto sat = MakeSlider<TSColorPicker>();
         int greenChanges = 0;
         int satChanges = 0;
-        green->OnChange = [&] { ++greenChanges; };
-        sat->OnChange = [&] { ++satChanges; };
+        QObject::connect(green.get(), &ColorSlider::changed, [&] { ++greenChanges; });
+        QObject::connect(sat.get(), &ColorSlider::changed, [&] { ++satChanges; });
 
         green->SetGreen(10);
         QTest::keyClick(green.get(), Qt::Key_Right);

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -75,6 +77,21 @@ private slots:
                 captionPixels += RGBToColor(qRed(p), qGreen(p), qBlue(p)) == caption;
             }
         QVERIFY2(captionPixels >= 3, qPrintable(QString::number(captionPixels)));
+    }
+
+    void aNewColourIsAnnouncedOnceAndAnEqualOneNot()
+    {
+        TColorSpeedButton button;
+        std::vector<TColor> seen;
+        connect(&button, &TColorSpeedButton::colorChanged, this, [&] { seen.push_back(button.Color()); });
+        button.SetColor(clBtnFace);  // its colour from the start
+        button.SetColor(0x1313E8);
+        button.SetColor(0x1313E8);
+        QVERIFY(button.setProperty("color", QVariant::fromValue<TColor>(0x0088FF)));
+        button.setProperty("color", QVariant::fromValue<TColor>(0x0088FF));
+        button.SetColor(clNone);
+        QCOMPARE(seen, (std::vector<TColor>{0x1313E8, 0x0088FF, clNone}));
+        QCOMPARE(button.property("color").value<TColor>(), clNone);
     }
 
     void pressingDarkensTheFace()

@@ -1,5 +1,5 @@
-// The form stand-in: its show and close-query handlers, and its notice of
-// destruction.
+// The form stand-in: its show notice, its close-query handler, and its
+// notice of destruction.
 #include "widgets/Form.h"
 
 #include "desktop/HintWindow.h"
@@ -32,12 +32,12 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(&hint)->text(QAccessible::Name), QStringLiteral("Hint"));
     }
 
-    void everyShowByTheProgramCallsOnShow()
+    void everyShowByTheProgramIsAnnounced()
     {
         TForm form;
         form.setAccessibleName(QStringLiteral("form"));
         QList<QObject*> senders;
-        form.OnShow = [&](QObject* sender) { senders << sender; };
+        connect(&form, &TForm::shown, this, [&] { senders << sender(); });
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.hide();
@@ -77,9 +77,9 @@ private slots:
     void destructionIsAnnouncedWhileTheHandlersStillExist()
     {
         auto* form = new TForm;
-        form->OnShow = [](QObject*) {};
+        form->OnCloseQuery = [](QObject*, bool&) {};
         bool handlerThere = false;
-        QObject::connect(form, &TForm::destroying, [&] { handlerThere = static_cast<bool>(form->OnShow); });
+        QObject::connect(form, &TForm::destroying, [&] { handlerThere = static_cast<bool>(form->OnCloseQuery); });
         delete form;
         QVERIFY(handlerThere);
     }

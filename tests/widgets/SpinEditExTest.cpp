@@ -90,11 +90,11 @@ private slots:
         QCOMPARE(edit.Value(), 50);
     }
 
-    void programChangesRunOnChangeOnlyOnARealChange()
+    void programChangesEmitChangedOnlyOnARealChange()
     {
         auto edit = MakeHueEdit();
         QStringList seen;
-        edit->OnChange = [&] { seen << edit->Text(); };
+        QObject::connect(edit.get(), &TSpinEditEx::changed, [&] { seen << edit->Text(); });
 
         edit->SetValue(200);
         edit->SetValue(200);
@@ -107,13 +107,13 @@ private slots:
         QCOMPARE(seen, (QStringList{"200", "360", "0", "", "0"}));
     }
 
-    void typingRunsOnChangeForEveryCharacterAndTakesOnlyNumbers()
+    void typingEmitsChangedForEveryCharacterAndTakesOnlyNumbers()
     {
         auto edit = MakeHueEdit();
         ShowFocused(*edit);
         edit->selectAll();
         QStringList seen;
-        edit->OnChange = [&] { seen << edit->Text(); };
+        QObject::connect(edit.get(), &TSpinEditEx::changed, [&] { seen << edit->Text(); });
 
         QTest::keyClicks(edit.get(), QStringLiteral("1x2"));
         QCOMPARE(edit->Text(), QStringLiteral("12"));
@@ -121,19 +121,19 @@ private slots:
         QCOMPARE(seen, (QStringList{"1", "12", "1"}));
     }
 
-    void aLimitSetFromOnChangeWhileTypingWins()
+    void aLimitSetOnChangedWhileTypingWins()
     {
         // The main window's hue edit: a typed 360 is set back to 359 from
-        // inside the edit's own change handler.
+        // inside a receiver of the edit's change signal.
         auto edit = MakeHueEdit();
         ShowFocused(*edit);
         edit->SetText(QString());
         QStringList seen;
-        edit->OnChange = [&] {
+        QObject::connect(edit.get(), &TSpinEditEx::changed, [&] {
             seen << edit->Text();
             if (edit->Value() == 360)
                 edit->SetText(QStringLiteral("359"));
-        };
+        });
 
         QTest::keyClicks(edit.get(), QStringLiteral("360"));
         QCOMPARE(edit->Text(), QStringLiteral("359"));
@@ -147,16 +147,16 @@ private slots:
         QCOMPARE(edit->Text(), QStringLiteral("350"));
     }
 
-    void aLimitSetFromOnChangeKeepsTheCursorWhereTheUserTyped()
+    void aLimitSetOnChangedKeepsTheCursorWhereTheUserTyped()
     {
         auto edit = MakeHueEdit();
         ShowFocused(*edit);
         edit->SetText(QStringLiteral("30"));
         edit->setCursorPosition(1);
-        edit->OnChange = [&] {
+        QObject::connect(edit.get(), &TSpinEditEx::changed, [&] {
             if (edit->Text() == QStringLiteral("360"))
                 edit->SetText(QStringLiteral("359"));
-        };
+        });
         QTest::keyClicks(edit.get(), QStringLiteral("6"));
         QCOMPARE(edit->Text(), QStringLiteral("359"));
         QCOMPARE(edit->cursorPosition(), 2);
@@ -170,7 +170,7 @@ private slots:
         edit.setRange(0, 255);
         edit.SetValue(254);
         QStringList seen;
-        edit.OnChange = [&] { seen << edit.Text(); };
+        QObject::connect(&edit, &TSpinEditEx::changed, [&] { seen << edit.Text(); });
 
         QTest::keyClick(&edit, Qt::Key_Up);
         QTest::keyClick(&edit, Qt::Key_Up);  // at the limit: nothing
@@ -187,14 +187,14 @@ private slots:
         QCOMPARE(seen, (QStringList{"255", "254", "900", "254", "", "1"}));
     }
 
-    void keyReleasesRunOnKeyUpOncePerKey()
+    void keyReleasesAreReportedOncePerKey()
     {
         auto edit = MakeHueEdit();
         QList<int> keys;
-        edit->OnKeyUp = [&](int key) {
+        QObject::connect(edit.get(), &TSpinEditEx::keyReleased, [&](int key) {
             keys << key;
             QCOMPARE(edit->Text(), QStringLiteral("05"));  // the key's effect is already in
-        };
+        });
         edit->SetText(QStringLiteral("0"));
         edit->end(false);
         QTest::keyClick(edit.get(), Qt::Key_5);

@@ -1,0 +1,120 @@
+#include "core/MainUnit.h"
+
+#include "core/Catalogues.h"
+#include "core/Startup.h"
+#include "support/MyIniFiles.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <vector>
+
+namespace {
+
+// The registered units, oldest first.
+std::vector<TMainUnit*>& LiveUnits()
+{
+    static std::vector<TMainUnit*> units;
+    return units;
+}
+
+// The main window's size at start, frame included.
+constexpr int StartWidth = 380;
+constexpr int StartHeight = 387;
+
+} // namespace
+
+TMainUnit& MainUnit()
+{
+    if (LiveUnits().empty())
+        qFatal("MainUnit() needs a main form, and none exists");
+    return *LiveUnits().back();
+}
+
+TMainUnitRegistration::TMainUnitRegistration(TMainUnit& unit)
+    : registered_(&unit)
+{
+    LiveUnits().push_back(registered_);
+}
+
+TMainUnitRegistration::~TMainUnitRegistration()
+{
+    std::erase(LiveUnits(), registered_);
+}
+
+TStartEnvironment TStartEnvironment::OfThisProcess()
+{
+    TStartEnvironment environment;
+    environment.ExecutableFile = QCoreApplication::applicationFilePath().toStdString();
+    environment.UserConfigHome =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+    environment.Sleep = [](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); };
+    return environment;
+}
+
+std::string StartMainUnit(TMainUnit& unit, const TStartEnvironment& environment)
+{
+    unit.NameSeparator = ",";
+    unit.ValueSeparator = " ";
+    unit.StartHeight = StartHeight;
+    unit.StartWidth = StartWidth;
+    const TProgramLocation location = ProgramLocationOf(environment.ExecutableFile);
+    unit.ConfigDir = location.ExeFolder;
+    unit.PortableIniName = location.PortableIniName;
+    unit.Portable = ReadPortableFlag(unit.PortableIniName);
+    return SetupConfigPaths(unit, environment);
+}
+
+std::string SetupConfigPaths(TMainUnit& unit, const TStartEnvironment& environment)
+{
+    const TConfigPaths paths = ConfigPathsFor(unit.ConfigDir, ProgramLocationOf(environment.ExecutableFile).ApplicationName,
+                                              environment.UserConfigHome, unit.Portable);
+    unit.ConfigDir = paths.ConfigDir;
+    unit.ProgramDir = paths.ProgramDir;
+    unit.IniFileName = paths.IniFileName;
+    CreateSettingsFolder(paths, unit.Portable);
+    if (unit.Portable)
+        WritePortableFlagAtStart(unit.PortableIniName, unit.Portable);
+    return paths.Caption;
+}
+
+void TakeStoredOptions(TMainUnit& unit, const TMainSettings& stored)
+{
+    unit.lOnTop = stored.lOnTop;
+    unit.BigSmall = stored.BigSmall;
+    unit.ShowColorNames = stored.ShowColorNames;
+    unit.lAuto = stored.lAuto;
+    unit.ShowTitleBar = stored.ShowTitleBar;
+    unit.lEscapeButton = stored.lEscapeButton;
+}
+
+void PutOptions(const TMainUnit& unit, TMainSettings& settings)
+{
+    settings.ColorListFile = unit.ColorListFile();
+    settings.lOnTop = unit.lOnTop;
+    settings.BigSmall = unit.BigSmall;
+    settings.ShowColorNames = unit.ShowColorNames;
+    settings.lAuto = unit.lAuto;
+    settings.ShowTitleBar = unit.ShowTitleBar;
+    settings.lEscapeButton = unit.lEscapeButton;
+}
+
+TStartList StartListOf(const TIniFile& ini, const TMainUnit& unit)
+{
+    const std::string builtIn = unit.ConfigDir + std::string(ColorsFileName);
+    const std::string stored = ReadStoredListFile(ini, unit.CurrentList.IsOpen() ? unit.ColorListFile() : builtIn);
+    if (platform::fileExists(stored)) // byte for byte, as the open reads it
+        return {stored, true};
+    return {builtIn, false};
+}
+
+void FinishMainUnit(const TMainUnit& unit, const TMainSettings& settings, const TStartEnvironment& environment)
+{
+    {
+        TIniFile ini(unit.IniFileName);
+        WriteMainSettings(ini, settings);
+    }
+    environment.Sleep(SettleMilliseconds);
+    WritePortableFlagAtExit(unit.PortableIniName, unit.Portable);
+}

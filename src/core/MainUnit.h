@@ -1,0 +1,99 @@
+#pragma once
+
+// The main window's unit state without widgets: the program's paths, the
+// option flags, the separators and the current colour list, with the
+// start-up and shut-down steps that set and store it.
+
+#include "base/TextFile.h"
+#include "core/CurrentColorList.h"
+#include "core/MainSettings.h"
+
+class TIniFile;
+
+#include <functional>
+#include <string>
+
+// The wait after a catalogue that start-up writes and then opens, and
+// between the two files written at shut-down.
+inline constexpr int SettleMilliseconds = 500;
+
+// State of the main window's unit that other windows read. The main form
+// owns it and lives for the whole run; its start-up sets all of it.
+struct TMainUnit {
+    std::string ConfigDir;        // folder of the settings and the catalogues, ends with "/"
+    std::string IniFileName;      // the settings file
+    std::string PortableIniName;  // the portable marker beside the executable
+    std::string ProgramDir;       // the executable's folder, portable mode only
+    bool Portable = false;
+    TCurrentColorList CurrentList;  // the open colour list: its file and its lines
+    std::string CatalogueFileName;  // each catalogue while start-up tests it
+    int StartWidth = 0;
+    int StartHeight = 0;
+    std::string NameSeparator;
+    std::string ValueSeparator;
+    bool lOnTop = false;
+    bool BigSmall = false;
+    bool lAuto = false;  // the colour text goes to the clipboard after every change
+    bool ShowColorNames = false;
+    bool lEscapeButton = false;
+    bool ShowTitleBar = false;
+
+    // The current list's file ("[none]" before any list) and its lines, as
+    // CurrentList holds them.
+    const std::string& ColorListFile() const { return CurrentList.FileName(); }
+    const platform::TextDocument& CurrentColorList() const { return CurrentList.Document(); }
+};
+
+// The unit of the main form that exists (the one registered last, should a
+// test hold two forms); one must be registered.
+TMainUnit& MainUnit();
+
+// Makes a unit the one MainUnit() finds for the registration's lifetime.
+class TMainUnitRegistration {
+public:
+    explicit TMainUnitRegistration(TMainUnit& unit);
+    ~TMainUnitRegistration();
+    TMainUnitRegistration(const TMainUnitRegistration&) = delete;
+    TMainUnitRegistration& operator=(const TMainUnitRegistration&) = delete;
+
+private:
+    TMainUnit* registered_;
+};
+
+// What the start-up needs to know of the running program.
+struct TStartEnvironment {
+    std::string ExecutableFile;  // full path of the running program
+    std::string UserConfigHome;  // the user's configuration folder (XDG_CONFIG_HOME)
+    // Blocks the GUI thread, as the start-up and shut-down waits do.
+    std::function<void(int milliseconds)> Sleep;
+
+    static TStartEnvironment OfThisProcess();
+};
+
+// The first steps of start-up: the separators, the start size, where the
+// program runs from and whether it is portable, then the paths of
+// SetupConfigPaths. Returns the window's caption.
+std::string StartMainUnit(TMainUnit& unit, const TStartEnvironment& environment);
+
+// Chooses the settings folder and file, makes the folder, and records the
+// portable flag when portable. A folder or marker that cannot be written
+// leaves the paths in use all the same: the saves of this run fail quietly.
+// Returns the window's caption.
+std::string SetupConfigPaths(TMainUnit& unit, const TStartEnvironment& environment);
+
+// The unit's option flags as stored, and back.
+void TakeStoredOptions(TMainUnit& unit, const TMainSettings& stored);
+void PutOptions(const TMainUnit& unit, TMainSettings& settings);
+
+// The list start-up opens: the stored list when its file exists, else the
+// built-in "colors.txt" of the configuration folder.
+struct TStartList {
+    std::string FileName;
+    bool Stored = false;  // the stored list, whose stored position applies
+};
+TStartList StartListOf(const TIniFile& ini, const TMainUnit& unit);
+
+// The last steps of shut-down: writes settings to the settings file, waits,
+// and records the portable flag. A folder the program may not write to
+// fails quietly: the run ends normally.
+void FinishMainUnit(const TMainUnit& unit, const TMainSettings& settings, const TStartEnvironment& environment);

@@ -1,0 +1,172 @@
+#include "mainwindow/ColorListStrip.h"
+
+#include "controls/rvkColorComboBoxEX.h"
+#include "core/ColorLists.h"
+#include "core/DialogMemory.h"
+#include "core/MainUnit.h"
+#include "core/Startup.h"
+#include "core/TextWidthBound.h"
+#include "desktop/Dialogs.h"
+#include "desktop/FileDialogs.h"
+
+#include <QFileInfo>
+
+#include <exception>
+#include <vector>
+
+TColorListStrip::TColorListStrip(TRVKColorComboBoxEX& combo, TMainUnit& unit, QObject* parent)
+    : QObject(parent)
+    , combo_(combo)
+    , unit_(unit)
+{
+}
+
+void TColorListStrip::ShowListInTitle(const QString& fileName, int entries)
+{
+    const QString title = QString::fromUtf8(unit_.Portable ? PortableWindowTitle : WindowTitle);
+    if (fileName.isEmpty())
+        emit titleChanged(title);
+    else
+        emit titleChanged(title + QStringLiteral(" - ") + fileName + QStringLiteral(" - ") + QString::number(entries));
+}
+
+void TColorListStrip::Open(const std::string& fileName, TRVKColorComboBoxEX& combo, TCurrentColorList& list)
+{
+    const TCurrentColorList previousList = list;
+    const ColorListLoad load = list.Open(fileName, unit_.NameSeparator);
+    if (load.outcome == ColorListLoad::Outcome::NotAColorList)
+        platform::showMessage(QStringLiteral("Cannot open this file because it is not a Color List file."));
+    if (load.outcome != ColorListLoad::Outcome::Opened) {
+        ShowListInTitle({}, 0);
+        return;
+    }
+
+    const std::vector<std::string> previousRows = combo.ColorList();
+    const int previousIndex = combo.ItemIndex();
+    try {
+        combo.Clear();
+        combo.SetColorList(list.Lines());
+        combo.SetItemIndex(0);
+        combo.update();
+        ShowListInTitle(QFileInfo(QString::fromStdString(fileName)).fileName(),
+                        static_cast<int>(combo.ColorList().size()));
+    } catch (const std::exception&) {
+        list = previousList;
+        combo.SetColorList(previousRows);
+        combo.SetItemIndex(previousIndex);
+        platform::dialogs().messageBox(QStringLiteral("er is ergens iets fout gegaan"), {},
+                                       platform::MsgIcon::None, platform::MsgButtons::Ok);
+    }
+}
+
+void TColorListStrip::OpenWithDialog()
+{
+    platform::FileDialogRequest request;
+    request.initialDir = QString::fromStdString(unit_.ConfigDir);
+    request.filterIndex = ReadFilesInteger("FI", unit_.IniFileName);
+    const std::optional<platform::FileDialogAnswer> answer = platform::dialogs().openFile(request);
+    if (!answer)
+        return;
+    const std::string fileName = answer->fileName.toStdString();
+    // The dialog memory is a convenience: when the settings file cannot be
+    // written the user hears why, and the chosen list still opens.
+    const FilesWriteResult folder = WriteFilesPath(fileName, "LOP", unit_.IniFileName);
+    const FilesWriteResult filter = WriteFilesInteger(answer->filterIndex, "FI", unit_.IniFileName);
+    if (folder.Failed())
+        platform::dialogs().showError(QString::fromStdString(folder.ErrorText));
+    else if (filter.Failed())
+        platform::dialogs().showError(QString::fromStdString(filter.ErrorText));
+    Open(fileName, combo_, unit_.CurrentList);
+    ShowNameHint();
+}
+
+void TColorListStrip::OpenDropped(const QStringList& fileNames)
+{
+    if (fileNames.isEmpty())
+        return;
+    const std::string fileName = fileNames.first().toStdString();
+    if (IsExcludedFromDrop(fileName))
+        return;
+    Open(fileName, combo_, unit_.CurrentList);
+}
+
+std::optional<TColor> TColorListStrip::ColorAt(int index) const
+{
+    const std::vector<std::string>& lines = combo_.ColorList();
+    if (index < 0 || index >= static_cast<int>(lines.size()))
+        return std::nullopt;
+    return EntryColor(lines[static_cast<std::size_t>(index)], unit_.NameSeparator, unit_.ValueSeparator);
+}
+
+void TColorListStrip::ShowNameHint()
+{
+    const std::vector<std::string>& lines = unit_.CurrentList.Lines();
+    const int index = combo_.ItemIndex();
+    const bool valid = index >= 0 && index < static_cast<int>(lines.size());
+    combo_.setToolTip(valid ? QString::fromStdString(EntryName(lines[static_cast<std::size_t>(index)],
+                                                               unit_.NameSeparator))
+                            : QString());
+}
+
+bool TColorListStrip::SaveAndReopen()
+{
+    TCurrentColorList& list = unit_.CurrentList;
+    if (const std::optional<std::string> error = list.SaveOrRollBack()) {
+        platform::dialogs().showError(QString::fromStdString(*error));
+        return false;
+    }
+    Open(list.FileName(), combo_, list);
+    return true;
+}
+
+void TColorListStrip::AddColor(TColor color)
+{
+    if (!unit_.CurrentList.IsOpen())
+        return;
+    const std::optional<QString> name =
+        platform::dialogs().inputQuery(QStringLiteral("HueHarvester"), QStringLiteral("Color Name"), QString());
+    if (!name)
+        return;
+    unit_.CurrentList.AddFirst(ColorEntryText(name->toStdString(), color, unit_.NameSeparator, unit_.ValueSeparator));
+    SaveAndReopen();
+}
+
+void TColorListStrip::DeleteSelected()
+{
+    TCurrentColorList& list = unit_.CurrentList;
+    if (!list.IsOpen())
+        return;
+    const std::vector<std::string>& lines = list.Lines();
+    const int index = combo_.ItemIndex();
+    if (index < 0 || index >= static_cast<int>(lines.size()))
+        return;
+    const std::string name = EntryName(lines[static_cast<std::size_t>(index)], unit_.NameSeparator);
+    if (lines.size() == 1) {
+        platform::showMessage(QStringLiteral("The last Color in the List may not be removed."));
+        return;
+    }
+    const platform::MsgResult answer = platform::dialogs().messageBox(
+        QStringLiteral("Are You Sure to delete Color \r") + QString::fromStdString(name), {},
+        platform::MsgIcon::Question, platform::MsgButtons::YesNo);
+    if (answer != platform::MsgResult::Yes)
+        return;
+    list.Delete(static_cast<std::size_t>(index));
+    SaveAndReopen();
+}
+
+void TColorListStrip::FitDropDownWidth()
+{
+    // The combo measures its rows once per list, and only those that can widen it.
+    combo_.SetDroppedWidth(DropDownListWidth(combo_.width(), combo_.RectWidth(), combo_.RowTextWidths()));
+}
+
+bool TColorListStrip::WriteCatalogue(const std::string& fileName, std::span<const CatalogueEntry> catalogue)
+{
+    const TStartupResult saved = WriteCatalogueFile(fileName, catalogue, unit_.NameSeparator, unit_.ValueSeparator);
+    if (!saved.ok) {
+        platform::dialogs().showError(QStringLiteral("The built-in color list %1 could not be written: %2")
+                                          .arg(QString::fromStdString(fileName), QString::fromStdString(saved.errorText)));
+        return false;
+    }
+    return true;
+}

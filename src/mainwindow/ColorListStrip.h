@@ -1,0 +1,65 @@
+#pragma once
+
+// The list strip of the main window: the colour combo showing the open
+// colour list, and the commands that open a list, add the current colour to
+// it, delete an entry and write the built-in catalogues. The form keeps the
+// colour cascade; the strip tells it the list's part of the window title.
+
+#include "colour/ColorValue.h"
+#include "core/Catalogues.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <string>
+
+class TCurrentColorList;
+class TRVKColorComboBoxEX;
+struct TMainUnit;
+
+class TColorListStrip : public QObject {
+    Q_OBJECT
+
+public:
+    TColorListStrip(TRVKColorComboBoxEX& combo, TMainUnit& unit, QObject* parent = nullptr);
+
+    // Makes the file the list the combo shows, all or nothing: after a
+    // refused or failed take-over the combo, the list and its file name are
+    // what they were, so no later save writes one file's lines over another.
+    void Open(const std::string& fileName, TRVKColorComboBoxEX& combo, TCurrentColorList& list);
+    // Asks for a list file and opens it, remembering the dialog's folder and filter.
+    void OpenWithDialog();
+    // The first of the files, unless it is of a kind that is never a list.
+    void OpenDropped(const QStringList& fileNames);
+
+    // The colour of the combo's row; nothing outside the rows or when the
+    // row gives no colour.
+    std::optional<TColor> ColorAt(int index) const;
+    // The selected entry's name as the combo's hint.
+    void ShowNameHint();
+    // Asks for a name and adds the colour as the list's first entry.
+    void AddColor(TColor color);
+    // Deletes the selected entry once the user confirms; never the last one.
+    void DeleteSelected();
+    // Widens the drop-down list to its widest row.
+    void FitDropDownWidth();
+
+    // Writes a built-in catalogue; a file that cannot be written is
+    // reported: false.
+    bool WriteCatalogue(const std::string& fileName, std::span<const CatalogueEntry> catalogue);
+
+signals:
+    // The window title with the open list's file and its number of entries.
+    void titleChanged(const QString& title);
+
+private:
+    void ShowListInTitle(const QString& fileName, int entries);
+    // Saves the list and reopens it. When the file could not be written its
+    // edits are taken back and the error is reported: false.
+    bool SaveAndReopen();
+
+    TRVKColorComboBoxEX& combo_;
+    TMainUnit& unit_;
+};

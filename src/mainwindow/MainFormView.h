@@ -1,0 +1,95 @@
+#pragma once
+
+// The main window's view: every control and command of the form, made and
+// laid out in one place. The form derives from it, as from a Designer form
+// class, and wires the commands to its handlers.
+
+#include "core/MainSettings.h"
+
+#include <array>
+
+class QAction;
+class QComboBox;
+class QSpinBox;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class TActiveEdit;
+class TMagnifier;
+class TRVKColorComboBoxEX;
+class TmbDeskPickerButton;
+
+namespace platform {
+class TBColorPicker;
+class TColorSpeedButton;
+class TGColorPicker;
+class THColorPicker;
+class TLVColorPicker;
+class TPanel;
+class TRColorPicker;
+class TSColorPicker;
+class TSpinEditEx;
+class TmbColorPreview;
+} // namespace platform
+
+class TMainFormView {
+public:
+    // Makes the controls as children of form and lays them out; the commands
+    // are actions on form, not yet connected to anything.
+    void SetupView(QWidget* form);
+
+    // Controls, named as the form names them.
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* btnCopy = nullptr;
+    QToolButton* btnPaste = nullptr;
+    QToolButton* btnColorDial1 = nullptr;
+    QWidget* MovePanel = nullptr;
+    platform::TPanel* pNewColor = nullptr;
+    TActiveEdit* EdColor = nullptr;
+    QComboBox* CopyAs = nullptr;
+    platform::TPanel* pColorPick = nullptr;
+    TMagnifier* Magnifier = nullptr;
+    QSpinBox* spZoom = nullptr;
+    QSpinBox* spWidth = nullptr;
+    TmbDeskPickerButton* mbDeskPickerButton1 = nullptr;
+    QToolButton* btnInvertColor = nullptr;
+    platform::TRColorPicker* RedColorPicker = nullptr;
+    platform::TGColorPicker* GreenColorPicker = nullptr;
+    platform::TBColorPicker* BlueColorPicker = nullptr;
+    QSpinBox* spRed = nullptr;
+    QSpinBox* spGreen = nullptr;
+    QSpinBox* spBlue = nullptr;
+    platform::THColorPicker* HueColorPicker = nullptr;
+    platform::TSColorPicker* SatColorPicker = nullptr;
+    platform::TLVColorPicker* LVColorPicker = nullptr;
+    platform::TSpinEditEx* spEditH = nullptr;
+    platform::TSpinEditEx* spEditS = nullptr;
+    platform::TSpinEditEx* spEditV = nullptr;
+    platform::TmbColorPreview* mbColorPreview = nullptr;
+    std::array<platform::TColorSpeedButton*, StackSize> btnStack{};
+    std::array<platform::TPanel*, StackSize> pStack{};
+    QWidget* Panel2 = nullptr;
+    TRVKColorComboBoxEX* RVKColorComboBoxEX = nullptr;
+    QToolButton* btnOpenColorList = nullptr;
+    QToolButton* btnGet12Colors = nullptr;
+    QToolButton* btnSaveCurrentColor2List = nullptr;
+    QToolButton* btnDeleteColorfromList = nullptr;
+
+    // The commands of the tool bar, the invert button and the list strip;
+    // each drives its button and carries the button's hint.
+    QAction* actCopy = nullptr;
+    QAction* actPaste = nullptr;
+    QAction* actColorDial1 = nullptr;
+    QAction* actInvertColor = nullptr;
+    QAction* actOpenColorList = nullptr;
+    QAction* actGet12Colors = nullptr;
+    QAction* actSaveCurrentColor2List = nullptr;
+    QAction* actDeleteColorfromList = nullptr;
+
+private:
+    void SetupToolBar(QWidget* form);
+    QWidget* SetupColorArea();
+    QWidget* SetupSliders();
+    QWidget* SetupStack();
+    QWidget* SetupListStrip(QWidget* form);
+};

@@ -1,0 +1,135 @@
+// The main window's unit without widgets: the start-up steps that fill it
+// and the shut-down steps that store it, on real files in a private folder.
+#include "core/MainUnit.h"
+
+#include "FileTestUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct StartCase {
+    const char* what;
+    bool portableMarker;
+    const char* configDir;  // below the private folder, where the executable is
+    const char* iniFileName;
+    const char* caption;
+    bool portable;
+};
+
+std::ostream& operator<<(std::ostream& out, const StartCase& c) { return out << c.what; }
+
+class MainUnitStart : public testing::TestWithParam<StartCase> {};
+
+TEST_P(MainUnitStart, FillsTheUnitAndMakesTheSettingsFolder)
+{
+    const StartCase& c = GetParam();
+    TempFolder folder;
+    if (c.portableMarker)
+        folder.withFile("[options]\r\nportable=1\r\n", "hh_portable.ini");
+    TStartEnvironment environment;
+    environment.ExecutableFile = folder.path("hueharvester");
+    environment.UserConfigHome = folder.path("home");
+
+    TMainUnit unit;
+    const std::string caption = StartMainUnit(unit, environment);
+
+    EXPECT_EQ(caption, c.caption);
+    EXPECT_EQ(unit.Portable, c.portable);
+    EXPECT_EQ(unit.ConfigDir, folder.path(c.configDir));
+    EXPECT_EQ(unit.IniFileName, folder.path(c.iniFileName));
+    EXPECT_EQ(unit.PortableIniName, folder.path("hh_portable.ini"));
+    EXPECT_EQ(unit.NameSeparator, ",");
+    EXPECT_EQ(unit.ValueSeparator, " ");
+    EXPECT_EQ(unit.StartWidth, 380);
+    EXPECT_EQ(unit.StartHeight, 387);
+    EXPECT_TRUE(FileExists(folder.path(c.configDir)));
+    EXPECT_EQ(unit.ColorListFile(), "[none]");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, MainUnitStart,
+    testing::Values(StartCase{"installed", false, "home/hueharvester/", "home/hueharvester/hueharvester.ini",
+                              "HueHarvester 3.4", false},
+                    StartCase{"portable", true, "", "hueharvester.ini", "HueHarvester 3.4 p", true}));
+
+TEST(MainUnitStart, PortableRecordsTheFlagInTheMarker)
+{
+    TempFolder folder;
+    folder.withFile("[options]\r\nportable=1\r\n", "hh_portable.ini");
+    TStartEnvironment environment;
+    environment.ExecutableFile = folder.path("hueharvester");
+    environment.UserConfigHome = folder.path("home");
+    TMainUnit unit;
+    StartMainUnit(unit, environment);
+    EXPECT_EQ(ReadBytes(folder.path("hh_portable.ini")), "[options]\r\nportable=1\r\n");
+    EXPECT_FALSE(FileExists(folder.path("home")));
+}
+
+// Each flag is set against the default of the side it goes to, so a flag
+// that is not carried over shows.
+TEST(MainUnitOptions, GoToTheSettingsAndComeBack)
+{
+    TMainUnit unit;
+    unit.lOnTop = true;
+    unit.BigSmall = false;
+    unit.ShowColorNames = false;
+    unit.lAuto = false;
+    unit.ShowTitleBar = false;
+    unit.lEscapeButton = true;
+    TMainSettings settings;
+    PutOptions(unit, settings);
+    EXPECT_TRUE(settings.lOnTop);
+    EXPECT_FALSE(settings.BigSmall);
+    EXPECT_FALSE(settings.ShowColorNames);
+    EXPECT_FALSE(settings.lAuto);
+    EXPECT_FALSE(settings.ShowTitleBar);
+    EXPECT_TRUE(settings.lEscapeButton);
+    EXPECT_EQ(settings.ColorListFile, "[none]");
+
+    // And back, with every flag on against the unit's own defaults, all off.
+    TMainSettings stored;
+    stored.lOnTop = true;
+    stored.BigSmall = true;
+    stored.ShowColorNames = true;
+    stored.lAuto = true;
+    stored.ShowTitleBar = true;
+    stored.lEscapeButton = true;
+    TMainUnit restored;
+    TakeStoredOptions(restored, stored);
+    EXPECT_TRUE(restored.lOnTop);
+    EXPECT_TRUE(restored.BigSmall);
+    EXPECT_TRUE(restored.ShowColorNames);
+    EXPECT_TRUE(restored.lAuto);
+    EXPECT_TRUE(restored.ShowTitleBar);
+    EXPECT_TRUE(restored.lEscapeButton);
+}
+
+TEST(MainUnitFinish, WritesTheSettingsWaitsAndRecordsTheFlag)
+{
+    TempFolder folder;
+    TMainUnit unit;
+    unit.IniFileName = folder.path("hueharvester.ini");
+    unit.PortableIniName = folder.path("hh_portable.ini");
+    std::vector<std::string> events;
+    TStartEnvironment environment;
+    environment.Sleep = [&](int milliseconds) {
+        events.push_back("sleep " + std::to_string(milliseconds) + ", settings " +
+                         (FileExists(unit.IniFileName) ? "written" : "missing") + ", marker " +
+                         (FileExists(unit.PortableIniName) ? "written" : "missing"));
+    };
+    TMainSettings settings;
+    settings.Zoom = 7;
+
+    FinishMainUnit(unit, settings, environment);
+
+    EXPECT_EQ(events, std::vector<std::string>{"sleep 500, settings written, marker missing"});
+    EXPECT_NE(ReadBytes(unit.IniFileName).find("Zoom=7\r\n"), std::string::npos);
+    EXPECT_EQ(ReadBytes(unit.PortableIniName), "[options]\r\nPortable=0\r\n");
+}
+
+} // namespace
