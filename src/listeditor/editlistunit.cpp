@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDrag>
 #include <QDropEvent>
 #include <QFontDatabase>
 #include <QGraphicsDropShadowEffect>
@@ -31,7 +30,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -51,10 +49,6 @@ constexpr TColor LoadedColor = 0x00FF00;   // lime
 constexpr TColor HeaderColor = 0x00C08000;
 constexpr TColor NameBoxBackground = 0x00E6FFFF;
 constexpr int DefaultTopLeft = 10;
-
-// A row dragged within one of the editor's views carries the view's name,
-// so that a drop on the other view is refused.
-const QString RowMimeType = QStringLiteral("application/x-hueharvester-editlist-row");
 
 const QString EditHeaderPrefix = QStringLiteral("Color List Editor - ");
 const QString AppliedHeaderPrefix = QStringLiteral("Color List Editor  - ");
@@ -105,15 +99,17 @@ QString LinesCount(std::size_t count)
 
 } // namespace
 
-// The editor's list views: a table whose presses, moves, drags, drops and
-// key releases go to the form's handlers. A drag starts by the form's own
-// rules, not Qt's, and carries only the row under the press.
+// The editor's list views: a table whose presses, moves, releases and key
+// releases go to the form's handlers. A drag of a row starts by the form's
+// own rules, not Qt's, and carries only the row under the press. It stays
+// inside the program: the view follows the held button itself until its
+// release, so no drag-and-drop round trip through the desktop is needed to
+// move a row within its own list, and a release over any other widget is
+// no drop.
 class TEditListView final : public QTableView {
 public:
     TEditListView(TEditListForm& form, QWidget* parent) : QTableView(parent), form_(form)
     {
-        setAcceptDrops(true);
-        viewport()->setAcceptDrops(true);
         setDragEnabled(false);
         setDragDropMode(QAbstractItemView::NoDragDrop);
     }
@@ -121,6 +117,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
+        if (dragging_)
+            return;
         QTableView::mousePressEvent(event);
         const QPoint at = event->position().toPoint();
         pressAt_ = at;
@@ -131,6 +129,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override
     {
         const QPoint at = event->position().toPoint();
+        if (dragging_) {
+            viewport()->setCursor(TargetAt(event->globalPosition().toPoint()) ? Qt::DragMoveCursor
+                                                                              : Qt::ForbiddenCursor);
+            return;
+        }
         if (form_.ViewMouseMove(this, event->buttons(), at.x(), at.y()))
             dragArmed_ = true;
         if (dragArmed_ && (event->buttons() & Qt::LeftButton)) {
@@ -138,11 +141,43 @@ protected:
             // desktop's own drag distance is reached.
             if ((at - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
                 dragArmed_ = false;
-                StartDrag();
+                dragging_ = true;
+                viewport()->setCursor(Qt::DragMoveCursor);
             }
             return;
         }
         QTableView::mouseMoveEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        dragArmed_ = false;
+        if (!dragging_ || event->button() != Qt::LeftButton) {
+            if (!dragging_)
+                QTableView::mouseReleaseEvent(event);
+            return;
+        }
+        EndDrag();
+        if (TargetAt(event->globalPosition().toPoint())) {
+            const QPoint at = viewport()->mapFromGlobal(event->globalPosition().toPoint());
+            if (this == form_.ListView)
+                form_.ListViewDragDrop(at.x(), at.y());
+            else
+                form_.ListviewDubbelDragDrop(at.x(), at.y());
+        }
+        if (this == form_.ListView)
+            form_.ListViewEndDrag();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (dragging_ && event->key() == Qt::Key_Escape) {
+            EndDrag();
+            if (this == form_.ListView)
+                form_.ListViewEndDrag();
+            return;
+        }
+        QTableView::keyPressEvent(event);
     }
 
     void keyReleaseEvent(QKeyEvent* event) override
@@ -156,65 +191,41 @@ protected:
             form_.ListviewDubbelKeyUp(event->key(), event->modifiers());
     }
 
-    void dragEnterEvent(QDragEnterEvent* event) override { DragOver(event); }
-    void dragMoveEvent(QDragMoveEvent* event) override { DragOver(event); }
-
-    void dropEvent(QDropEvent* event) override
+    void focusOutEvent(QFocusEvent* event) override
     {
-        if (!Accepts(event)) {
-            event->ignore();
-            return;
+        // A drag ends with the button, or when the view loses the mouse.
+        if (dragging_) {
+            EndDrag();
+            if (this == form_.ListView)
+                form_.ListViewEndDrag();
         }
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-        const QPoint at = event->position().toPoint();
-        if (this == form_.ListView)
-            form_.ListViewDragDrop(at.x(), at.y());
-        else
-            form_.ListviewDubbelDragDrop(at.x(), at.y());
+        QTableView::focusOutEvent(event);
     }
 
 private:
-    bool Accepts(const QDropEvent* event) const
+    // The view under a global point takes the drop when the form's rule
+    // lets it: only the view the drag came from.
+    bool TargetAt(QPoint global) const
     {
-        const QMimeData* data = event->mimeData();
-        return data->hasFormat(RowMimeType)
-               && TEditListForm::ViewDragOver(this, QString::fromUtf8(data->data(RowMimeType)));
+        QWidget* under = QApplication::widgetAt(global);
+        while (under && !qobject_cast<QTableView*>(under))
+            under = under->parentWidget();
+        return under && TEditListForm::ViewDragOver(static_cast<QTableView*>(under), objectName())
+               && viewport()->rect().contains(viewport()->mapFromGlobal(global));
     }
 
-    // Files and foreign drags go on to the form, which takes files.
-    void DragOver(QDragMoveEvent* event)
+    void EndDrag()
     {
-        if (!event->mimeData()->hasFormat(RowMimeType)) {
-            event->ignore();
-            return;
-        }
-        if (Accepts(event)) {
-            event->setDropAction(Qt::MoveAction);
-            event->accept();
-        } else {
-            // Ours, but from the other view: refused here and on the form.
-            event->setDropAction(Qt::IgnoreAction);
-            event->ignore();
-        }
-    }
-
-    void StartDrag()
-    {
-        auto* drag = new QDrag(this);
-        auto* data = new QMimeData;
-        data->setData(RowMimeType, objectName().toUtf8());
-        drag->setMimeData(data);
-        drag->exec(Qt::MoveAction, Qt::MoveAction);
+        dragging_ = false;
+        viewport()->unsetCursor();
         // The release ended the drag, not a selection sweep.
         setState(QAbstractItemView::NoState);
-        if (this == form_.ListView)
-            form_.ListViewEndDrag();
     }
 
     TEditListForm& form_;
     QPoint pressAt_;
     bool dragArmed_ = false;
+    bool dragging_ = false;
 };
 
 TEditListForm::TEditListForm(TListEditorHost& host, QWidget* parent)
