@@ -682,8 +682,6 @@ void TEditListForm::FormActivate()
     }
     // Coming back from the editor's own message box is no return from
     // another window: the operation that asked goes on with the same list.
-    if (ownDialogOpen_)
-        return;
     if (deactivatedByOwnDialog_) {
         deactivatedByOwnDialog_ = false;
         return;
@@ -1144,9 +1142,7 @@ void TEditListForm::ListViewEdited(int row, const QString& text)
 
 void TEditListForm::RenameEntry(const std::string& newName)
 {
-    if (!unit_.HasSelectedEntry())
-        return;
-    // A line without a value part keeps its name.
+    // No entry at SelIndex, or a line without a value part: nothing changes.
     if (RenameLine(unit_.EditList, unit_.SelIndex, newName, host_.NameSeparator()))
         editModel_->LineChanged(unit_.SelIndex);
 }

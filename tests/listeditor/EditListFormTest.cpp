@@ -277,6 +277,73 @@ private slots:
         QVERIFY(host->opened.empty());
     }
 
+    // The editor's own message box takes the activation away and gives it
+    // back; that return is no return from another window.
+    void comingBackFromTheEditorsOwnMessageDoesNotReload_data()
+    {
+        QTest::addColumn<bool>("backWhileOpen");
+        QTest::newRow("back after the box returned") << false;
+        QTest::newRow("back while the box is closing") << true;
+    }
+
+    void comingBackFromTheEditorsOwnMessageDoesNotReload()
+    {
+        QFETCH(bool, backWhileOpen);
+        host->listFile = listFile("A,1 1 1\r\n");
+        create();
+        form->show();
+        form->activateWindow();
+        QTRY_VERIFY(form->isActiveWindow());
+        QCOMPARE(form->Unit().EditList, (Lines{"A,1 1 1"}));
+        QWidget box;
+        struct BoxTakingFocus final : platform::DialogService {
+            QWidget* box = nullptr;
+            QWidget* editor = nullptr;
+            bool backWhileOpen = false;
+            int errors = 0;
+            platform::MsgResult messageBox(const QString&, const QString&, platform::MsgIcon,
+                                           platform::MsgButtons) override
+            {
+                return platform::MsgResult::Ok;
+            }
+            std::optional<QString> inputQuery(const QString&, const QString&, const QString&) override { return {}; }
+            std::optional<platform::FileDialogAnswer> openFile(const platform::FileDialogRequest&) override { return {}; }
+            std::optional<platform::FileDialogAnswer> saveFile(const platform::FileDialogRequest&) override { return {}; }
+            std::optional<TColor> chooseColor(TColor, const QStringList&) override { return {}; }
+            void showError(const QString&) override
+            {
+                ++errors;
+                box->show();
+                box->activateWindow();
+                QTRY_VERIFY(box->isActiveWindow());
+                box->hide();
+                if (backWhileOpen) {
+                    editor->activateWindow();
+                    QTRY_VERIFY(editor->isActiveWindow());
+                }
+            }
+        } service;
+        service.box = &box;
+        service.editor = form.get();
+        service.backWhileOpen = backWhileOpen;
+        platform::setDialogs(&service);
+        ::chmod(host->listFile.c_str(), 0444);
+        form->Unit().EditList = {"Kept,1 1 1"}; // as an operation that asks first would leave it
+        form->BtnOKClick();
+        QCOMPARE(service.errors, 1);
+        platform::setDialogs(dialogs.get());
+        form->activateWindow();
+        QTRY_VERIFY(form->isActiveWindow());
+        QCOMPARE(form->Unit().EditList, (Lines{"Kept,1 1 1"}));
+        // The next return from elsewhere reloads again.
+        box.show();
+        box.activateWindow();
+        QTRY_VERIFY(box.isActiveWindow());
+        form->activateWindow();
+        QTRY_VERIFY(form->isActiveWindow());
+        QCOMPARE(form->Unit().EditList, (Lines{"A,1 1 1"}));
+    }
+
     void pagesShowTheirHeaders()
     {
         openOn("A,1 1 1\r\nB,2 2 2\r\n");
