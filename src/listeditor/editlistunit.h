@@ -142,7 +142,8 @@ public:
     void ViewMouseDown(QTableView* view, Qt::MouseButton Button, int X, int Y);
     // True when the move starts a drag.
     bool ViewMouseMove(QTableView* view, Qt::MouseButtons Held, int X, int Y);
-    // A drag from source may be dropped on target.
+    // A row dragged from the view named sourceName may be dropped on target:
+    // only on the view it came from.
     static bool ViewDragOver(const QTableView* target, const QString& sourceName);
     void ListViewDragDrop(int X, int Y);
     void ListviewDubbelDragDrop(int X, int Y);
@@ -191,8 +192,11 @@ private:
     TListEditorHost& host_;
     TEditListUnit unit_;
     bool changesPending_ = false;
-    bool ownDialogOpen_ = false;           // a message box of the editor is open
-    bool deactivatedByOwnDialog_ = false;  // and took the activation away
+    // A message box the editor asked for is open (its own, or the main
+    // window's while it opens a list for the editor), and it took the
+    // activation away: the activation's return is no return from elsewhere.
+    bool ownDialogOpen_ = false;
+    bool deactivatedByOwnDialog_ = false;
     TEditListModel* editModel_ = nullptr;
     TEditListModel* dupModel_ = nullptr;
 };
