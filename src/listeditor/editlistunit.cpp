@@ -9,7 +9,6 @@
 #include "core/EditListLines.h"
 #include "core/EditListModel.h"
 #include "desktop/Dialogs.h"
-#include "desktop/FileDrops.h"
 #include "listeditor/ListEditorHost.h"
 #include "support/MyIniFiles.h"
 #include "widgets/Panel.h"
@@ -30,12 +29,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -90,6 +91,32 @@ void NameForAccessibility(QWidget* root)
         if (!name.isEmpty())
             widget->setAccessibleName(name);
     }
+}
+
+// A dropped file is only read, never taken: the drop is a copy whatever the
+// source proposes, since a file manager that honours a move would delete the
+// user's file. A drag without a local file first, or whose source cannot
+// copy, is refused. (The main window takes its drops by the same rule.)
+bool AcceptFileDropAsCopy(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+QStringList DroppedLocalFiles(const QDropEvent* event)
+{
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
 }
 
 QString LinesCount(std::size_t count)
@@ -937,19 +964,19 @@ void TEditListForm::changeEvent(QEvent* event)
 
 void TEditListForm::dragEnterEvent(QDragEnterEvent* event)
 {
-    platform::AcceptFileDropAsCopy(event);
+    AcceptFileDropAsCopy(event);
 }
 
 void TEditListForm::dragMoveEvent(QDragMoveEvent* event)
 {
-    platform::AcceptFileDropAsCopy(event);
+    AcceptFileDropAsCopy(event);
 }
 
 void TEditListForm::dropEvent(QDropEvent* event)
 {
-    if (!platform::AcceptFileDropAsCopy(event))
+    if (!AcceptFileDropAsCopy(event))
         return;
-    FormDropFiles(platform::DroppedLocalFiles(event));
+    FormDropFiles(DroppedLocalFiles(event));
 }
 
 // ------------------------------------------------ views, selection, names

@@ -19,7 +19,6 @@
 #include "widgets/ColorSliders.h"
 #include "widgets/ColorSpeedButton.h"
 #include "desktop/Dialogs.h"
-#include "desktop/FileDrops.h"
 #include "widgets/Panel.h"
 #include "base/RuntimeText.h"
 #include "widgets/SpinEditEx.h"
@@ -1175,21 +1174,45 @@ void TMainForm::FormDropFiles(const QStringList& FileNames)
     OpenColorList(fileName, RVKColorComboBoxEX, unit_.CurrentList);
 }
 
+namespace {
+
+// A dropped file is only read, never taken: the drop is a copy whatever the
+// source proposes, since a file manager that honours a move would delete
+// the user's file. A source that cannot copy gets its drop refused.
+bool AcceptAsCopy(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+} // namespace
+
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)
 {
-    platform::AcceptFileDropAsCopy(event);
+    AcceptAsCopy(event);
 }
 
 void TMainForm::dragMoveEvent(QDragMoveEvent* event)
 {
-    platform::AcceptFileDropAsCopy(event);
+    AcceptAsCopy(event);
 }
 
 void TMainForm::dropEvent(QDropEvent* event)
 {
-    if (!platform::AcceptFileDropAsCopy(event))
+    if (!AcceptAsCopy(event))
         return;
-    FormDropFiles(platform::DroppedLocalFiles(event));
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    FormDropFiles(files);
 }
 
 void TMainForm::DropDownWidth()

@@ -27,11 +27,13 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 #include <memory>
 
@@ -601,6 +603,32 @@ private slots:
         } else {
             QCOMPARE(form->Unit().EditList, (Lines{"Old,1 1 1"}));
         }
+    }
+
+    void aDropIsTakenAsACopyOnly()
+    {
+        openOn("Old,1 1 1\r\n");
+        const std::string dropped = listFile("New,2 2 2\r\n", "new.txt");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(dropped))});
+        // A source that can only move the file is refused.
+        QDragEnterEvent moveOnly(QPoint(100, 100), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &moveOnly);
+        QVERIFY(!moveOnly.isAccepted());
+        const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
+        QDragEnterEvent enter(QPoint(100, 100), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(enter.proposedAction(), Qt::MoveAction);
+        QApplication::sendEvent(form.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QVERIFY(host->opened.empty());
+        QDropEvent copy(QPointF(100, 100), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(form.get(), &copy);
+        QVERIFY(copy.isAccepted());
+        QCOMPARE(copy.dropAction(), Qt::CopyAction);
+        QCOMPARE(host->opened, (std::vector<std::string>{dropped}));
+        QCOMPARE(form->Unit().EditList, (Lines{"New,2 2 2"}));
+        QVERIFY(FileExists(dropped));
     }
 
     void aRefusedDropReloadsTheListStillOpen()
