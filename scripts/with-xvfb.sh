@@ -83,7 +83,10 @@ for m in "${monitors[@]}"; do
   n=$((n + 1))
 done
 if [ "$wm" -eq 1 ]; then
-  openbox --sm-disable --config-file /dev/null >"$workdir/wm.log" 2>&1 &
+  # An empty but valid configuration: openbox's defaults, and no error box
+  # on the screen that could take the focus from the windows under test.
+  printf '<?xml version="1.0"?>\n<openbox_config xmlns="http://openbox.org/3.4/rc"/>\n' >"$workdir/rc.xml"
+  openbox --sm-disable --config-file "$workdir/rc.xml" >"$workdir/wm.log" 2>&1 &
   wm_pid=$!
   # The window manager is ready once it has announced itself on the root window.
   for _ in $(seq 1 200); do

@@ -84,19 +84,25 @@ std::optional<TColor> EntryColor(const std::string& line, const std::string& nam
     return EntryColor(line, nameSeparator, valueSeparator, csv);
 }
 
+std::string QuoteString(const std::string& text, char quote)
+{
+    std::string quoted(1, quote);
+    quoted.reserve(text.size() + 2);
+    for (const char c : text) {
+        quoted += c;
+        if (c == quote)
+            quoted += quote;
+    }
+    return quoted + quote;
+}
+
 std::string QuoteName(const std::string& name, const std::string& nameSeparator)
 {
     const bool needsQuotes = (!nameSeparator.empty() && name.find(nameSeparator) != std::string::npos)
                              || name.find('"') != std::string::npos;
     if (!needsQuotes)
         return name;
-    std::string quoted = "\"";
-    for (const char c : name) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + '"';
+    return QuoteString(name, '"');
 }
 
 std::string QuoteNameIfNeeded(const std::string& name, const std::string& nameSeparator)

@@ -41,6 +41,9 @@ struct ColorEntryParts {
 ColorEntryParts ReadColorEntry(const std::string& line, const std::string& nameSeparator,
                                const std::string& valueSeparator, TNewCSV& splitter);
 
+// The quote character, then the text with every quote character written
+// twice, then the quote character.
+std::string QuoteString(const std::string& text, char quote);
 // The name between double quotes, inner quotes doubled, when it holds the
 // name separator or a quote; otherwise as it stands.
 std::string QuoteName(const std::string& name, const std::string& nameSeparator);

@@ -37,6 +37,7 @@ struct TMainUnit {
     bool ShowColorNames = false;
     bool lEscapeButton = false;
     bool ShowTitleBar = false;
+    bool RowSelect = true;  // whole-row selection in the list editor's views
 
     // The current list's file ("[none]" before any list) and its lines, as
     // CurrentList holds them.

@@ -10,6 +10,7 @@
 #include "desktop/FileDialogs.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <exception>
 #include <vector>
@@ -78,6 +79,7 @@ void TColorListStrip::OpenWithDialog()
         platform::dialogs().showError(QString::fromStdString(filter.ErrorText));
     Open(fileName, combo_, unit_.CurrentList);
     ShowNameHint();
+    emit currentListReplaced();
 }
 
 void TColorListStrip::OpenDropped(const QStringList& fileNames)
@@ -116,6 +118,7 @@ bool TColorListStrip::SaveAndReopen()
         return false;
     }
     Open(list.FileName(), combo_, list);
+    emit currentListReplaced();
     return true;
 }
 
@@ -169,4 +172,45 @@ bool TColorListStrip::WriteCatalogue(const std::string& fileName, std::span<cons
         return false;
     }
     return true;
+}
+
+void TColorListStrip::CreateColorsFile(const std::string& FileName)
+{
+    WriteAndOpenCatalogue(FileName, ColorsCatalogue());
+}
+
+void TColorListStrip::CreateColorsListFile(const std::string& FileName)
+{
+    WriteCatalogue(FileName, ColorsListCatalogue());
+}
+
+void TColorListStrip::CreateHtmlColorListFile(const std::string& FileName)
+{
+    WriteAndOpenCatalogue(FileName, HtmlColorListCatalogue());
+}
+
+void TColorListStrip::WriteAndOpenCatalogue(const std::string& fileName, std::span<const CatalogueEntry> catalogue)
+{
+    if (!WriteCatalogue(fileName, catalogue))
+        return;
+    sleep_(SettleMilliseconds);
+    Open(fileName, combo_, unit_.CurrentList);
+}
+
+void TColorListStrip::OpenCatalogues(const std::function<void(int milliseconds)>& sleep)
+{
+    const QScopedValueRollback keepSleep(sleep_, sleep);
+    const struct {
+        std::string_view name;
+        void (TColorListStrip::*writer)(const std::string&);
+    } catalogues[] = {
+        {ColorsFileName, &TColorListStrip::CreateColorsFile},
+        {ColorsListFileName, &TColorListStrip::CreateColorsListFile},
+        {HtmlColorListFileName, &TColorListStrip::CreateHtmlColorListFile},
+    };
+    for (const auto& catalogue : catalogues) {
+        unit_.CatalogueFileName = unit_.ConfigDir + std::string(catalogue.name);
+        if (!platform::fileExists(unit_.CatalogueFileName))
+            (this->*catalogue.writer)(unit_.CatalogueFileName);
+    }
 }

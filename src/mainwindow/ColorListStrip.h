@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,20 +47,32 @@ public:
     // Widens the drop-down list to its widest row.
     void FitDropDownWidth();
 
-    // Writes a built-in catalogue; a file that cannot be written is
-    // reported: false.
-    bool WriteCatalogue(const std::string& fileName, std::span<const CatalogueEntry> catalogue);
+    // Writes each built-in catalogue that is missing from the configuration
+    // folder; "colors.txt" and "htmlcolorlist.txt" are opened once written,
+    // after a wait of sleep.
+    void OpenCatalogues(const std::function<void(int milliseconds)>& sleep);
+    void CreateColorsFile(const std::string& FileName);
+    void CreateColorsListFile(const std::string& FileName);
+    void CreateHtmlColorListFile(const std::string& FileName);
 
 signals:
     // The window title with the open list's file and its number of entries.
     void titleChanged(const QString& title);
+    // A command of the strip has written the current list's file, or opened
+    // another list through the open dialog, and reopened it.
+    void currentListReplaced();
 
 private:
     void ShowListInTitle(const QString& fileName, int entries);
     // Saves the list and reopens it. When the file could not be written its
     // edits are taken back and the error is reported: false.
     bool SaveAndReopen();
+    // Writes a built-in catalogue; a file that cannot be written is
+    // reported: false.
+    bool WriteCatalogue(const std::string& fileName, std::span<const CatalogueEntry> catalogue);
+    void WriteAndOpenCatalogue(const std::string& fileName, std::span<const CatalogueEntry> catalogue);
 
     TRVKColorComboBoxEX& combo_;
     TMainUnit& unit_;
+    std::function<void(int milliseconds)> sleep_;  // while start-up writes the catalogues
 };

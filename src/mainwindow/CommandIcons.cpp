@@ -137,3 +137,22 @@ QIcon DeleteFromList()
 }
 
 } // namespace CommandIcons
+
+namespace CommandIcons {
+
+QIcon EditList()
+{
+    return ThemeOr("document-edit", [](QPainter& p) {
+        Sheet(p, QRectF(4, 3, 13, 18));
+        p.setPen(QPen(QColor(0x44, 0x44, 0x44), 1.2));
+        for (qreal y : {7.5, 11.0, 14.5})
+            p.drawLine(QPointF(7, y), QPointF(14, y));
+        // A pencil across the sheet's corner.
+        p.setPen(QPen(QColor(0xC0, 0x80, 0x00), 3.0, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(11, 20), QPointF(20, 11));
+        p.setPen(QPen(QColor(0x44, 0x44, 0x44), 1.0));
+        p.drawLine(QPointF(9.5, 21.5), QPointF(11, 20));
+    });
+}
+
+} // namespace CommandIcons

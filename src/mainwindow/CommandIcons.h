@@ -14,5 +14,6 @@ QIcon OpenList();
 QIcon ListToStack();
 QIcon AddToList();
 QIcon DeleteFromList();
+QIcon EditList();
 
 } // namespace CommandIcons

@@ -74,6 +74,7 @@ public:
     QToolButton* btnGet12Colors = nullptr;
     QToolButton* btnSaveCurrentColor2List = nullptr;
     QToolButton* btnDeleteColorfromList = nullptr;
+    QToolButton* btnEditColors = nullptr;
 
     // The commands of the tool bar, the invert button and the list strip;
     // each drives its button and carries the button's hint.
@@ -85,6 +86,7 @@ public:
     QAction* actGet12Colors = nullptr;
     QAction* actSaveCurrentColor2List = nullptr;
     QAction* actDeleteColorfromList = nullptr;
+    QAction* actEditColors = nullptr;
 
 private:
     void SetupToolBar(QWidget* form);

@@ -54,6 +54,7 @@ TMainForm::TMainForm(const TStartEnvironment& environment, QWidget* parent)
     ConnectCommands();
     ConnectHandlers();
     FormCreate();
+    listEditor_ = std::make_unique<TListEditorLink>(*this);
 }
 
 TMainForm::~TMainForm()
@@ -76,6 +77,8 @@ void TMainForm::ConnectCommands()
     connect(actGet12Colors, &QAction::triggered, this, &TMainForm::btnGet12ColorsClick);
     connect(actSaveCurrentColor2List, &QAction::triggered, this, &TMainForm::SaveCurrentColor2List);
     connect(actDeleteColorfromList, &QAction::triggered, this, &TMainForm::DeleteColorfromList);
+    connect(actEditColors, &QAction::triggered, this, &TMainForm::btnEditColorsClick);
+    connect(listStrip_, &TColorListStrip::currentListReplaced, this, &TMainForm::RefreshListEditor);
 }
 
 void TMainForm::ConnectHandlers()
@@ -146,7 +149,7 @@ void TMainForm::FormCreate()
     for (int i = 0; i < StackSize; ++i)
         pStack[i]->SetColor(stored.StackColors[i]);
 
-    OpenCatalogues();
+    listStrip_->OpenCatalogues(environment_.Sleep);
 
     const TStartList startList = StartListOf(ini, unit);
     OpenColorList(startList.FileName, RVKColorComboBoxEX, unit.CurrentList);
@@ -533,6 +536,8 @@ void TMainForm::CopyAsChange(QObject*)
     EdColor->setText(FormatColor(CurrentColor()));
     CopyAs->setToolTip(CopyAs->currentText());
     CopyIfAuto();
+    if (listEditor_)
+        listEditor_->NotationChanged(CopyAs->currentIndex());
 }
 
 // ---------------------------------------------------------- colour lists
@@ -600,45 +605,17 @@ void TMainForm::DropDownWidth()
     listStrip_->FitDropDownWidth();
 }
 
-// -------------------------------------------------- built-in catalogues
-
-void TMainForm::CreateColorsFile(const std::string& FileName)
+TEditListForm& TMainForm::EditListForm() const
 {
-    WriteAndOpenCatalogue(FileName, ColorsCatalogue());
+    return listEditor_->Editor();
 }
 
-void TMainForm::CreateColorsListFile(const std::string& FileName)
+void TMainForm::btnEditColorsClick()
 {
-    listStrip_->WriteCatalogue(FileName, ColorsListCatalogue());
+    listEditor_->ShowEditor();
 }
 
-void TMainForm::CreateHtmlColorListFile(const std::string& FileName)
+void TMainForm::RefreshListEditor()
 {
-    WriteAndOpenCatalogue(FileName, HtmlColorListCatalogue());
-}
-
-void TMainForm::WriteAndOpenCatalogue(const std::string& FileName, std::span<const CatalogueEntry> catalogue)
-{
-    if (!listStrip_->WriteCatalogue(FileName, catalogue))
-        return;
-    environment_.Sleep(SettleMilliseconds);
-    OpenColorList(FileName, RVKColorComboBoxEX, unit_.CurrentList);
-}
-
-void TMainForm::OpenCatalogues()
-{
-    TMainUnit& unit = unit_;
-    const struct {
-        std::string_view name;
-        void (TMainForm::*writer)(const std::string&);
-    } catalogues[] = {
-        {ColorsFileName, &TMainForm::CreateColorsFile},
-        {ColorsListFileName, &TMainForm::CreateColorsListFile},
-        {HtmlColorListFileName, &TMainForm::CreateHtmlColorListFile},
-    };
-    for (const auto& catalogue : catalogues) {
-        unit.CatalogueFileName = unit.ConfigDir + std::string(catalogue.name);
-        if (!platform::fileExists(unit.CatalogueFileName))
-            (this->*catalogue.writer)(unit.CatalogueFileName);
-    }
+    listEditor_->Reload();
 }

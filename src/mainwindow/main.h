@@ -11,6 +11,7 @@
 #include "core/MainSettings.h"
 #include "core/MainUnit.h"
 #include "mainwindow/ColorListStrip.h"
+#include "mainwindow/ListEditorLink.h"
 #include "mainwindow/MainFormView.h"
 #include "widgets/Form.h"
 #include "base/TextFile.h"
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +38,10 @@ public:
 
     // The current colour: the colour of the "Current Color" panel.
     TColor CurrentColor() const;
+
+    TMainUnit& Unit() { return unit_; }
+    // The list editor, made hidden at start-up.
+    TEditListForm& EditListForm() const;
 
     // Start-up and shut-down.
     void SetupConfigPaths();
@@ -87,19 +93,16 @@ public:
     void btnOpenColorListClick();
     void FormDropFiles(const QStringList& FileNames);
     void DropDownWidth();
+    void btnEditColorsClick();
+    // Reloads the open list editor from the current list's file.
+    void RefreshListEditor();
 
-    // The built-in catalogues.
-    void CreateColorsFile(const std::string& FileName);
-    void CreateColorsListFile(const std::string& FileName);
-    void CreateHtmlColorListFile(const std::string& FileName);
 
 
 private:
     void ConnectCommands();
     void ConnectHandlers();
     void FormCreate();
-    void OpenCatalogues();
-    void WriteAndOpenCatalogue(const std::string& FileName, std::span<const CatalogueEntry> catalogue);
 
     void Relay(TColor c);
     // The colour of the three RGB sliders: the exact bytes of the current colour.
@@ -117,6 +120,7 @@ private:
 
     TMainUnit unit_;
     TColorListStrip* listStrip_ = nullptr;  // made with the view
+    std::unique_ptr<TListEditorLink> listEditor_;  // made once start-up is done
     // From before start-up until after shut-down, also when the
     // constructor gives up half way.
     TMainUnitRegistration registration_{unit_};

@@ -1,0 +1,39 @@
+#include "core/EditListUnit.h"
+
+#include <utility>
+
+bool TEditListUnit::HasSelectedEntry() const
+{
+    return SelIndex >= 0 && static_cast<std::size_t>(SelIndex) < EditList.size();
+}
+
+std::optional<std::string> TEditListUnit::Load(const std::string& fileName)
+{
+    DupIndexList.clear();
+    LoadedFile = fileName;
+    platform::TextDocument document;
+    const platform::FileResult read = platform::loadTextFile(fileName, document);
+    if (!read.ok()) {
+        EditList.clear();
+        Readable = false;
+        Encoding = platform::TextEncoding::Utf8;
+        return read.errorText.empty() ? std::string("The file cannot be read.") : read.errorText;
+    }
+    EditList = std::move(document.lines);
+    Encoding = document.encoding;
+    Readable = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> TEditListUnit::Save() const
+{
+    if (!Readable)
+        return "The Color List " + LoadedFile + " could not be read, so it is not written.";
+    platform::TextDocument document;
+    document.lines = EditList;
+    document.encoding = Encoding;
+    const platform::FileResult saved = platform::saveTextFile(LoadedFile, document);
+    if (saved.ok())
+        return std::nullopt;
+    return saved.errorText;
+}

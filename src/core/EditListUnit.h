@@ -1,0 +1,60 @@
+#pragma once
+
+// The list editor's state, in one place: its working copy of the current
+// colour list and the copy that "Undo Changes" goes back to, the duplicates
+// of the last search, the selected entry, drag bookkeeping, its flags and
+// page headers, and how the list file was read, so that a save writes it
+// back in the same encoding. The editor form owns it; nothing here shows a
+// message: loads and saves answer with what went wrong.
+
+#include "base/TextFile.h"
+#include "colour/ColorValue.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+inline constexpr const char* DefaultDupHeader = "List Duplicate Colors ";
+
+class TEditListUnit {
+public:
+    std::vector<std::string> EditList;   // one colour entry a line, in file order
+    std::vector<std::string> UndoList;   // EditList as last loaded, applied or undone
+    std::vector<std::string> DupList;    // the duplicates found by the last search
+    std::vector<int> DupIndexList;       // for each DupList line, its position in EditList
+    int SelIndex = 0;                    // the entry the name box edits; -1 for none
+    TColor RowColor = 0;                 // the colour of the main view's row supplied last
+    TColor DupRowColor = 0;              // the same for the duplicates view
+    int DragIndex = 0;
+    int DropIndex = 0;
+    int DownX = 0;                       // -1 once a drag started for the last press
+    int DownY = 0;
+    bool EditorOpen = false;             // shown and loaded, and not closed since
+    bool RestoreFromTray = false;        // the next activation keeps everything as it is
+    bool lSortNameAZ = true;
+    bool lSortColorLD = true;
+    std::set<char> ProhibitedChars{'"', '\'', ','};
+    std::string EditHeader;
+    std::string DupHeader = DefaultDupHeader;
+
+    // The file EditList was last read from and its encoding. Saves go to
+    // that encoding; Readable is false after a failed read, and then no save
+    // writes over the file (the editor holds none of its lines).
+    std::string LoadedFile;
+    platform::TextEncoding Encoding = platform::TextEncoding::Utf8;
+    bool Readable = false;
+
+    // SelIndex names a line of EditList.
+    bool HasSelectedEntry() const;
+
+    // EditList becomes the lines of fileName; the positions of the last
+    // duplicate search are forgotten, since they belong to the old lines.
+    // On failure EditList is left empty, Readable false, and the reason is
+    // returned.
+    std::optional<std::string> Load(const std::string& fileName);
+
+    // Writes EditList over LoadedFile in its encoding (atomically). Nothing
+    // is written when the list could not be read; the reason is returned.
+    std::optional<std::string> Save() const;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+// What the list editor needs of the main window, and all it may reach of
+// it: the open list and the settings file, the separators, the colour text
+// in the main window's notation, the shared notation choice, opening a list
+// and the whole-row selection option. The main window implements it; tests
+// use a fake.
+
+#include "colour/ColorValue.h"
+
+#include <QString>
+
+#include <string>
+
+class TListEditorHost {
+public:
+    virtual ~TListEditorHost() = default;
+
+    // The open colour list's file ("[none]" before any list).
+    virtual std::string ColorListFile() const = 0;
+    // The program's settings file.
+    virtual std::string IniFileName() const = 0;
+    virtual std::string NameSeparator() const = 0;
+    virtual std::string ValueSeparator() const = 0;
+    // The colour as text in the main window's notation.
+    virtual QString FormatColor(TColor color) = 0;
+    // The main window's notation index (0-9).
+    virtual int NotationIndex() const = 0;
+    // Sets the main window's notation box to index and re-formats its colour
+    // text, as a change of that box does.
+    virtual void CopyAsChange(int index) = 0;
+    // Opens the file as the current list; the main window refuses a file
+    // that is no colour list with its own message and keeps the open list.
+    virtual void OpenColorList(const std::string& fileName) = 0;
+    // Whole-row selection in the editor's views; the editor reads and writes
+    // its settings key, the options dialog changes it.
+    virtual bool RowSelect() const = 0;
+    virtual void SetRowSelect(bool rowSelect) = 0;
+};

@@ -1,0 +1,1133 @@
+#include "listeditor/editlistunit.h"
+
+#include "base/RuntimeText.h"
+#include "controls/ActiveCtrls.h"
+#include "controls/fButton.h"
+#include "controls/uTRepeatButton.h"
+#include "core/ColorLists.h"
+#include "core/ColorNotations.h"
+#include "core/EditListLines.h"
+#include "core/EditListModel.h"
+#include "desktop/Dialogs.h"
+#include "desktop/FileDrops.h"
+#include "listeditor/ListEditorHost.h"
+#include "support/MyIniFiles.h"
+#include "widgets/Panel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGraphicsDropShadowEffect>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int ClientWidth = 790;
+constexpr int ClientHeight = 657;
+constexpr TColor PendingColor = 0x0000FF;  // red
+constexpr TColor LoadedColor = 0x00FF00;   // lime
+constexpr TColor HeaderColor = 0x00C08000;
+constexpr TColor NameBoxBackground = 0x00E6FFFF;
+constexpr int DefaultTopLeft = 10;
+
+const QString EditHeaderPrefix = QStringLiteral("Color List Editor - ");
+const QString AppliedHeaderPrefix = QStringLiteral("Color List Editor  - ");
+const QString HsvNotice = QStringLiteral("HSV did not work");
+
+void Name(QWidget* widget, const QString& objectName)
+{
+    widget->setObjectName(objectName);
+}
+
+void Hint(QWidget* widget, const QString& hint)
+{
+    widget->setToolTip(hint);
+    widget->setAccessibleDescription(hint);
+}
+
+QString StripMnemonic(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+// Every control gets an accessible name: its caption, else its hint, else
+// its name. Labels are left to Qt, which names them after their text as it
+// changes.
+void NameForAccessibility(QWidget* root)
+{
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->accessibleName().isEmpty() || qobject_cast<QLabel*>(widget))
+            continue;
+        QString name;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            name = StripMnemonic(button->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            name = group->title();
+        if (name.isEmpty())
+            name = widget->toolTip();
+        if (name.isEmpty())
+            name = widget->objectName();
+        if (!name.isEmpty())
+            widget->setAccessibleName(name);
+    }
+}
+
+QString LinesCount(std::size_t count)
+{
+    return QString::number(static_cast<qulonglong>(count));
+}
+
+} // namespace
+
+// The editor's list views: a table whose presses, moves, releases and key
+// releases go to the form's handlers. A drag of a row starts by the form's
+// own rules, not Qt's, and carries only the row under the press. It stays
+// inside the program: the view follows the held button itself until its
+// release, so no drag-and-drop round trip through the desktop is needed to
+// move a row within its own list, and a release over any other widget is
+// no drop.
+class TEditListView final : public QTableView {
+public:
+    TEditListView(TEditListForm& form, QWidget* parent) : QTableView(parent), form_(form)
+    {
+        setDragEnabled(false);
+        setDragDropMode(QAbstractItemView::NoDragDrop);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (dragging_)
+            return;
+        QTableView::mousePressEvent(event);
+        const QPoint at = event->position().toPoint();
+        pressAt_ = at;
+        dragArmed_ = false;
+        form_.ViewMouseDown(this, event->button(), at.x(), at.y());
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        const QPoint at = event->position().toPoint();
+        if (dragging_) {
+            viewport()->setCursor(TargetAt(event->globalPosition().toPoint()) ? Qt::DragMoveCursor
+                                                                              : Qt::ForbiddenCursor);
+            return;
+        }
+        if (form_.ViewMouseMove(this, event->buttons(), at.x(), at.y()))
+            dragArmed_ = true;
+        if (dragArmed_ && (event->buttons() & Qt::LeftButton)) {
+            // The form's rule says a drag is wanted; it begins once the
+            // desktop's own drag distance is reached.
+            if ((at - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
+                dragArmed_ = false;
+                dragging_ = true;
+                viewport()->setCursor(Qt::DragMoveCursor);
+            }
+            return;
+        }
+        QTableView::mouseMoveEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        dragArmed_ = false;
+        if (!dragging_ || event->button() != Qt::LeftButton) {
+            if (!dragging_)
+                QTableView::mouseReleaseEvent(event);
+            return;
+        }
+        EndDrag();
+        if (TargetAt(event->globalPosition().toPoint())) {
+            const QPoint at = viewport()->mapFromGlobal(event->globalPosition().toPoint());
+            if (this == form_.ListView)
+                form_.ListViewDragDrop(at.x(), at.y());
+            else
+                form_.ListviewDubbelDragDrop(at.x(), at.y());
+        }
+        if (this == form_.ListView)
+            form_.ListViewEndDrag();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (dragging_ && event->key() == Qt::Key_Escape) {
+            EndDrag();
+            if (this == form_.ListView)
+                form_.ListViewEndDrag();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        QTableView::keyReleaseEvent(event);
+        if (event->isAutoRepeat())
+            return;
+        if (this == form_.ListView)
+            form_.ListViewKeyUp(event->key(), event->modifiers());
+        else
+            form_.ListviewDubbelKeyUp(event->key(), event->modifiers());
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        // A drag ends with the button, or when the view loses the mouse.
+        if (dragging_) {
+            EndDrag();
+            if (this == form_.ListView)
+                form_.ListViewEndDrag();
+        }
+        QTableView::focusOutEvent(event);
+    }
+
+private:
+    // The view under a global point takes the drop when the form's rule
+    // lets it: only the view the drag came from.
+    bool TargetAt(QPoint global) const
+    {
+        QWidget* under = QApplication::widgetAt(global);
+        while (under && !qobject_cast<QTableView*>(under))
+            under = under->parentWidget();
+        return under && TEditListForm::ViewDragOver(static_cast<QTableView*>(under), objectName())
+               && viewport()->rect().contains(viewport()->mapFromGlobal(global));
+    }
+
+    void EndDrag()
+    {
+        dragging_ = false;
+        viewport()->unsetCursor();
+        // The release ended the drag, not a selection sweep.
+        setState(QAbstractItemView::NoState);
+    }
+
+    TEditListForm& form_;
+    QPoint pressAt_;
+    bool dragArmed_ = false;
+    bool dragging_ = false;
+};
+
+TEditListForm::TEditListForm(TListEditorHost& host, QWidget* parent)
+    : platform::TForm(parent), host_(host)
+{
+    BuildView();
+    BuildActions();
+    NameForAccessibility(this);
+    ConnectHandlers();
+    FormCreate();
+}
+
+TEditListForm::~TEditListForm() = default;
+
+// ------------------------------------------------------------------ view
+
+void TEditListForm::BuildView()
+{
+    setObjectName(QStringLiteral("EditListForm"));
+    setWindowTitle(QStringLiteral("Edit Color List"));
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    connect(new platform::TFileDropTarget(*this), &platform::TFileDropTarget::filesDropped, this,
+            &TEditListForm::FormDropFiles);
+    resize(ClientWidth, ClientHeight);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    BCLabel1 = new QLabel(QStringLiteral("Color List Editor "), this);
+    Name(BCLabel1, QStringLiteral("BCLabel1"));
+    QFont headerFont = BCLabel1->font();
+    headerFont.setItalic(true);
+    headerFont.setPixelSize(36);
+    BCLabel1->setFont(headerFont);
+    QPalette headerPalette = BCLabel1->palette();
+    headerPalette.setColor(QPalette::WindowText, platform::ToQColor(HeaderColor));
+    BCLabel1->setPalette(headerPalette);
+    auto* shadow = new QGraphicsDropShadowEffect(BCLabel1);
+    shadow->setColor(Qt::lightGray);
+    shadow->setOffset(2, 2);
+    shadow->setBlurRadius(0);
+    BCLabel1->setGraphicsEffect(shadow);
+    BCLabel1->setMinimumHeight(std::max(40, QFontMetrics(headerFont).height() + 2));
+    BCLabel1->setContentsMargins(8, 0, 8, 0);
+    layout->addWidget(BCLabel1);
+
+    PageControl1 = new QTabWidget(this);
+    Name(PageControl1, QStringLiteral("PageControl1"));
+    PageControl1->setTabPosition(QTabWidget::South);
+    PageControl1->addTab(BuildEditPage(), QStringLiteral("Edit Colors"));
+    PageControl1->addTab(BuildDuplicatesPage(), QStringLiteral("Duplicate Colors"));
+    layout->addWidget(PageControl1, 1);
+
+    layout->addWidget(BuildCommitPanel());
+}
+
+namespace {
+
+QTableView* SetUpView(QTableView* view, const QString& name, TEditListModel* model, int nameWidth, int valueWidth)
+{
+    Name(view, name);
+    view->setModel(model);
+    view->setShowGrid(true);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setWordWrap(false);
+    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // A long list scrolls without asking every row for its height.
+    QHeaderView* rows = view->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(view->font()).height() + 6);
+    QHeaderView* columns = view->horizontalHeader();
+    columns->setStretchLastSection(true);
+    columns->setSectionsClickable(false);
+    columns->setHighlightSections(false);
+    columns->resizeSection(0, nameWidth);
+    columns->resizeSection(1, valueWidth);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    // The selection stays visible when the view has no focus.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    view->setPalette(palette);
+    return view;
+}
+
+QToolButton* ActionButton(QWidget* parent, const QString& name)
+{
+    auto* button = new QToolButton(parent);
+    Name(button, name);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return button;
+}
+
+QPushButton* PushButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    Name(button, name);
+    return button;
+}
+
+} // namespace
+
+QWidget* TEditListForm::BuildEditPage()
+{
+    tabEditColors = new QWidget;
+    Name(tabEditColors, QStringLiteral("tabEditColors"));
+    auto* page = new QHBoxLayout(tabEditColors);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(0);
+    page->addLayout(left, 1);
+
+    Panel1 = new QWidget(tabEditColors);
+    Name(Panel1, QStringLiteral("Panel1"));
+    Panel1->setMinimumHeight(70);
+    auto* panel1 = new QHBoxLayout(Panel1);
+    panel1->setContentsMargins(10, 10, 10, 10);
+    Panel7 = new platform::TPanel(Panel1);
+    Name(Panel7, QStringLiteral("Panel7"));
+    Panel7->setFixedSize(16, 16);
+    Panel7->SetColor(LoadedColor);
+    panel1->addWidget(Panel7, 0, Qt::AlignTop);
+    auto* options = new QVBoxLayout;
+    cbShowColorValues = new QCheckBox(QStringLiteral("Show Color Values"), Panel1);
+    Name(cbShowColorValues, QStringLiteral("cbShowColorValues"));
+    options->addWidget(cbShowColorValues);
+    auto* notation = new QHBoxLayout;
+    CopyAsCLE = new QComboBox(Panel1);
+    Name(CopyAsCLE, QStringLiteral("CopyAsCLE"));
+    for (const std::string_view item : NotationNames)
+        CopyAsCLE->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    CopyAsCLE->setMaxVisibleItems(10);
+    notation->addWidget(CopyAsCLE);
+    label5 = new QLabel(QStringLiteral("..."), Panel1);
+    Name(label5, QStringLiteral("label5"));
+    notation->addWidget(label5);
+    notation->addStretch(1);
+    options->addLayout(notation);
+    panel1->addLayout(options);
+    Label2 = new QLabel(QStringLiteral("prohibited Chars in Name  , \" '"), Panel1);
+    Name(Label2, QStringLiteral("Label2"));
+    QFont noticeFont = Label2->font();
+    noticeFont.setBold(true);
+    Label2->setFont(noticeFont);
+    QPalette noticePalette = Label2->palette();
+    noticePalette.setColor(QPalette::WindowText, Qt::red);
+    Label2->setPalette(noticePalette);
+    Label2->hide();
+    panel1->addWidget(Label2, 0, Qt::AlignBottom);
+    panel1->addStretch(1);
+    left->addWidget(Panel1);
+
+    editModel_ = new TEditListModel(unit_.EditList, unit_.RowColor, this);
+    editModel_->SetNamesEditable(true);
+    ListView = SetUpView(new TEditListView(*this, tabEditColors), QStringLiteral("ListView"), editModel_, 275, 206);
+    ListView->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    Hint(ListView, QStringLiteral("Click Header te sort Column"));
+    ListView->horizontalHeader()->setSortIndicatorShown(true);
+    ListView->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    left->addWidget(ListView, 1);
+
+    Panel2 = new QWidget(tabEditColors);
+    Name(Panel2, QStringLiteral("Panel2"));
+    Panel2->setFixedWidth(297);
+    auto* panel2 = new QVBoxLayout(Panel2);
+    panel2->setContentsMargins(8, 8, 8, 8);
+    panel2->setSpacing(4);
+    Label1 = new QLabel(QStringLiteral("Edit Color Name:"), Panel2);
+    Name(Label1, QStringLiteral("Label1"));
+    panel2->addWidget(Label1);
+    Edit1 = new TActiveEdit(Panel2);
+    Name(Edit1, QStringLiteral("Edit1"));
+    Edit1->SetActiveColor(clRed);
+    Edit1->SetActiveBackGroundColor(NameBoxBackground);
+    Edit1->SetColor(clBtnFace);
+    Label1->setBuddy(Edit1);
+    Edit1->setAccessibleName(QStringLiteral("Edit Color Name:"));
+    panel2->addWidget(Edit1);
+
+    auto* navigation = new QHBoxLayout;
+    btnFirst = new QToolButton(Panel2);
+    btnPrevious = new TRepeatButton(Panel2);
+    btnNext = new TRepeatButton(Panel2);
+    btnLast = new QToolButton(Panel2);
+    const struct {
+        QToolButton* button;
+        const char* name;
+        const char* hint;
+        QStyle::StandardPixmap icon;
+    } navigationButtons[] = {
+        {btnFirst, "btnFirst", "First", QStyle::SP_MediaSkipBackward},
+        {btnPrevious, "btnPrevious", "Previous", QStyle::SP_MediaSeekBackward},
+        {btnNext, "btnNext", "Next", QStyle::SP_MediaSeekForward},
+        {btnLast, "btnLast", "Last", QStyle::SP_MediaSkipForward},
+    };
+    for (const auto& b : navigationButtons) {
+        Name(b.button, QString::fromLatin1(b.name));
+        Hint(b.button, QString::fromLatin1(b.hint));
+        b.button->setIcon(style()->standardIcon(b.icon));
+        b.button->setFocusPolicy(Qt::NoFocus);
+        b.button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        navigation->addWidget(b.button);
+    }
+    btnPrevious->SetStartInterval(750);
+    btnPrevious->SetRepeatInterval(100);
+    btnNext->SetStartInterval(750);
+    btnNext->SetRepeatInterval(100);
+    panel2->addLayout(navigation);
+
+    BtnCapitalizeColors = ActionButton(Panel2, QStringLiteral("BtnCapitalizeColors"));
+    BtnUPPERCaseColors = ActionButton(Panel2, QStringLiteral("BtnUPPERCaseColors"));
+    BtnLowerCaseColors = ActionButton(Panel2, QStringLiteral("BtnLowerCaseColors"));
+    BtnRemoveSpaces = ActionButton(Panel2, QStringLiteral("BtnRemoveSpaces"));
+    BtnReplNamesValues = ActionButton(Panel2, QStringLiteral("BtnReplNamesValues"));
+    BtnInvertColors = ActionButton(Panel2, QStringLiteral("BtnInvertColors"));
+    BtnDelItems = ActionButton(Panel2, QStringLiteral("BtnDelItems"));
+    btnNewColorList = ActionButton(Panel2, QStringLiteral("btnNewColorList"));
+    btnSaveAs = ActionButton(Panel2, QStringLiteral("btnSaveAs"));
+    for (QToolButton* button : {BtnCapitalizeColors, BtnUPPERCaseColors, BtnLowerCaseColors, BtnRemoveSpaces,
+                                BtnReplNamesValues, BtnInvertColors, BtnDelItems, btnNewColorList, btnSaveAs})
+        panel2->addWidget(button);
+
+    rgSearchDuplicates = new QGroupBox(Panel2);
+    Name(rgSearchDuplicates, QStringLiteral("rgSearchDuplicates"));
+    auto* items = new QHBoxLayout(rgSearchDuplicates);
+    items->setContentsMargins(8, 4, 8, 4);
+    rgSearchDuplicatesItems = new QButtonGroup(rgSearchDuplicates);
+    const char* const itemNames[] = {"Name", "Color"};
+    for (int i = 0; i < 2; ++i) {
+        auto* item = new QRadioButton(QString::fromLatin1(itemNames[i]), rgSearchDuplicates);
+        Name(item, QStringLiteral("rgSearchDuplicates") + QString::fromLatin1(itemNames[i]));
+        rgSearchDuplicatesItems->addButton(item, i);
+        items->addWidget(item);
+    }
+    panel2->addWidget(rgSearchDuplicates);
+    btnDuplicateColors = PushButton(Panel2, QStringLiteral("btnDuplicateColors"), QStringLiteral("Search for duplicates"));
+    Hint(btnDuplicateColors, QStringLiteral("Search for duplicates on Names or Color"));
+    btnDuplicateColors->setEnabled(false);
+    panel2->addWidget(btnDuplicateColors);
+    panel2->addStretch(1);
+    page->addWidget(Panel2);
+
+    for (QWidget* widget : {static_cast<QWidget*>(BCLabel1), Panel1, static_cast<QWidget*>(ListView), Panel2})
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    return tabEditColors;
+}
+
+QWidget* TEditListForm::BuildDuplicatesPage()
+{
+    tabDuplicateColors = new QWidget;
+    Name(tabDuplicateColors, QStringLiteral("tabDuplicateColors"));
+    auto* page = new QVBoxLayout(tabDuplicateColors);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+
+    Panel6 = new QWidget(tabDuplicateColors);
+    Name(Panel6, QStringLiteral("Panel6"));
+    Panel6->setMinimumHeight(35);
+    auto* panel6 = new QHBoxLayout(Panel6);
+    panel6->setContentsMargins(10, 4, 10, 4);
+    lbFileName1 = new QLabel(QStringLiteral("..."), Panel6);
+    Name(lbFileName1, QStringLiteral("lbFileName1"));
+    panel6->addWidget(lbFileName1);
+    page->addWidget(Panel6);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    dupModel_ = new TEditListModel(unit_.DupList, unit_.DupRowColor, this);
+    ListviewDubbel = SetUpView(new TEditListView(*this, tabDuplicateColors), QStringLiteral("ListviewDubbel"),
+                               dupModel_, 280, 225);
+    ListviewDubbel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    body->addWidget(ListviewDubbel, 1);
+
+    Panel5 = new QWidget(tabDuplicateColors);
+    Name(Panel5, QStringLiteral("Panel5"));
+    Panel5->setFixedWidth(275);
+    auto* panel5 = new QVBoxLayout(Panel5);
+    panel5->setContentsMargins(8, 8, 8, 8);
+    btnDuplicateColors1 = PushButton(Panel5, QStringLiteral("btnDuplicateColors1"), QStringLiteral("Save duplicate Colors"));
+    btnDuplicateColors1->setEnabled(false);
+    panel5->addWidget(btnDuplicateColors1);
+    BtnDelItems1 = PushButton(Panel5, QStringLiteral("BtnDelItems1"), QStringLiteral("Delete selected Colors"));
+    Hint(BtnDelItems1, QStringLiteral("Delete selected Colors"));
+    BtnDelItems1->setEnabled(false);
+    panel5->addWidget(BtnDelItems1);
+    btnDeleteDupColors = new TfButton(Panel5);
+    Name(btnDeleteDupColors, QStringLiteral("btnDeleteDupColors"));
+    btnDeleteDupColors->SetCaption(
+        QStringLiteral("Delete duplicate Colors from the current Color list, press OK or Apply button to confirm"));
+    btnDeleteDupColors->setMinimumHeight(4 * QFontMetrics(btnDeleteDupColors->font()).height() + 12);
+    btnDeleteDupColors->setEnabled(false);
+    panel5->addWidget(btnDeleteDupColors);
+    panel5->addStretch(1);
+    body->addWidget(Panel5);
+    page->addLayout(body, 1);
+    return tabDuplicateColors;
+}
+
+QWidget* TEditListForm::BuildCommitPanel()
+{
+    Panel3 = new QWidget(this);
+    Name(Panel3, QStringLiteral("Panel3"));
+    Panel3->setMinimumHeight(50);
+    Panel3->setAutoFillBackground(true);
+    QPalette white = Panel3->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel3->setPalette(white);
+    auto* panel3 = new QHBoxLayout(Panel3);
+    panel3->setContentsMargins(10, 8, 10, 8);
+    BtnOK = PushButton(Panel3, QStringLiteral("BtnOK"), QStringLiteral("OK"));
+    Hint(BtnOK, QStringLiteral("Finalize all Changes by saving the Color List and close the Editor"));
+    BtnCLose = PushButton(Panel3, QStringLiteral("BtnCLose"), QStringLiteral("Close"));
+    Hint(BtnCLose, QStringLiteral("Only close the Editor"));
+    btnUndoChanges = PushButton(Panel3, QStringLiteral("btnUndoChanges"), QStringLiteral("Undo Changes"));
+    Hint(btnUndoChanges, QStringLiteral("Reset to loaded Color List"));
+    BtnApply = PushButton(Panel3, QStringLiteral("BtnApply"), QStringLiteral("Apply"));
+    Hint(BtnApply, QStringLiteral("Aplly all Changes "));
+    for (QPushButton* button : {BtnOK, BtnCLose, btnUndoChanges, BtnApply})
+        panel3->addWidget(button);
+    panel3->addStretch(1);
+    return Panel3;
+}
+
+// --------------------------------------------------------------- actions
+
+void TEditListForm::BuildActions()
+{
+    const auto action = [this](const char* name, const char* caption, bool enabled) {
+        auto* a = new QAction(QString::fromLatin1(caption), this);
+        // Buttons show the caption whole, with its "...".
+        a->setIconText(a->text());
+        a->setObjectName(QString::fromLatin1(name));
+        a->setEnabled(enabled);
+        return a;
+    };
+    // The bulk actions, the new list and the save-as are not there yet:
+    // shown, but disabled.
+    act_capitalize = action("act_capitalize", "Capitalize Color Names", false);
+    act_UPPERCASE = action("act_UPPERCASE", "UPPERCASE Color Names", false);
+    act_lowercase = action("act_lowercase", "lowercase Color Names", false);
+    act_removespaces = action("act_removespaces", "Remove Spaces from Names", false);
+    act_replacenamesvalues = action("act_replacenamesvalues", "Replace Names with Color Values", false);
+    act_invertcolors = action("act_invertcolors", "Invert selected Colors", false);
+    act_newcolorlist = action("act_newcolorlist", "New List with selected Colors ...", false);
+    act_saveas = action("act_saveas", "Save Color List as ...", false);
+    act_delselectedcolors = action("act_delselectedcolors", "Delete selected Colors ...", false);
+    act_copycolortoclipboard = action("act_copycolortoclipboard", "Copy Color to Clipboard", true);
+    act_opencolorfile = action("act_opencolorfile", "Open Color File", false);
+    MenuItem12 = action("MenuItem12", "Undo all Changes", true);
+
+    BtnCapitalizeColors->setDefaultAction(act_capitalize);
+    BtnUPPERCaseColors->setDefaultAction(act_UPPERCASE);
+    BtnLowerCaseColors->setDefaultAction(act_lowercase);
+    BtnRemoveSpaces->setDefaultAction(act_removespaces);
+    BtnReplNamesValues->setDefaultAction(act_replacenamesvalues);
+    BtnInvertColors->setDefaultAction(act_invertcolors);
+    BtnDelItems->setDefaultAction(act_delselectedcolors);
+    btnNewColorList->setDefaultAction(act_newcolorlist);
+    btnSaveAs->setDefaultAction(act_saveas);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addActions({act_capitalize, act_UPPERCASE, act_lowercase, act_removespaces, act_replacenamesvalues,
+                            act_invertcolors});
+    PopupMenu1->addSeparator();
+    PopupMenu1->addActions({act_newcolorlist, act_saveas, act_delselectedcolors});
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(act_copycolortoclipboard);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(act_opencolorfile);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(MenuItem12);
+}
+
+void TEditListForm::ConnectHandlers()
+{
+    for (QWidget* widget : {static_cast<QWidget*>(BCLabel1), Panel1, Panel2}) {
+        connect(widget, &QWidget::customContextMenuRequested, this,
+                [this, widget](const QPoint& at) { PopupMenu1->popup(widget->mapToGlobal(at)); });
+    }
+    connect(ListView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(ListView->viewport()->mapToGlobal(at)); });
+
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TEditListForm::PageControl1Change);
+    connect(BtnOK, &QPushButton::clicked, this, &TEditListForm::BtnOKClick);
+    connect(BtnApply, &QPushButton::clicked, this, &TEditListForm::BtnApplyClick);
+    connect(btnUndoChanges, &QPushButton::clicked, this, &TEditListForm::btnUndoChangesClick);
+    connect(MenuItem12, &QAction::triggered, this, &TEditListForm::btnUndoChangesClick);
+    connect(BtnCLose, &QPushButton::clicked, this, &TEditListForm::BtnCLoseClick);
+    connect(CopyAsCLE, &QComboBox::currentIndexChanged, this, &TEditListForm::CopyAsCLEChange);
+    connect(cbShowColorValues, &QCheckBox::toggled, this, &TEditListForm::cbShowColorValuesClick);
+    connect(act_copycolortoclipboard, &QAction::triggered, this, &TEditListForm::MenuItem12Click);
+
+    connect(ListView, &QAbstractItemView::clicked, this, &TEditListForm::ListViewClick);
+    connect(btnFirst, &QToolButton::clicked, this, &TEditListForm::btnFirstClick);
+    connect(btnLast, &QToolButton::clicked, this, &TEditListForm::btnLastClick);
+    connect(btnNext, &TRepeatButton::clickedOrRepeated, this, &TEditListForm::btnNextClick);
+    connect(btnPrevious, &TRepeatButton::clickedOrRepeated, this, &TEditListForm::btnPreviousClick);
+    connect(Edit1, &TActiveEdit::changed, this, &TEditListForm::Edit1Change);
+    Edit1->OnKeyPress = [this](QObject*, char& key) { Edit1KeyPress(key); };
+    connect(Edit1, &TActiveEdit::keyReleased, this, &TEditListForm::Edit1KeyUp);
+    editModel_->FormatColor = [this](TColor color) { return host_.FormatColor(color); };
+    dupModel_->FormatColor = [this](TColor color) { return host_.FormatColor(color); };
+    editModel_->OnNameEdited = [this](int row, const QString& name) { ListViewEdited(row, name); };
+}
+
+// -------------------------------------------------------- window, commit
+
+void TEditListForm::FormCreate()
+{
+    editModel_->SetSeparators(host_.NameSeparator(), host_.ValueSeparator());
+    dupModel_->SetSeparators(host_.NameSeparator(), host_.ValueSeparator());
+    {
+        const TIniFile ini(host_.IniFileName());
+        const int top = ini.ReadInteger("EdWindow", "Top", DefaultTopLeft);
+        const int left = ini.ReadInteger("EdWindow", "Left", DefaultTopLeft);
+        move(left, top);
+        const int item = ini.ReadInteger("Options", "rgSearchDuplicates", 1);
+        if (QAbstractButton* button = rgSearchDuplicatesItems->button(item))
+            button->setChecked(true);
+        cbShowColorValues->setChecked(ini.ReadBool("Options", "cbShowRGB", false));
+        unit_.lSortNameAZ = ini.ReadBool("Options", "lSortNameAZ", true);
+        unit_.lSortColorLD = ini.ReadBool("Options", "lSortColorLD", true);
+        host_.SetRowSelect(ini.ReadBool("Options", "RowSelect", true));
+    }
+    cbShowColorValuesClick();
+    SetChangesPending(false);
+    ApplyRowSelect();
+}
+
+void TEditListForm::FormDeactivate()
+{
+    TIniFile ini(host_.IniFileName());
+    ini.WriteInteger("EdWindow", "Top", pos().y());
+    ini.WriteInteger("EdWindow", "Left", pos().x());
+    ini.WriteInteger("Options", "rgSearchDuplicates", rgSearchDuplicatesItems->checkedId());
+    ini.WriteBool("Options", "cbShowRGB", cbShowColorValues->isChecked());
+    ini.WriteBool("Options", "lSortNameAZ", unit_.lSortNameAZ);
+    ini.WriteBool("Options", "lSortColorLD", unit_.lSortColorLD);
+    ini.WriteBool("Options", "RowSelect", host_.RowSelect());
+}
+
+void TEditListForm::FormActivate()
+{
+    if (unit_.RestoreFromTray) {
+        unit_.RestoreFromTray = false;
+        return;
+    }
+    // Coming back from the editor's own message box is no return from
+    // another window: the operation that asked goes on with the same list.
+    if (deactivatedByOwnDialog_) {
+        deactivatedByOwnDialog_ = false;
+        return;
+    }
+    // Unapplied edits are kept: the user only looked at another window.
+    const bool keepEdits = changesPending_;
+    if (!keepEdits) {
+        const std::string file = host_.ColorListFile();
+        const std::optional<std::string> error = LoadEditList(file);
+        ShowEditHeader((EditHeaderPrefix + LinesCount(unit_.EditList.size())).toStdString());
+        unit_.SelIndex = -1;
+        unit_.UndoList = unit_.EditList;
+        PageControl1->setCurrentIndex(0);
+        if (error) {
+            ShowOwnError(QStringLiteral("The Color List cannot be read, so the editor shows no entries and "
+                                        "will not write the file.\r\r")
+                         + QString::fromStdString(*error));
+        }
+    }
+    const int notation = host_.NotationIndex();
+    label5->setText(notation == NotationHSV ? HsvNotice : QString());
+    {
+        const QSignalBlocker blocker(CopyAsCLE);
+        CopyAsCLE->setCurrentIndex(notation);
+    }
+    unit_.EditorOpen = true;
+    if (!keepEdits)
+        SetChangesPending(false);
+    ApplyRowSelect();
+    if (!keepEdits) {
+        ClearDuplicates();
+        unit_.DupHeader = DefaultDupHeader;
+        lbFileName1->setText(QString());
+    }
+}
+
+void TEditListForm::PageControl1Change(int index)
+{
+    if (index == 0)
+        BCLabel1->setText(QString::fromStdString(unit_.EditHeader));
+    else if (index == 1)
+        BCLabel1->setText(QString::fromStdString(unit_.DupHeader));
+}
+
+void TEditListForm::FormDropFiles(const QStringList& FileNames)
+{
+    if (FileNames.isEmpty())
+        return;
+    const std::string fileName = FileNames.first().toStdString();
+    if (IsExcludedFromDrop(fileName))
+        return;
+    ownDialogOpen_ = true;
+    host_.OpenColorList(fileName);
+    ownDialogOpen_ = false;
+    // The list the main window has open now: the dropped one, or the one it
+    // kept when it refused the file. A failure to read it leaves the editor
+    // empty, without a message of its own.
+    LoadEditList(host_.ColorListFile());
+    ShowEditHeader((EditHeaderPrefix + LinesCount(unit_.EditList.size())).toStdString());
+    // Undo, the selection and the pending state follow the new lines, so
+    // that neither Undo nor Apply puts another list's lines into this file.
+    unit_.UndoList = unit_.EditList;
+    unit_.SelIndex = -1;
+    SetChangesPending(false);
+}
+
+void TEditListForm::SetChanged(bool changed)
+{
+    Panel7->SetColor(changed ? PendingColor : LoadedColor);
+}
+
+void TEditListForm::UpdateActions()
+{
+    BtnApply->setEnabled(changesPending_);
+    btnUndoChanges->setEnabled(changesPending_);
+    BtnOK->setEnabled(unit_.Readable || unit_.LoadedFile.empty());
+}
+
+void TEditListForm::SetChangesPending(bool pending)
+{
+    changesPending_ = pending;
+    SetChanged(pending);
+    UpdateActions();
+}
+
+std::optional<std::string> TEditListForm::LoadEditList(const std::string& fileName)
+{
+    std::optional<std::string> error = unit_.Load(fileName);
+    editModel_->LinesReset();
+    ForgetDuplicatePositions();
+    setWindowTitle(QString::fromStdString(fileName) + QStringLiteral(" - ") + LinesCount(unit_.EditList.size()));
+    UpdateActions();
+    return error;
+}
+
+void TEditListForm::ShowEditHeader(const std::string& header)
+{
+    unit_.EditHeader = header;
+    BCLabel1->setText(QString::fromStdString(header));
+}
+
+void TEditListForm::ForgetDuplicatePositions()
+{
+    unit_.DupIndexList.clear();
+    btnDeleteDupColors->setEnabled(false);
+}
+
+void TEditListForm::ClearDuplicates()
+{
+    unit_.DupList.clear();
+    dupModel_->LinesReset();
+    ForgetDuplicatePositions();
+}
+
+void TEditListForm::ApplyRowSelect()
+{
+    const auto behavior = host_.RowSelect() ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems;
+    ListView->setSelectionBehavior(behavior);
+    ListviewDubbel->setSelectionBehavior(behavior);
+}
+
+void TEditListForm::ShowOwnError(const QString& text)
+{
+    ownDialogOpen_ = true;
+    platform::dialogs().showError(text);
+    ownDialogOpen_ = false;
+}
+
+bool TEditListForm::SaveEditList()
+{
+    if (const std::optional<std::string> error = unit_.Save()) {
+        ShowOwnError(QString::fromStdString(*error));
+        return false;
+    }
+    return true;
+}
+
+void TEditListForm::BtnOKClick()
+{
+    // The lines go back to the file they came from, also when the main
+    // window has opened another list meanwhile.
+    if (!SaveEditList())
+        return;
+    ownDialogOpen_ = true;
+    host_.OpenColorList(unit_.LoadedFile);
+    ownDialogOpen_ = false;
+    unit_.EditorOpen = false;
+    close();
+}
+
+void TEditListForm::BtnApplyClick()
+{
+    if (!SaveEditList())
+        return;
+    const std::string file = unit_.LoadedFile;
+    ownDialogOpen_ = true;
+    host_.OpenColorList(file);
+    ownDialogOpen_ = false;
+    const std::optional<std::string> error = LoadEditList(file);
+    ShowEditHeader((AppliedHeaderPrefix + LinesCount(unit_.EditList.size())).toStdString());
+    unit_.UndoList = unit_.EditList;
+    SetChangesPending(false);
+    if (error)
+        ShowOwnError(QString::fromStdString(*error));
+}
+
+void TEditListForm::btnUndoChangesClick()
+{
+    if (!changesPending_)
+        return;
+    ListView->setUpdatesEnabled(false);
+    unit_.EditList = unit_.UndoList;
+    editModel_->LinesReset();
+    ForgetDuplicatePositions();
+    ListView->setUpdatesEnabled(true);
+    SetChangesPending(false);
+}
+
+void TEditListForm::BtnCLoseClick()
+{
+    unit_.EditorOpen = false;
+    close();
+}
+
+void TEditListForm::closeEvent(QCloseEvent* event)
+{
+    platform::TForm::closeEvent(event);
+    if (event->isAccepted())
+        unit_.EditorOpen = false;
+}
+
+void TEditListForm::CopyAsCLEChange(int index)
+{
+    host_.CopyAsChange(index);
+    editModel_->Repaint();
+    dupModel_->Repaint();
+    label5->setText(index == NotationHSV ? HsvNotice : QString());
+}
+
+void TEditListForm::CopyAsChanged(int index)
+{
+    {
+        const QSignalBlocker blocker(CopyAsCLE);
+        CopyAsCLE->setCurrentIndex(index);
+    }
+    editModel_->Repaint();
+    dupModel_->Repaint();
+}
+
+void TEditListForm::cbShowColorValuesClick()
+{
+    editModel_->SetShowValues(cbShowColorValues->isChecked());
+    dupModel_->SetShowValues(cbShowColorValues->isChecked());
+}
+
+void TEditListForm::MenuItem12Click()
+{
+    const QString text = host_.NotationIndex() == NotationHSV
+                             ? QStringLiteral("nothing")
+                             : QString::fromStdString(platform::Trim(host_.FormatColor(unit_.RowColor).toStdString()));
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TEditListForm::ReloadFromMainWindow()
+{
+    const std::string file = host_.ColorListFile();
+    if (const std::optional<std::string> error = LoadEditList(file)) {
+        ShowOwnError(QString::fromStdString(*error));
+        return;
+    }
+    unit_.UndoList = unit_.EditList;
+    BCLabel1->setText(EditHeaderPrefix + LinesCount(unit_.EditList.size()));
+    ClearDuplicates();
+    PageControl1->setCurrentIndex(0);
+    // The page change showed the stored header; the count just read wins.
+    BCLabel1->setText(EditHeaderPrefix + LinesCount(unit_.EditList.size()));
+    lbFileName1->setText(QString());
+}
+
+void TEditListForm::changeEvent(QEvent* event)
+{
+    platform::TForm::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow()) {
+        FormActivate();
+    } else {
+        if (ownDialogOpen_)
+            deactivatedByOwnDialog_ = true;
+        FormDeactivate();
+    }
+}
+
+// ------------------------------------------------ views, selection, names
+
+void TEditListForm::SelectOnly(QTableView* view, int row)
+{
+    QAbstractItemModel* model = view->model();
+    const QModelIndex index = model->index(row, 0);
+    view->setCurrentIndex(index);
+    view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TEditListForm::ListViewClick()
+{
+    const QModelIndexList selected = ListView->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    int first = selected.front().row();
+    for (const QModelIndex& index : selected)
+        first = std::min(first, index.row());
+    unit_.SelIndex = first;
+    const QString caption = QString::fromStdString(editModel_->Name(first));
+    // The name box renames the entry to its own name, also when it already
+    // shows that text.
+    if (Edit1->text() == caption)
+        Edit1Change();
+    else
+        Edit1->setText(caption);
+}
+
+void TEditListForm::NavigateTo(int index)
+{
+    unit_.SelIndex = index;
+    const QString caption = QString::fromStdString(editModel_->Name(index));
+    if (Edit1->text() == caption)
+        Edit1Change();
+    else
+        Edit1->setText(caption);
+    SelectOnly(ListView, index);
+    ListView->scrollTo(editModel_->index(index, 0), QAbstractItemView::EnsureVisible);
+}
+
+void TEditListForm::btnFirstClick()
+{
+    if (unit_.EditList.empty())
+        return;
+    NavigateTo(0);
+    ListView->setFocus();
+}
+
+void TEditListForm::btnLastClick()
+{
+    if (unit_.EditList.empty())
+        return;
+    NavigateTo(static_cast<int>(unit_.EditList.size()) - 1);
+    ListView->setFocus();
+}
+
+void TEditListForm::btnNextClick()
+{
+    const int count = static_cast<int>(unit_.EditList.size());
+    if (count == 0)
+        return;
+    int next = unit_.SelIndex + 1;
+    if (next >= count || next < 0)
+        next = 0;
+    ListView->setUpdatesEnabled(false);
+    NavigateTo(next);
+    ListView->setUpdatesEnabled(true);
+}
+
+void TEditListForm::btnPreviousClick()
+{
+    const int count = static_cast<int>(unit_.EditList.size());
+    if (count == 0)
+        return;
+    int previous = unit_.SelIndex - 1;
+    if (previous < 0 || previous >= count)
+        previous = count - 1;
+    ListView->setUpdatesEnabled(false);
+    NavigateTo(previous);
+    ListView->setUpdatesEnabled(true);
+}
+
+void TEditListForm::ListViewKeyUp(int Key, Qt::KeyboardModifiers Shift)
+{
+    if ((Shift & Qt::ControlModifier) && Key == Qt::Key_A)
+        ListView->selectAll();
+    // Delete starts the delete command, which is not there yet.
+    if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && unit_.HasSelectedEntry()) {
+        const std::string caption = editModel_->Name(unit_.SelIndex);
+        RenameEntry(caption);
+        Edit1->setText(QString::fromStdString(caption));
+    }
+}
+
+void TEditListForm::ListviewDubbelKeyUp(int Key, Qt::KeyboardModifiers Shift)
+{
+    if ((Shift & Qt::ControlModifier) && Key == Qt::Key_A)
+        ListviewDubbel->selectAll();
+}
+
+int TEditListForm::RowAt(const QTableView* view, int, int Y)
+{
+    return view->rowAt(Y);
+}
+
+void TEditListForm::ViewMouseDown(QTableView* view, Qt::MouseButton Button, int X, int Y)
+{
+    if (Button != Qt::LeftButton || !view->selectionModel()->hasSelection())
+        return;
+    unit_.DownX = X;
+    unit_.DownY = Y;
+    unit_.DragIndex = RowAt(view, X, Y);
+}
+
+bool TEditListForm::ViewMouseMove(QTableView* view, Qt::MouseButtons Held, int X, int Y)
+{
+    if (!(Held & Qt::LeftButton) || unit_.DownX == -1 || !view->selectionModel()->hasSelection())
+        return false;
+    if (std::abs(unit_.DownX - X) < 2 && std::abs(unit_.DownY - Y) < 2)
+        return false;
+    unit_.DownX = -1;
+    return true;
+}
+
+bool TEditListForm::ViewDragOver(const QTableView* target, const QString& sourceName)
+{
+    return target && !sourceName.isEmpty() && target->objectName() == sourceName;
+}
+
+void TEditListForm::ListViewDragDrop(int X, int Y)
+{
+    const int row = RowAt(ListView, X, Y);
+    if (row < 0)
+        return;
+    unit_.DropIndex = row;
+    if (unit_.DragIndex == unit_.DropIndex || !MoveLine(unit_.EditList, unit_.DragIndex, unit_.DropIndex))
+        return;
+    editModel_->LineMoved(unit_.DragIndex, unit_.DropIndex);
+    ListView->clearSelection();
+    SelectOnly(ListView, unit_.DropIndex);
+    ForgetDuplicatePositions();
+    SetChangesPending(true);
+}
+
+void TEditListForm::ListviewDubbelDragDrop(int X, int Y)
+{
+    const int row = RowAt(ListviewDubbel, X, Y);
+    if (row < 0)
+        return;
+    unit_.DropIndex = row;
+    if (unit_.DragIndex != unit_.DropIndex && MoveLine(unit_.DupList, unit_.DragIndex, unit_.DropIndex))
+        dupModel_->LineMoved(unit_.DragIndex, unit_.DropIndex);
+    ListviewDubbel->clearSelection();
+}
+
+void TEditListForm::ListViewEndDrag()
+{
+    ListView->viewport()->update();
+}
+
+void TEditListForm::Edit1Change()
+{
+    RenameEntry(Edit1->text().toStdString());
+}
+
+void TEditListForm::Edit1KeyPress(char& Key)
+{
+    if (unit_.ProhibitedChars.count(Key) != 0) {
+        Key = 0;
+        Label2->show();
+    } else {
+        Label2->hide();
+    }
+}
+
+void TEditListForm::Edit1KeyUp()
+{
+    // Without a selected entry the typing renamed nothing.
+    if (unit_.HasSelectedEntry())
+        SetChangesPending(true);
+}
+
+void TEditListForm::ListViewEdited(int row, const QString& text)
+{
+    unit_.SelIndex = row;
+    RenameEntry(text.toStdString());
+}
+
+void TEditListForm::RenameEntry(const std::string& newName)
+{
+    // No entry at SelIndex, or a line without a value part: nothing changes.
+    if (RenameLine(unit_.EditList, unit_.SelIndex, newName, host_.NameSeparator()))
+        editModel_->LineChanged(unit_.SelIndex);
+}

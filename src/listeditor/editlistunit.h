@@ -1,0 +1,199 @@
+#pragma once
+
+// The list editor: a tool window in which the user edits the current colour
+// list as a whole, on a copy of its lines, and writes it back with "OK" or
+// "Apply"; "Undo Changes" goes back to the lines as last loaded or applied.
+// The main window shows it, keeps it current while it is open (through
+// ReloadFromMainWindow and CopyAsChanged) and is reached only through a
+// TListEditorHost.
+
+#include "core/EditListUnit.h"
+#include "widgets/Form.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+class TActiveEdit;
+class TEditListModel;
+class TListEditorHost;
+class TRepeatButton;
+class TfButton;
+
+namespace platform {
+class TPanel;
+}
+
+class TEditListForm : public platform::TForm {
+    Q_OBJECT
+
+public:
+    // Reads the editor's settings from the host's settings file.
+    explicit TEditListForm(TListEditorHost& host, QWidget* parent = nullptr);
+    ~TEditListForm() override;
+
+    TEditListUnit& Unit() { return unit_; }
+    const TEditListUnit& Unit() const { return unit_; }
+    bool ChangesPending() const { return changesPending_; }
+
+    // Controls, named as the form names them.
+    QLabel* BCLabel1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* tabEditColors = nullptr;
+    QWidget* tabDuplicateColors = nullptr;
+    QWidget* Panel1 = nullptr;
+    platform::TPanel* Panel7 = nullptr;
+    QCheckBox* cbShowColorValues = nullptr;
+    QComboBox* CopyAsCLE = nullptr;
+    QLabel* label5 = nullptr;
+    QLabel* Label2 = nullptr;
+    QTableView* ListView = nullptr;
+    QWidget* Panel2 = nullptr;
+    QLabel* Label1 = nullptr;
+    TActiveEdit* Edit1 = nullptr;
+    QToolButton* btnFirst = nullptr;
+    TRepeatButton* btnPrevious = nullptr;
+    TRepeatButton* btnNext = nullptr;
+    QToolButton* btnLast = nullptr;
+    QToolButton* BtnCapitalizeColors = nullptr;
+    QToolButton* BtnUPPERCaseColors = nullptr;
+    QToolButton* BtnLowerCaseColors = nullptr;
+    QToolButton* BtnRemoveSpaces = nullptr;
+    QToolButton* BtnReplNamesValues = nullptr;
+    QToolButton* BtnInvertColors = nullptr;
+    QToolButton* BtnDelItems = nullptr;
+    QToolButton* btnNewColorList = nullptr;
+    QToolButton* btnSaveAs = nullptr;
+    QGroupBox* rgSearchDuplicates = nullptr;
+    QButtonGroup* rgSearchDuplicatesItems = nullptr;
+    QPushButton* btnDuplicateColors = nullptr;
+    QWidget* Panel6 = nullptr;
+    QLabel* lbFileName1 = nullptr;
+    QTableView* ListviewDubbel = nullptr;
+    QWidget* Panel5 = nullptr;
+    QPushButton* btnDuplicateColors1 = nullptr;
+    QPushButton* BtnDelItems1 = nullptr;
+    TfButton* btnDeleteDupColors = nullptr;
+    QWidget* Panel3 = nullptr;
+    QPushButton* BtnOK = nullptr;
+    QPushButton* BtnCLose = nullptr;
+    QPushButton* btnUndoChanges = nullptr;
+    QPushButton* BtnApply = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+
+    // Actions, in the order of the pop-up menu.
+    QAction* act_capitalize = nullptr;
+    QAction* act_UPPERCASE = nullptr;
+    QAction* act_lowercase = nullptr;
+    QAction* act_removespaces = nullptr;
+    QAction* act_replacenamesvalues = nullptr;
+    QAction* act_invertcolors = nullptr;
+    QAction* act_newcolorlist = nullptr;
+    QAction* act_saveas = nullptr;
+    QAction* act_delselectedcolors = nullptr;
+    QAction* act_copycolortoclipboard = nullptr;
+    QAction* act_opencolorfile = nullptr;
+    QAction* MenuItem12 = nullptr;  // "Undo all Changes"
+
+    TEditListModel* ListViewModel() const { return editModel_; }
+    TEditListModel* ListviewDubbelModel() const { return dupModel_; }
+
+    // Window and commit.
+    void FormActivate();
+    void FormDeactivate();
+    void FormDropFiles(const QStringList& FileNames);
+    void PageControl1Change(int index);
+    void SetChanged(bool changed);
+    void UpdateActions();
+    void BtnOKClick();
+    void BtnApplyClick();
+    void btnUndoChangesClick();
+    void BtnCLoseClick();
+    void CopyAsCLEChange(int index);
+    void cbShowColorValuesClick();
+    void MenuItem12Click();
+
+    // What the main window calls while EditorOpen: after it has changed and
+    // saved the current list, and after its notation changed.
+    void ReloadFromMainWindow();
+    void CopyAsChanged(int index);
+
+    // Views, selection, drag and rename.
+    void ListViewClick();
+    void btnFirstClick();
+    void btnLastClick();
+    void btnNextClick();
+    void btnPreviousClick();
+    // Key releases in the views.
+    void ListViewKeyUp(int Key, Qt::KeyboardModifiers Shift);
+    void ListviewDubbelKeyUp(int Key, Qt::KeyboardModifiers Shift);
+    // Presses and moves with the left button in a view's client coordinates.
+    void ViewMouseDown(QTableView* view, Qt::MouseButton Button, int X, int Y);
+    // True when the move starts a drag.
+    bool ViewMouseMove(QTableView* view, Qt::MouseButtons Held, int X, int Y);
+    // A row dragged from the view named sourceName may be dropped on target:
+    // only on the view it came from.
+    static bool ViewDragOver(const QTableView* target, const QString& sourceName);
+    void ListViewDragDrop(int X, int Y);
+    void ListviewDubbelDragDrop(int X, int Y);
+    void ListViewEndDrag();
+    void Edit1Change();
+    void Edit1KeyPress(char& Key);
+    void Edit1KeyUp();
+    void ListViewEdited(int row, const QString& text);
+
+    void RenameEntry(const std::string& newName);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildView();
+    QWidget* BuildEditPage();
+    QWidget* BuildDuplicatesPage();
+    QWidget* BuildCommitPanel();
+    void BuildActions();
+    void ConnectHandlers();
+    void FormCreate();
+
+    // Sets ChangesPending, shows it and enables what follows it.
+    void SetChangesPending(bool pending);
+    // Loads EditList from the file and shows the count in the caption. A
+    // failure leaves the editor empty and is returned.
+    std::optional<std::string> LoadEditList(const std::string& fileName);
+    void ShowEditHeader(const std::string& header);
+    void ForgetDuplicatePositions();
+    void ClearDuplicates();
+    void ApplyRowSelect();
+    // Saves EditList; a failure is shown and leaves everything as it was.
+    bool SaveEditList();
+    // Shows an error of the editor's own; the return of the activation that
+    // the message box takes does not reload the list.
+    void ShowOwnError(const QString& text);
+    void SelectOnly(QTableView* view, int row);
+    void NavigateTo(int index);
+    static int RowAt(const QTableView* view, int X, int Y);
+
+    TListEditorHost& host_;
+    TEditListUnit unit_;
+    bool changesPending_ = false;
+    // A message box the editor asked for is open (its own, or the main
+    // window's while it opens a list for the editor), and it took the
+    // activation away: the activation's return is no return from elsewhere.
+    bool ownDialogOpen_ = false;
+    bool deactivatedByOwnDialog_ = false;
+    TEditListModel* editModel_ = nullptr;
+    TEditListModel* dupModel_ = nullptr;
+};

@@ -1,0 +1,94 @@
+#include "mainwindow/ListEditorLink.h"
+
+#include "listeditor/editlistunit.h"
+#include "mainwindow/main.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+TListEditorLink::TListEditorLink(TMainForm& form)
+    : form_(form)
+    , editor_(std::make_unique<TEditListForm>(*this))
+{
+}
+
+TListEditorLink::~TListEditorLink() = default;
+
+bool TListEditorLink::EditorOpen() const
+{
+    return editor_->Unit().EditorOpen;
+}
+
+void TListEditorLink::ShowEditor()
+{
+    editor_->show();
+    editor_->raise();
+    editor_->activateWindow();
+}
+
+void TListEditorLink::Reload()
+{
+    if (EditorOpen())
+        editor_->ReloadFromMainWindow();
+}
+
+void TListEditorLink::NotationChanged(int index)
+{
+    if (EditorOpen())
+        editor_->CopyAsChanged(index);
+}
+
+std::string TListEditorLink::ColorListFile() const
+{
+    return form_.Unit().ColorListFile();
+}
+
+std::string TListEditorLink::IniFileName() const
+{
+    return form_.Unit().IniFileName;
+}
+
+std::string TListEditorLink::NameSeparator() const
+{
+    return form_.Unit().NameSeparator;
+}
+
+std::string TListEditorLink::ValueSeparator() const
+{
+    return form_.Unit().ValueSeparator;
+}
+
+QString TListEditorLink::FormatColor(TColor color)
+{
+    return form_.FormatColor(color);
+}
+
+int TListEditorLink::NotationIndex() const
+{
+    return form_.CopyAs->currentIndex();
+}
+
+void TListEditorLink::CopyAsChange(int index)
+{
+    {
+        // Set as a program sets it: the change handler runs once, below.
+        const QSignalBlocker blocker(form_.CopyAs);
+        form_.CopyAs->setCurrentIndex(index);
+    }
+    form_.CopyAsChange(form_.CopyAs);
+}
+
+void TListEditorLink::OpenColorList(const std::string& fileName)
+{
+    form_.OpenColorList(fileName, form_.RVKColorComboBoxEX, form_.Unit().CurrentList);
+}
+
+bool TListEditorLink::RowSelect() const
+{
+    return form_.Unit().RowSelect;
+}
+
+void TListEditorLink::SetRowSelect(bool rowSelect)
+{
+    form_.Unit().RowSelect = rowSelect;
+}

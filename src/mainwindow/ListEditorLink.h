@@ -1,0 +1,43 @@
+#pragma once
+
+// The main window's side of the list editor: the editor window itself,
+// made hidden at start-up and kept for the whole run, and what the editor
+// may reach of the main window.
+
+#include "listeditor/ListEditorHost.h"
+
+#include <memory>
+
+class TEditListForm;
+class TMainForm;
+
+class TListEditorLink : public TListEditorHost {
+public:
+    // Makes the editor, which reads its settings; form has finished its start-up.
+    explicit TListEditorLink(TMainForm& form);
+    ~TListEditorLink() override;
+
+    TEditListForm& Editor() const { return *editor_; }
+    // The editor has been shown and loaded, and not closed since.
+    bool EditorOpen() const;
+    void ShowEditor();
+    // Reloads the open editor from the current list's file.
+    void Reload();
+    // The main window's notation changed: the editor follows while open.
+    void NotationChanged(int index);
+
+    std::string ColorListFile() const override;
+    std::string IniFileName() const override;
+    std::string NameSeparator() const override;
+    std::string ValueSeparator() const override;
+    QString FormatColor(TColor color) override;
+    int NotationIndex() const override;
+    void CopyAsChange(int index) override;
+    void OpenColorList(const std::string& fileName) override;
+    bool RowSelect() const override;
+    void SetRowSelect(bool rowSelect) override;
+
+private:
+    TMainForm& form_;
+    std::unique_ptr<TEditListForm> editor_;
+};

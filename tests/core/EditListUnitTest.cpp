@@ -1,0 +1,125 @@
+// The list editor's state: loading a list keeps its encoding for the save,
+// a list that cannot be read is never written over, and the selected entry
+// must be a line.
+#include "core/EditListUnit.h"
+
+#include "FileTestUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(EditListUnit, StartsAsTheEditorExpects)
+{
+    const TEditListUnit unit;
+    EXPECT_TRUE(unit.EditList.empty());
+    EXPECT_EQ(unit.SelIndex, 0);
+    EXPECT_FALSE(unit.EditorOpen);
+    EXPECT_FALSE(unit.RestoreFromTray);
+    EXPECT_TRUE(unit.lSortNameAZ);
+    EXPECT_TRUE(unit.lSortColorLD);
+    EXPECT_EQ(unit.ProhibitedChars, (std::set<char>{'"', '\'', ','}));
+    EXPECT_EQ(unit.EditHeader, "");
+    EXPECT_EQ(unit.DupHeader, "List Duplicate Colors ");
+}
+
+struct SaveCase {
+    const char* what;
+    std::string fileBytes;
+    Lines expectedLines;
+    std::string savedBytes;  // after renaming the first entry to "New"
+};
+
+class LoadAndSave : public testing::TestWithParam<SaveCase> {};
+
+TEST_P(LoadAndSave, KeepsTheEncodingAndWritesCrLf)
+{
+    const SaveCase& c = GetParam();
+    TempFolder folder;
+    const std::string file = folder.withFile(c.fileBytes);
+    TEditListUnit unit;
+    unit.DupIndexList = {3, 4};
+    ASSERT_EQ(unit.Load(file), std::nullopt) << c.what;
+    EXPECT_EQ(unit.EditList, c.expectedLines) << c.what;
+    EXPECT_TRUE(unit.DupIndexList.empty()) << c.what;
+    unit.EditList[0] = "New,1 2 3";
+    ASSERT_EQ(unit.Save(), std::nullopt) << c.what;
+    EXPECT_EQ(ReadBytes(file), c.savedBytes) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadAndSave,
+    testing::Values(SaveCase{"UTF-8, LF", "Old,1 2 3\nRed,255 0 0\n", {"Old,1 2 3", "Red,255 0 0"},
+                             "New,1 2 3\r\nRed,255 0 0\r\n"},
+                    SaveCase{"UTF-8 with mark", "\xEF\xBB\xBFOld,1 2 3\r\nGr\xC3\xBCn,0 255 0", {"Old,1 2 3", "Gr\xC3\xBCn,0 255 0"},
+                             "\xEF\xBB\xBFNew,1 2 3\r\nGr\xC3\xBCn,0 255 0\r\n"},
+                    SaveCase{"UTF-16 LE", std::string("\xFF\xFEO\0,\0" "1\0\r\0\n\0", 12), {"O,1"},
+                             std::string("\xFF\xFEN\0e\0w\0,\0" "1\0 \0" "2\0 \0" "3\0\r\0\n\0", 24)}));
+
+TEST(EditListUnit, AListThatCannotBeReadIsNeverWritten)
+{
+    TempFolder folder;
+    const std::string file = folder.withFile(std::string("Bin\0ary,1 2 3\r\n", 15));
+    TEditListUnit unit;
+    unit.EditList = {"Earlier,1 2 3"};
+    const std::optional<std::string> error = unit.Load(file);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(unit.EditList.empty());
+    EXPECT_FALSE(unit.Readable);
+    unit.EditList = {"Typed,1 2 3"};
+    EXPECT_TRUE(unit.Save().has_value());
+    EXPECT_EQ(ReadBytes(file), std::string("Bin\0ary,1 2 3\r\n", 15));
+}
+
+TEST(EditListUnit, AMissingListReportsWhy)
+{
+    TempFolder folder;
+    TEditListUnit unit;
+    const std::optional<std::string> error = unit.Load(folder.path("gone.txt"));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("gone.txt"), std::string::npos) << *error;
+    EXPECT_FALSE(unit.Readable);
+    EXPECT_FALSE(FileExists(folder.path("gone.txt")));
+    EXPECT_TRUE(unit.Save().has_value());
+    EXPECT_FALSE(FileExists(folder.path("gone.txt")));
+}
+
+TEST(EditListUnit, AFailedSaveLeavesTheFileWhole)
+{
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root writes into read-only folders";
+    TempFolder folder;
+    const std::string file = folder.withFile("Old,1 2 3\r\n");
+    TEditListUnit unit;
+    ASSERT_EQ(unit.Load(file), std::nullopt);
+    unit.EditList = {"New,1 2 3"};
+    ::chmod(folder.dir.path().toLocal8Bit().constData(), 0500);
+    const std::optional<std::string> error = unit.Save();
+    ::chmod(folder.dir.path().toLocal8Bit().constData(), 0700);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(ReadBytes(file), "Old,1 2 3\r\n");
+    EXPECT_EQ(unit.EditList, (Lines{"New,1 2 3"}));
+}
+
+struct SelectionCase {
+    int selIndex;
+    bool selected;
+};
+
+class SelectedEntry : public testing::TestWithParam<SelectionCase> {};
+
+TEST_P(SelectedEntry, IsALineOfTheList)
+{
+    TEditListUnit unit;
+    unit.EditList = {"A,1 1 1", "B,2 2 2", "C,3 3 3"};
+    unit.SelIndex = GetParam().selIndex;
+    EXPECT_EQ(unit.HasSelectedEntry(), GetParam().selected) << GetParam().selIndex;
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, SelectedEntry,
+                         testing::Values(SelectionCase{-1, false}, SelectionCase{0, true}, SelectionCase{2, true},
+                                         SelectionCase{3, false}, SelectionCase{-2, false}));
+
+} // namespace

@@ -1,0 +1,139 @@
+// The list editor as the main window reaches it: its button, the reload
+// after the main window's own list commands, the shared notation, and the
+// editor's OK landing in the main window's list, on real files.
+#include "mainwindow/main.h"
+
+#include "FileTestUtils.h"
+#include "ScriptedDialogs.h"
+#include "TestProgram.h"
+#include "controls/ActiveCtrls.h"
+#include "controls/rvkColorComboBoxEX.h"
+#include "listeditor/editlistunit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using Lines = std::vector<std::string>;
+using platform::MsgResult;
+
+class ListEditorLinkTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<TestProgram> program;
+    std::unique_ptr<TMainForm> form;
+
+    std::string listFile(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = program->root.filePath(QString::fromStdString(name)).toStdString();
+        WriteBytes(path, bytes);
+        return path;
+    }
+
+    TEditListForm& editor() { return form->EditListForm(); }
+
+    // Opens the list in the main window and shows the editor on it.
+    void openInEditor(const std::string& path)
+    {
+        form->FormDropFiles({QString::fromStdString(path)});
+        QCOMPARE(form->Unit().ColorListFile(), path);
+        form->btnEditColors->click();
+        QTRY_VERIFY(editor().isActiveWindow());
+        QVERIFY(editor().Unit().EditorOpen);
+    }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+        program = std::make_unique<TestProgram>();
+        form = std::make_unique<TMainForm>(program->environment());
+        form->show();
+        dialogs->clear();
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        program.reset();
+        dialogs.reset();
+    }
+
+    void theEditorIsMadeHiddenAndItsButtonShowsItOnTheCurrentList()
+    {
+        QVERIFY(!editor().isVisible());
+        QCOMPARE(form->btnEditColors->toolTip(), QStringLiteral("Edit Color List"));
+        QCOMPARE(form->btnEditColors->accessibleName(), QStringLiteral("Edit Color List"));
+
+        const std::string path = listFile("three.txt", "Snow,255 250 250\r\nRed,255 0 0\r\nTeal,0 128 128\r\n");
+        openInEditor(path);
+        QVERIFY(editor().isVisible());
+        QCOMPARE(editor().Unit().EditList, (Lines{"Snow,255 250 250", "Red,255 0 0", "Teal,0 128 128"}));
+        QCOMPARE(editor().windowTitle(), QString::fromStdString(path) + QStringLiteral(" - 3"));
+    }
+
+    void addingAndDeletingInTheMainWindowReloadTheOpenEditor()
+    {
+        openInEditor(listFile("two.txt", "Snow,255 250 250\r\nRed,255 0 0\r\n"));
+        form->activateWindow();
+        QTRY_VERIFY(form->isActiveWindow());
+
+        dialogs->inputAnswers.push_back(QStringLiteral("Mine"));
+        form->SaveCurrentColor2List();
+        QCOMPARE(editor().Unit().EditList, (Lines{"Mine,232 19 19", "Snow,255 250 250", "Red,255 0 0"}));
+        QCOMPARE(editor().Unit().UndoList, editor().Unit().EditList);
+
+        form->RVKColorComboBoxEX->SetItemIndex(1);
+        dialogs->messageAnswers.push_back(MsgResult::Yes);
+        form->DeleteColorfromList();
+        QCOMPARE(editor().Unit().EditList, (Lines{"Mine,232 19 19", "Red,255 0 0"}));
+    }
+
+    void aClosedEditorIsNotReloaded()
+    {
+        openInEditor(listFile("two.txt", "Snow,255 250 250\r\nRed,255 0 0\r\n"));
+        editor().BtnCLose->click();
+        QVERIFY(!editor().Unit().EditorOpen);
+        dialogs->inputAnswers.push_back(QStringLiteral("Mine"));
+        form->SaveCurrentColor2List();
+        QCOMPARE(editor().Unit().EditList, (Lines{"Snow,255 250 250", "Red,255 0 0"}));
+    }
+
+    void theNotationIsSharedBothWays()
+    {
+        openInEditor(listFile("one.txt", "Red,255 0 0\r\n"));
+        form->CopyAs->setCurrentIndex(3); // "RGB"
+        QCOMPARE(editor().CopyAsCLE->currentIndex(), 3);
+
+        editor().CopyAsCLE->setCurrentIndex(1); // "hex"
+        QCOMPARE(form->CopyAs->currentIndex(), 1);
+        QCOMPARE(form->EdColor->text(), QStringLiteral("E81313"));
+        QCOMPARE(editor().CopyAsCLE->currentIndex(), 1);
+    }
+
+    void okWritesTheFileAndTheMainWindowShowsIt()
+    {
+        const std::string path = listFile("two.txt", "Snow,255 250 250\r\nRed,255 0 0\r\n");
+        openInEditor(path);
+        editor().Unit().SelIndex = 1;
+        editor().Edit1->setText(QStringLiteral("Scarlet"));
+        editor().BtnOK->click();
+
+        QCOMPARE(ReadBytes(path), std::string("Snow,255 250 250\r\nScarlet,255 0 0\r\n"));
+        QCOMPARE(form->Unit().CurrentColorList().lines, (Lines{"Snow,255 250 250", "Scarlet,255 0 0"}));
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 2);
+        QVERIFY(!editor().isVisible());
+        QVERIFY(!editor().Unit().EditorOpen);
+    }
+};
+
+QTEST_MAIN(ListEditorLinkTest)
+#include "ListEditorLinkTest.moc"
