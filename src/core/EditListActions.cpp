@@ -79,10 +79,30 @@ std::vector<bool> RowMask(std::size_t rowCount, const std::vector<std::size_t>& 
     return mask;
 }
 
+// For ASCII the Unicode case mappings are the A-Z / a-z ones, so a pure
+// ASCII name needs no round trip through UTF-16.
+std::optional<std::string> CapitalizedAsciiName(std::string_view name)
+{
+    std::string result(name);
+    bool wordStart = true;
+    for (char& c : result) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return std::nullopt;
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (wordStart && c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        wordStart = c == ' ';
+    }
+    return result;
+}
+
 } // namespace
 
 std::string CapitalizedName(std::string_view name)
 {
+    if (std::optional<std::string> ascii = CapitalizedAsciiName(name))
+        return std::move(*ascii);
     const QString lower = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
     QString result;
     result.reserve(lower.size());

@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NameCase{"DARK  SLATE grey", "Dark  Slate Grey"},
                     NameCase{"dark sea-GREEN", "Dark Sea-green"},
                     NameCase{"o'HARA", "O'hara"},
+                    NameCase{"DARK  SLATE gr\xC3\xA9y o'HARA", "Dark  Slate Gr\xC3\xA9y O'hara"},
                     NameCase{"Red, dark", "Red, Dark"},
                     NameCase{"\xC3\x89" "cru BLANC", "\xC3\x89" "cru Blanc"},  // Écru BLANC
                     NameCase{"\xC3\xA9T\xC3\x89", "\xC3\x89t\xC3\xA9"},       // éTÉ gives Été

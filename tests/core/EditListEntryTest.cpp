@@ -1,10 +1,13 @@
 #include "core/EditListEntry.h"
 
+#include "core/ColorLists.h"
 #include "support/NewCSV.h"
 
 #include "ColorTestUtils.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -77,6 +80,44 @@ TEST(ColorValuePart, DecimalWithoutLeadingZeros)
     EXPECT_EQ(ColorValuePart(0xFAFAFF, Separators), "255 250 250");
     EXPECT_EQ(ColorValuePart(0x000000, Separators), "0 0 0");
     EXPECT_EQ(ColorValuePart(0x800000, ListSeparators{";", "-"}), "0-0-128");
+}
+
+// Lines with and without quotes split as the field splitter splits them,
+// and their colours read as the colour-list reader reads them.
+TEST(SplitEditEntry, AgreesWithTheFieldSplitterAndTheEntryReader)
+{
+    const std::vector<std::string> pieces = {"a", ",", " ", "\"", "1", "25", "-3", "\xC3\xA9", "x", "\t"};
+    std::mt19937 random(5);
+    TNewCSV splitter;
+    TNewCSV reference;
+    for (int n = 0; n < 20000; ++n) {
+        std::string line;
+        for (int k = 0, length = static_cast<int>(random() % 9); k < length; ++k)
+            line += pieces[random() % pieces.size()];
+        reference.SetSourceString(line);
+        const std::vector<std::string>& fields = reference.FieldList();
+        const std::optional<EditEntry> entry = SplitEditEntry(line, Separators, splitter);
+        ASSERT_EQ(entry.has_value(), fields.size() >= 2) << line;
+        if (!entry)
+            continue;
+        ASSERT_EQ(entry->name, fields[0]) << line;
+        ASSERT_EQ(entry->valuePart, fields[1]) << line;
+        const std::optional<TColor> expected = EntryColor(line, Separators.name, Separators.value);
+        const std::optional<TColor> color = ValuePartColor(entry->valuePart, Separators, splitter);
+        ASSERT_EQ(color.has_value(), expected.has_value()) << line;
+        if (color) {
+            ASSERT_EQ(*color, *expected) << line;
+        }
+    }
+}
+
+TEST(SplitEditEntry, ASeparatorOfOtherThanOneByteNeverSplits)
+{
+    TNewCSV splitter;
+    EXPECT_FALSE(SplitEditEntry("a, b", ListSeparators{", ", " "}, splitter).has_value());
+    EXPECT_FALSE(SplitEditEntry("a,b", ListSeparators{"", " "}, splitter).has_value());
+    EXPECT_FALSE(ValuePartColor("1  2  3", ListSeparators{",", "  "}, splitter).has_value());
+    EXPECT_COLOR_EQ(0x030201, *ValuePartColor("1;2;3", ListSeparators{",", ";"}, splitter));
 }
 
 } // namespace
