@@ -46,9 +46,11 @@ const std::vector<std::string>& Lines()
 template <typename Operation>
 void OnCopies(benchmark::State& state, Operation operation)
 {
+    // The copy is made, and the last result freed, outside the timing.
+    std::vector<std::string> lines;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<std::string> lines = Lines();
+        lines = Lines();
         state.ResumeTiming();
         operation(lines);
         benchmark::DoNotOptimize(lines.data());

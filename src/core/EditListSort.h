@@ -17,5 +17,6 @@ ListActionOutcome SortByName(std::vector<std::string>& lines, const ListSeparato
 
 // Orders by "#RRGGBB,name": by red, then green, then blue, and equal colours
 // by name. Each value part is rewritten in decimal without leading zeros.
-// Not stable either.
+// Not stable either: lines with equal keys end as the same quicksort on
+// those key texts would leave them.
 ListActionOutcome SortByColor(std::vector<std::string>& lines, const ListSeparators& separators, bool ascending);

@@ -1,6 +1,12 @@
 #include "core/EditListSort.h"
 
+#include "base/TextHelpers.h"
+#include "colour/GeneralUtils.h"
+#include "core/ColorLists.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include <QLocale>
 
@@ -129,6 +135,46 @@ TEST_F(SortInLocale, TheCLocaleOrdersByCodePoint)
     Lines lines = {"Zebra,0 0 0", "\xC3\x84pfel,1 1 1", "apple,2 2 2"};
     ASSERT_TRUE(SortByName(lines, Separators, true).ok());
     EXPECT_EQ(lines, (Lines{"apple,2 2 2", "Zebra,0 0 0", "\xC3\x84pfel,1 1 1"}));
+}
+
+// The colour sort as a sort of the texts "#RRGGBB,name" with the project's
+// locale sort, each turned back into a line: the colour from the first seven
+// characters, the name everything after the first comma.
+Lines SortedByColorKeyTexts(const Lines& lines, bool ascending)
+{
+    Lines keys;
+    for (const std::string& line : lines)
+        keys.push_back("#" + ColorToHexRGB(*EntryColor(line, ",", " ")) + "," + EntryName(line, ","));
+    ascending ? SortAscending(keys) : SortDescending(keys);
+    Lines sorted;
+    for (const std::string& key : keys) {
+        const TColor color = HTMLToColor(key.substr(0, 7));
+        sorted.push_back(QuoteName(key.substr(8), ",") + "," + std::to_string(RedOf(color)) + " "
+                         + std::to_string(GreenOf(color)) + " " + std::to_string(BlueOf(color)));
+    }
+    return sorted;
+}
+
+TEST_F(SortInLocale, ColourSortEndsAsASortOfTheKeyTextsWould)
+{
+    const std::vector<std::string> names = {"snow", "Snow", "SNOW", "\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89", "ete",
+                                            "a b", "a, b", "", " lead", "Z", "\xC3\x84pfel", "apfel"};
+    const std::vector<std::string> values = {"0 0 0", "255 250 250", "10 0 0", "9 0 0", "0 10 0", "0 0 10",
+                                             "255 255 255", "007 0 0", "171 205 239"};
+    for (const char* locale : {"C", "en_US", "sv_SE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        std::mt19937 random(17);
+        for (int round = 0; round < 40; ++round) {
+            Lines lines;
+            for (int k = 0, n = 1 + static_cast<int>(random() % 60); k < n; ++k)
+                lines.push_back(QuoteName(names[random() % names.size()], ",") + "," + values[random() % values.size()]);
+            for (const bool ascending : {true, false}) {
+                Lines sorted = lines;
+                ASSERT_TRUE(SortByColor(sorted, Separators, ascending).ok());
+                ASSERT_EQ(sorted, SortedByColorKeyTexts(lines, ascending)) << locale << " round " << round;
+            }
+        }
+    }
 }
 
 } // namespace
