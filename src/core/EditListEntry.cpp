@@ -50,19 +50,6 @@ std::optional<EditEntry> SplitEditEntry(const std::string& line, const ListSepar
     return EditEntry{fields[0], fields[1]};
 }
 
-namespace {
-
-std::optional<int> ColorByte(std::string_view text)
-{
-    const std::optional<int> value = platform::StrToInt(text);
-    if (!value)
-        return std::nullopt;
-    // As every reader of colour entries does: 300 gives 44, -1 gives 255.
-    return *value & 0xFF;
-}
-
-} // namespace
-
 std::optional<TColor> ValuePartColor(const std::string& valuePart, const ListSeparators& separators,
                                      TNewCSV& splitter)
 {
@@ -72,7 +59,7 @@ std::optional<TColor> ValuePartColor(const std::string& valuePart, const ListSep
             const std::optional<std::string_view> field = PlainField(valuePart, separators.value[0], i);
             if (!field)
                 return std::nullopt;
-            bytes[i] = ColorByte(*field);
+            bytes[i] = platform::StrToInt(*field);
         }
     } else {
         splitter.SetSeparator(separators.value);
@@ -81,10 +68,12 @@ std::optional<TColor> ValuePartColor(const std::string& valuePart, const ListSep
         if (values.size() < 3)
             return std::nullopt;
         for (std::size_t i = 0; i < 3; ++i)
-            bytes[i] = ColorByte(values[i]);
+            bytes[i] = platform::StrToInt(values[i]);
     }
     if (!bytes[0] || !bytes[1] || !bytes[2])
         return std::nullopt;
+    // Each cut to its low byte, as every reader of colour entries does:
+    // 300 gives 44, -1 gives 255.
     return RGBToColor(*bytes[0], *bytes[1], *bytes[2]);
 }
 

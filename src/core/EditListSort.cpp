@@ -69,9 +69,10 @@ struct ColorKey {
     }
 };
 
-// The project's Hoare quicksort (the pivot from the middle, copied; equal
-// keys stop both scans), so that lines with equal keys end where a sort of
-// the key texts would put them.
+// The Hoare quicksort of the locale sort of the text helpers (the pivot
+// from the middle, copied; equal keys stop both scans) on these keys, so
+// that lines with equal keys end where that sort of the key texts would
+// leave them.
 template <int Direction>
 void HoareSort(int l, int r, std::vector<std::string>& lines, std::vector<ColorKey>& keys)
 {

@@ -20,6 +20,11 @@ struct NameCase {
     std::string expected;
 };
 
+void PrintTo(const NameCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class CapitalizedNameTable : public testing::TestWithParam<NameCase> {};
 
 TEST_P(CapitalizedNameTable, LowersAllThenRaisesEachWordsFirstCharacter)
@@ -49,6 +54,11 @@ struct AsciiCase {
     std::string withoutSpaces;
 };
 
+void PrintTo(const AsciiCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class AsciiNameTable : public testing::TestWithParam<AsciiCase> {};
 
 TEST_P(AsciiNameTable, TouchOnlyAsciiLettersOrBlanks)
@@ -76,6 +86,11 @@ struct ActionCase {
     Lines lines;
     Lines expected;
 };
+
+void PrintTo(const ActionCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class NameActionTable : public testing::TestWithParam<ActionCase> {};
 

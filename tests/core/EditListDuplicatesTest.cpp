@@ -19,6 +19,11 @@ struct SearchCase {
     Rows dupIndexList;
 };
 
+void PrintTo(const SearchCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class DuplicateTable : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(DuplicateTable, ListsEveryLaterEntryWithAKeySeenBefore)

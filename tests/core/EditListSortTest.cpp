@@ -23,6 +23,11 @@ struct SortCase {
     Lines descending;
 };
 
+void PrintTo(const SortCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class NameSortTable : public testing::TestWithParam<SortCase> {};
 
 TEST_P(NameSortTable, SortsBothWays)
@@ -55,6 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"equal keys", {"red,1 1 1", "Red,1 1 1", "a,0 0 0"},
                  {"a,0 0 0", "Red,1 1 1", "red,1 1 1"},
                  {"Red,1 1 1", "red,1 1 1", "a,0 0 0"}},
+        SortCase{"equal names with later fields order by their value text",
+                 {"x,10 0 0,t", "x,2 0 0,t", "X,1 0 0,t", "x,3 0 0,t"},
+                 {"X,1 0 0", "x,10 0 0", "x,2 0 0", "x,3 0 0"},
+                 {"x,3 0 0", "x,2 0 0", "x,10 0 0", "X,1 0 0"}},
         SortCase{"one line", {"only,1 2 3"}, {"only,1 2 3"}, {"only,1 2 3"}},
         SortCase{"no line", {}, {}, {}}));
 
