@@ -1158,8 +1158,21 @@ void TEditListForm::ListviewDubbelDragDrop(int X, int Y)
     if (row < 0)
         return;
     unit_.DropIndex = row;
-    if (unit_.DragIndex != unit_.DropIndex && MoveLine(unit_.DupList, unit_.DragIndex, unit_.DropIndex))
+    const bool paired = unit_.DupIndexList.size() == unit_.DupList.size();
+    if (unit_.DragIndex != unit_.DropIndex && MoveLine(unit_.DupList, unit_.DragIndex, unit_.DropIndex)) {
         dupModel_->LineMoved(unit_.DragIndex, unit_.DropIndex);
+        // Each listed duplicate keeps its position in EditList, so that
+        // removing rows of this view later takes the positions of the
+        // entries removed.
+        if (paired) {
+            const auto from = unit_.DupIndexList.begin() + unit_.DragIndex;
+            const auto to = unit_.DupIndexList.begin() + unit_.DropIndex;
+            if (from < to)
+                std::rotate(from, from + 1, to + 1);
+            else
+                std::rotate(to, from, from + 1);
+        }
+    }
     ListviewDubbel->clearSelection();
 }
 

@@ -1540,6 +1540,27 @@ private slots:
         QCOMPARE(ReadBytes(host->listFile), std::string("A,1 1 1\r\nC,1 1 1\r\n"));
     }
 
+    // A duplicate moved within its view keeps its position in the list.
+    void aMovedDuplicateKeepsItsPosition()
+    {
+        openOn("A,1 1 1\r\nB,1 1 1\r\nC,1 1 1\r\nD,1 1 1\r\n");
+        form->btnDuplicateColorsClick();
+        QCOMPARE(form->Unit().DupIndexList, (std::vector<int>{1, 2, 3}));
+        selectRows({0}, form->ListviewDubbel);
+        const QPoint press = RowPoint(form->ListviewDubbel, 0);
+        form->ViewMouseDown(form->ListviewDubbel, Qt::LeftButton, press.x(), press.y());
+        const QPoint drop = RowPoint(form->ListviewDubbel, 2);
+        form->ListviewDubbelDragDrop(drop.x(), drop.y());
+        QCOMPARE(form->Unit().DupList, (Lines{"C,1 1 1", "D,1 1 1", "B,1 1 1"}));
+        QCOMPARE(form->Unit().DupIndexList, (std::vector<int>{2, 3, 1}));
+        selectRows({0}, form->ListviewDubbel);
+        dialogs->messageAnswers = {platform::MsgResult::Yes, platform::MsgResult::Yes};
+        form->BtnDelItems1Click();
+        QCOMPARE(form->Unit().DupList, (Lines{"D,1 1 1", "B,1 1 1"}));
+        form->btnDeleteDupColorsClick();
+        QCOMPARE(ReadBytes(host->listFile), std::string("A,1 1 1\r\nC,1 1 1\r\n"));
+    }
+
     void theDuplicatesAreSavedAsANewList()
     {
         host->configDir = folder->path("");
