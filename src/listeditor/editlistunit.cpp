@@ -345,7 +345,9 @@ void TEditListForm::BuildView()
 
 namespace {
 
-QTableView* SetUpView(QTableView* view, const QString& name, TEditListModel* model, int nameWidth, int valueWidth)
+// The value column fills what the name column leaves: given its own width
+// too, the two would not fit beside the vertical scroll bar.
+QTableView* SetUpView(QTableView* view, const QString& name, TEditListModel* model, int nameWidth)
 {
     Name(view, name);
     view->setModel(model);
@@ -363,7 +365,6 @@ QTableView* SetUpView(QTableView* view, const QString& name, TEditListModel* mod
     columns->setSectionsClickable(false);
     columns->setHighlightSections(false);
     columns->resizeSection(0, nameWidth);
-    columns->resizeSection(1, valueWidth);
     QPalette palette = view->palette();
     palette.setColor(QPalette::Base, Qt::white);
     // The selection stays visible when the view has no focus.
@@ -446,7 +447,7 @@ QWidget* TEditListForm::BuildEditPage()
 
     editModel_ = new TEditListModel(unit_.EditList, unit_.RowColor, this);
     editModel_->SetNamesEditable(true);
-    ListView = SetUpView(new TEditListView(*this, tabEditColors), QStringLiteral("ListView"), editModel_, 275, 206);
+    ListView = SetUpView(new TEditListView(*this, tabEditColors), QStringLiteral("ListView"), editModel_, 275);
     ListView->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     Hint(ListView, QStringLiteral("Click Header te sort Column"));
     // A click on a column header sorts by it.
@@ -562,7 +563,7 @@ QWidget* TEditListForm::BuildDuplicatesPage()
     body->setSpacing(0);
     dupModel_ = new TEditListModel(unit_.DupList, unit_.DupRowColor, this);
     ListviewDubbel = SetUpView(new TEditListView(*this, tabDuplicateColors), QStringLiteral("ListviewDubbel"),
-                               dupModel_, 280, 225);
+                               dupModel_, 280);
     ListviewDubbel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     body->addWidget(ListviewDubbel, 1);
 
