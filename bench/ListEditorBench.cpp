@@ -27,6 +27,7 @@ public:
     bool rowSelect = true;
 
     std::string ColorListFile() const override { return listFile; }
+    std::string ConfigDir() const override { return {}; }
     std::string IniFileName() const override { return iniFile; }
     std::string NameSeparator() const override { return ","; }
     std::string ValueSeparator() const override { return " "; }

@@ -44,6 +44,17 @@ void TEditListModel::LinesReset()
     endResetModel();
 }
 
+void TEditListModel::LinesChanged()
+{
+    if (entries_.size() != lines_.size()) {
+        LinesReset();
+        return;
+    }
+    for (Entry& entry : entries_)
+        entry.read = false;
+    Repaint();
+}
+
 void TEditListModel::LineChanged(int row)
 {
     if (row < 0 || row >= rowCount() || entries_.size() != lines_.size())

@@ -51,6 +51,9 @@ public:
     void LinesReset();
     // One line was rewritten.
     void LineChanged(int row);
+    // Lines were rewritten in place, none added, removed or moved: every row
+    // is read anew and the views keep their selection.
+    void LinesChanged();
     // Line from was moved to position to (as MoveLine does it).
     void LineMoved(int from, int to);
     // The value texts follow another notation: every visible cell is asked again.

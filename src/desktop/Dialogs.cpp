@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -39,6 +41,7 @@ QMessageBox::Icon toQtIcon(MsgIcon icon)
 QMessageBox::StandardButtons toQtButtons(MsgButtons buttons)
 {
     switch (buttons) {
+    case MsgButtons::Yes: return QMessageBox::Yes;
     case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -80,8 +83,20 @@ std::optional<FileDialogAnswer> runFileDialog(const FileDialogRequest& request,
         dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (!request.confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        // Qt's own dialog takes a name in a folder that does not exist; the
+        // user hears about it here and chooses again, before anything is written.
+        const QFileInfo chosen(dialog.selectedFiles().constFirst());
+        if (!request.pathMustExist || chosen.absoluteDir().exists())
+            break;
+        QMessageBox::warning(&dialog, captionOrTitle(request.title),
+                             QStringLiteral("The folder %1 does not exist.")
+                                 .arg(QDir::toNativeSeparators(chosen.absolutePath())));
+    }
     const int filterIndex = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
     return FileDialogAnswer{dialog.selectedFiles().constFirst(), filterIndex > 0 ? filterIndex : 1};
 }

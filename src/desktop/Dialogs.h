@@ -12,7 +12,7 @@ class QWidget;
 namespace platform {
 
 enum class MsgIcon { None, Information, Warning, Error, Question };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgButtons { Ok, Yes, OkCancel, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
 struct FileDialogRequest {
@@ -22,6 +22,10 @@ struct FileDialogRequest {
     QString filter;         // Qt filter text, ";;" between entries; empty: all files
     int filterIndex = 0;    // 1-based as the settings store it; 0 or out of range: the first
     QString defaultSuffix;  // added to a typed name without extension
+    // Save dialogs: ask before a chosen file is replaced, and refuse a name
+    // in a folder that does not exist; both before the dialog returns.
+    bool confirmOverwrite = true;
+    bool pathMustExist = false;
 };
 
 struct FileDialogAnswer {

@@ -6,7 +6,8 @@ namespace platform {
 
 FileDialogRequest TFileDialog::Request() const
 {
-    return FileDialogRequest{Title, InitialDir, FileName, Filter, FilterIndex, DefaultExt};
+    return FileDialogRequest{Title, InitialDir, FileName, Filter, FilterIndex, DefaultExt, OverwritePrompt,
+                             PathMustExist};
 }
 
 void TFileDialog::Take(const FileDialogAnswer& answer)

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the list editor needs of the main window, and all it may reach of
-// it: the open list and the settings file, the separators, the colour text
-// in the main window's notation, the shared notation choice, opening a list
-// and the whole-row selection option. The main window implements it; tests
+// it: the open list, the configuration folder and the settings file, the
+// separators, the colour text in the main window's notation, the shared
+// notation choice, opening a list and the whole-row selection option. The main window implements it; tests
 // use a fake.
 
 #include "colour/ColorValue.h"
@@ -18,6 +18,9 @@ public:
 
     // The open colour list's file ("[none]" before any list).
     virtual std::string ColorListFile() const = 0;
+    // The configuration folder, ending with "/": where the editor's save
+    // dialogs start.
+    virtual std::string ConfigDir() const = 0;
     // The program's settings file.
     virtual std::string IniFileName() const = 0;
     virtual std::string NameSeparator() const = 0;

@@ -1,13 +1,18 @@
 #include "listeditor/editlistunit.h"
 
 #include "base/RuntimeText.h"
+#include "base/TextFile.h"
 #include "controls/ActiveCtrls.h"
 #include "controls/fButton.h"
 #include "controls/uTRepeatButton.h"
 #include "core/ColorLists.h"
 #include "core/ColorNotations.h"
+#include "core/DialogMemory.h"
+#include "core/EditListActions.h"
+#include "core/EditListDuplicates.h"
 #include "core/EditListLines.h"
 #include "core/EditListModel.h"
+#include "core/EditListSort.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDrops.h"
 #include "listeditor/ListEditorHost.h"
@@ -20,6 +25,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGraphicsDropShadowEffect>
 #include <QGroupBox>
@@ -39,6 +45,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -96,6 +103,57 @@ void NameForAccessibility(QWidget* root)
 QString LinesCount(std::size_t count)
 {
     return QString::number(static_cast<qulonglong>(count));
+}
+
+const QString SaveDialFilter = QStringLiteral("Text Files (*.txt);;All Files (*.*)");
+
+// Sets a flag for one scope and puts its old value back.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = old_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool old_;
+};
+
+// One operation of the editor at a time: Entered() is false when another
+// one is still running further up the stack.
+class OperationScope {
+public:
+    explicit OperationScope(bool& running) : running_(running), entered_(!running) { running_ = true; }
+    ~OperationScope()
+    {
+        if (entered_)
+            running_ = false;
+    }
+    OperationScope(const OperationScope&) = delete;
+    OperationScope& operator=(const OperationScope&) = delete;
+    bool Entered() const { return entered_; }
+
+private:
+    bool& running_;
+    bool entered_;
+};
+
+// The selection of a view's rows as contiguous runs, for one call to the
+// selection model.
+QItemSelection RowRuns(const QAbstractItemModel& model, const std::vector<std::size_t>& rows)
+{
+    QItemSelection selection;
+    const int lastColumn = model.columnCount() - 1;
+    std::size_t i = 0;
+    while (i < rows.size()) {
+        std::size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
+            ++j;
+        selection.select(model.index(static_cast<int>(rows[i]), 0), model.index(static_cast<int>(rows[j]), lastColumn));
+        i = j + 1;
+    }
+    return selection;
 }
 
 } // namespace
@@ -287,7 +345,9 @@ void TEditListForm::BuildView()
 
 namespace {
 
-QTableView* SetUpView(QTableView* view, const QString& name, TEditListModel* model, int nameWidth, int valueWidth)
+// The value column fills what the name column leaves: given its own width
+// too, the two would not fit beside the vertical scroll bar.
+QTableView* SetUpView(QTableView* view, const QString& name, TEditListModel* model, int nameWidth)
 {
     Name(view, name);
     view->setModel(model);
@@ -305,7 +365,6 @@ QTableView* SetUpView(QTableView* view, const QString& name, TEditListModel* mod
     columns->setSectionsClickable(false);
     columns->setHighlightSections(false);
     columns->resizeSection(0, nameWidth);
-    columns->resizeSection(1, valueWidth);
     QPalette palette = view->palette();
     palette.setColor(QPalette::Base, Qt::white);
     // The selection stays visible when the view has no focus.
@@ -388,11 +447,13 @@ QWidget* TEditListForm::BuildEditPage()
 
     editModel_ = new TEditListModel(unit_.EditList, unit_.RowColor, this);
     editModel_->SetNamesEditable(true);
-    ListView = SetUpView(new TEditListView(*this, tabEditColors), QStringLiteral("ListView"), editModel_, 275, 206);
+    ListView = SetUpView(new TEditListView(*this, tabEditColors), QStringLiteral("ListView"), editModel_, 275);
     ListView->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     Hint(ListView, QStringLiteral("Click Header te sort Column"));
+    // A click on a column header sorts by it.
+    ListView->horizontalHeader()->setSectionsClickable(true);
     ListView->horizontalHeader()->setSortIndicatorShown(true);
-    ListView->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    ShowSortIndicator(0, Qt::AscendingOrder);
     left->addWidget(ListView, 1);
 
     Panel2 = new QWidget(tabEditColors);
@@ -471,7 +532,6 @@ QWidget* TEditListForm::BuildEditPage()
     panel2->addWidget(rgSearchDuplicates);
     btnDuplicateColors = PushButton(Panel2, QStringLiteral("btnDuplicateColors"), QStringLiteral("Search for duplicates"));
     Hint(btnDuplicateColors, QStringLiteral("Search for duplicates on Names or Color"));
-    btnDuplicateColors->setEnabled(false);
     panel2->addWidget(btnDuplicateColors);
     panel2->addStretch(1);
     page->addWidget(Panel2);
@@ -503,7 +563,7 @@ QWidget* TEditListForm::BuildDuplicatesPage()
     body->setSpacing(0);
     dupModel_ = new TEditListModel(unit_.DupList, unit_.DupRowColor, this);
     ListviewDubbel = SetUpView(new TEditListView(*this, tabDuplicateColors), QStringLiteral("ListviewDubbel"),
-                               dupModel_, 280, 225);
+                               dupModel_, 280);
     ListviewDubbel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     body->addWidget(ListviewDubbel, 1);
 
@@ -513,11 +573,9 @@ QWidget* TEditListForm::BuildDuplicatesPage()
     auto* panel5 = new QVBoxLayout(Panel5);
     panel5->setContentsMargins(8, 8, 8, 8);
     btnDuplicateColors1 = PushButton(Panel5, QStringLiteral("btnDuplicateColors1"), QStringLiteral("Save duplicate Colors"));
-    btnDuplicateColors1->setEnabled(false);
     panel5->addWidget(btnDuplicateColors1);
     BtnDelItems1 = PushButton(Panel5, QStringLiteral("BtnDelItems1"), QStringLiteral("Delete selected Colors"));
     Hint(BtnDelItems1, QStringLiteral("Delete selected Colors"));
-    BtnDelItems1->setEnabled(false);
     panel5->addWidget(BtnDelItems1);
     btnDeleteDupColors = new TfButton(Panel5);
     Name(btnDeleteDupColors, QStringLiteral("btnDeleteDupColors"));
@@ -569,17 +627,15 @@ void TEditListForm::BuildActions()
         a->setEnabled(enabled);
         return a;
     };
-    // The bulk actions, the new list and the save-as are not there yet:
-    // shown, but disabled.
-    act_capitalize = action("act_capitalize", "Capitalize Color Names", false);
-    act_UPPERCASE = action("act_UPPERCASE", "UPPERCASE Color Names", false);
-    act_lowercase = action("act_lowercase", "lowercase Color Names", false);
-    act_removespaces = action("act_removespaces", "Remove Spaces from Names", false);
-    act_replacenamesvalues = action("act_replacenamesvalues", "Replace Names with Color Values", false);
-    act_invertcolors = action("act_invertcolors", "Invert selected Colors", false);
-    act_newcolorlist = action("act_newcolorlist", "New List with selected Colors ...", false);
-    act_saveas = action("act_saveas", "Save Color List as ...", false);
-    act_delselectedcolors = action("act_delselectedcolors", "Delete selected Colors ...", false);
+    act_capitalize = action("act_capitalize", "Capitalize Color Names", true);
+    act_UPPERCASE = action("act_UPPERCASE", "UPPERCASE Color Names", true);
+    act_lowercase = action("act_lowercase", "lowercase Color Names", true);
+    act_removespaces = action("act_removespaces", "Remove Spaces from Names", true);
+    act_replacenamesvalues = action("act_replacenamesvalues", "Replace Names with Color Values", true);
+    act_invertcolors = action("act_invertcolors", "Invert selected Colors", true);
+    act_newcolorlist = action("act_newcolorlist", "New List with selected Colors ...", true);
+    act_saveas = action("act_saveas", "Save Color List as ...", true);
+    act_delselectedcolors = action("act_delselectedcolors", "Delete selected Colors ...", true);
     act_copycolortoclipboard = action("act_copycolortoclipboard", "Copy Color to Clipboard", true);
     act_opencolorfile = action("act_opencolorfile", "Open Color File", false);
     MenuItem12 = action("MenuItem12", "Undo all Changes", true);
@@ -626,6 +682,21 @@ void TEditListForm::ConnectHandlers()
     connect(CopyAsCLE, &QComboBox::currentIndexChanged, this, &TEditListForm::CopyAsCLEChange);
     connect(cbShowColorValues, &QCheckBox::toggled, this, &TEditListForm::cbShowColorValuesClick);
     connect(act_copycolortoclipboard, &QAction::triggered, this, &TEditListForm::MenuItem12Click);
+
+    connect(act_capitalize, &QAction::triggered, this, &TEditListForm::BtnCapitalizeColorsClick);
+    connect(act_UPPERCASE, &QAction::triggered, this, &TEditListForm::BtnUPPERCaseColorsClick);
+    connect(act_lowercase, &QAction::triggered, this, &TEditListForm::BtnLowerCaseColorsClick);
+    connect(act_removespaces, &QAction::triggered, this, &TEditListForm::BtnRemoveSpacesClick);
+    connect(act_replacenamesvalues, &QAction::triggered, this, &TEditListForm::BtnReplNamesValuesClick);
+    connect(act_invertcolors, &QAction::triggered, this, &TEditListForm::InvertColors);
+    connect(act_delselectedcolors, &QAction::triggered, this, &TEditListForm::BtnDelItemsClick);
+    connect(act_newcolorlist, &QAction::triggered, this, &TEditListForm::btnNewColorListClick);
+    connect(act_saveas, &QAction::triggered, this, &TEditListForm::btnSaveAsClick);
+    connect(ListView->horizontalHeader(), &QHeaderView::sectionClicked, this, &TEditListForm::ListViewColumnClick);
+    connect(btnDuplicateColors, &QPushButton::clicked, this, &TEditListForm::btnDuplicateColorsClick);
+    connect(btnDuplicateColors1, &QPushButton::clicked, this, &TEditListForm::btnDuplicateColors1Click);
+    connect(BtnDelItems1, &QPushButton::clicked, this, &TEditListForm::BtnDelItems1Click);
+    connect(btnDeleteDupColors, &TfButton::clicked, this, &TEditListForm::btnDeleteDupColorsClick);
 
     connect(ListView, &QAbstractItemView::clicked, this, &TEditListForm::ListViewClick);
     connect(btnFirst, &QToolButton::clicked, this, &TEditListForm::btnFirstClick);
@@ -1023,7 +1094,8 @@ void TEditListForm::ListViewKeyUp(int Key, Qt::KeyboardModifiers Shift)
 {
     if ((Shift & Qt::ControlModifier) && Key == Qt::Key_A)
         ListView->selectAll();
-    // Delete starts the delete command, which is not there yet.
+    if (Key == Qt::Key_Delete)
+        BtnDelItemsClick();
     if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && unit_.HasSelectedEntry()) {
         const std::string caption = editModel_->Name(unit_.SelIndex);
         RenameEntry(caption);
@@ -1087,8 +1159,21 @@ void TEditListForm::ListviewDubbelDragDrop(int X, int Y)
     if (row < 0)
         return;
     unit_.DropIndex = row;
-    if (unit_.DragIndex != unit_.DropIndex && MoveLine(unit_.DupList, unit_.DragIndex, unit_.DropIndex))
+    const bool paired = unit_.DupIndexList.size() == unit_.DupList.size();
+    if (unit_.DragIndex != unit_.DropIndex && MoveLine(unit_.DupList, unit_.DragIndex, unit_.DropIndex)) {
         dupModel_->LineMoved(unit_.DragIndex, unit_.DropIndex);
+        // Each listed duplicate keeps its position in EditList, so that
+        // removing rows of this view later takes the positions of the
+        // entries removed.
+        if (paired) {
+            const auto from = unit_.DupIndexList.begin() + unit_.DragIndex;
+            const auto to = unit_.DupIndexList.begin() + unit_.DropIndex;
+            if (from < to)
+                std::rotate(from, from + 1, to + 1);
+            else
+                std::rotate(to, from, from + 1);
+        }
+    }
     ListviewDubbel->clearSelection();
 }
 
@@ -1128,6 +1213,445 @@ void TEditListForm::ListViewEdited(int row, const QString& text)
 void TEditListForm::RenameEntry(const std::string& newName)
 {
     // No entry at SelIndex, or a line without a value part: nothing changes.
-    if (RenameLine(unit_.EditList, unit_.SelIndex, newName, host_.NameSeparator()))
-        editModel_->LineChanged(unit_.SelIndex);
+    if (!unit_.HasSelectedEntry())
+        return;
+    const std::string before = unit_.EditList[static_cast<std::size_t>(unit_.SelIndex)];
+    if (!RenameLine(unit_.EditList, unit_.SelIndex, newName, host_.NameSeparator()))
+        return;
+    editModel_->LineChanged(unit_.SelIndex);
+    // Renaming an entry to its own name (a click on its row) changes nothing.
+    if (unit_.EditList[static_cast<std::size_t>(unit_.SelIndex)] != before)
+        ForgetDuplicatePositions();
+}
+
+// ------------------------------------------------ bulk actions, helpers
+
+ListSeparators TEditListForm::Separators() const
+{
+    return ListSeparators{host_.NameSeparator(), host_.ValueSeparator()};
+}
+
+std::vector<std::size_t> TEditListForm::SelectedRows(const QTableView* view)
+{
+    std::vector<std::size_t> rows;
+    for (const QItemSelectionRange& range : view->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(static_cast<std::size_t>(row));
+    }
+    // Without whole-row selection a row may be in several ranges.
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+platform::MsgResult TEditListForm::Ask(const QString& text, platform::MsgIcon icon, platform::MsgButtons buttons)
+{
+    const FlagScope own(ownDialogOpen_);
+    return platform::dialogs().messageBox(text, {}, icon, buttons);
+}
+
+void TEditListForm::Inform(const QString& text)
+{
+    Ask(text, platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+void TEditListForm::ShowLineFault(const ListActionOutcome& outcome, const std::vector<std::string>& lines)
+{
+    const QString number = LinesCount(outcome.faultRow + 1);
+    const QString line = outcome.faultRow < lines.size() ? QString::fromStdString(lines[outcome.faultRow]) : QString();
+    if (outcome.fault == LineFault::NoNameSeparator) {
+        ShowOwnError(QStringLiteral("Line ") + number + QStringLiteral(" has no \"")
+                     + QString::fromStdString(host_.NameSeparator())
+                     + QStringLiteral("\" between a name and its color: ") + line);
+    } else if (outcome.fault == LineFault::NoColorValues) {
+        ShowOwnError(QStringLiteral("Line ") + number + QStringLiteral(" does not give three color values: ")
+                     + line);
+    }
+}
+
+void TEditListForm::EditListLinesChanged(bool rowsMoved)
+{
+    if (rowsMoved)
+        editModel_->LinesReset();
+    else
+        editModel_->LinesChanged();
+    ForgetDuplicatePositions();
+}
+
+void TEditListForm::RunNameAction(const std::function<ListActionOutcome(std::vector<std::string>&)>& action)
+{
+    const OperationScope operation(operationRunning_);
+    if (!operation.Entered())
+        return;
+    ListView->setUpdatesEnabled(false);
+    const ListActionOutcome outcome = action(unit_.EditList);
+    // A line that stopped the action leaves the lines before it renamed.
+    EditListLinesChanged(false);
+    ListView->setUpdatesEnabled(true);
+    SetChangesPending(true);
+    if (!outcome.ok())
+        ShowLineFault(outcome, unit_.EditList);
+}
+
+void TEditListForm::SelectFirstRowOnly(QTableView* view)
+{
+    view->clearSelection();
+    if (view->model()->rowCount() == 0)
+        return;
+    SelectOnly(view, 0);
+    view->scrollTo(view->model()->index(0, 0), QAbstractItemView::EnsureVisible);
+}
+
+void TEditListForm::ShowSortIndicator(int column, Qt::SortOrder order)
+{
+    sortColumn_ = column;
+    sortOrder_ = order;
+    ListView->horizontalHeader()->setSortIndicator(column, order);
+}
+
+// -------------------------------------------------------- bulk actions
+
+void TEditListForm::BtnCapitalizeColorsClick()
+{
+    RunNameAction([this](std::vector<std::string>& lines) { return CapitalizeNames(lines, Separators()); });
+}
+
+void TEditListForm::BtnUPPERCaseColorsClick()
+{
+    RunNameAction([this](std::vector<std::string>& lines) { return UppercaseNames(lines, Separators()); });
+}
+
+void TEditListForm::BtnLowerCaseColorsClick()
+{
+    RunNameAction([this](std::vector<std::string>& lines) { return LowercaseNames(lines, Separators()); });
+}
+
+void TEditListForm::BtnRemoveSpacesClick()
+{
+    RunNameAction([this](std::vector<std::string>& lines) { return RemoveSpacesFromNames(lines, Separators()); });
+}
+
+void TEditListForm::BtnReplNamesValuesClick()
+{
+    RunNameAction([this](std::vector<std::string>& lines) {
+        return ReplaceNamesWithColorTexts(lines, Separators(),
+                                          [this](TColor color) { return host_.FormatColor(color).toStdString(); });
+    });
+}
+
+void TEditListForm::InvertColors()
+{
+    const OperationScope operation(operationRunning_);
+    if (!operation.Entered())
+        return;
+    const std::vector<std::size_t> rows = SelectedRows(ListView);
+    if (rows.empty()) {
+        Inform(QStringLiteral("Select one or more Colors to convert"));
+        return;
+    }
+    ListView->setUpdatesEnabled(false);
+    const InvertOutcome inverted = InvertSelectedColors(unit_.EditList, Separators(), rows);
+    EditListLinesChanged(false);
+    // The inverted rows end deselected; a row that stopped the action and
+    // the selected rows after it stay selected.
+    std::vector<std::size_t> done;
+    for (const std::size_t row : rows) {
+        if (!inverted.outcome.ok() && row >= inverted.outcome.faultRow)
+            break;
+        done.push_back(row);
+    }
+    ListView->selectionModel()->select(RowRuns(*editModel_, done),
+                                       QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    ListView->setUpdatesEnabled(true);
+    SetChangesPending(true);
+    Ask(LinesCount(inverted.count)
+            + QStringLiteral(" Colors are now inverted and pressing OK Button will apply the Changes."),
+        platform::MsgIcon::Information, platform::MsgButtons::Yes);
+    if (!inverted.outcome.ok())
+        ShowLineFault(inverted.outcome, unit_.EditList);
+}
+
+void TEditListForm::BtnDelItemsClick()
+{
+    const OperationScope operation(operationRunning_);
+    if (!operation.Entered())
+        return;
+    const std::vector<std::size_t> rows = SelectedRows(ListView);
+    const RowDeletionCheck check = CheckRowDeletion(unit_.EditList.size(), rows);
+    if (check.verdict == RowDeletion::NothingSelected) {
+        Inform(QStringLiteral("Select one or more Colors to remove"));
+        return;
+    }
+    if (check.verdict == RowDeletion::AllSelected) {
+        Inform(QStringLiteral("You cannot remove all Colors"));
+        SelectFirstRowOnly(ListView);
+        return;
+    }
+    if (Ask(QStringLiteral("Are you sure you want to delete ") + LinesCount(check.count)
+                + QStringLiteral(" item(s)?"),
+            platform::MsgIcon::Question, platform::MsgButtons::YesNo)
+        == platform::MsgResult::Yes) {
+        RemoveRows(unit_.EditList, rows);
+        EditListLinesChanged(true);
+        SetChangesPending(true);
+    }
+    setWindowTitle(QStringLiteral("[") + LinesCount(unit_.EditList.size()) + QStringLiteral(" Colors] ")
+                   + QString::fromStdString(host_.ColorListFile()));
+}
+
+// ------------------------------------------------------------- sorting
+
+void TEditListForm::ListViewColumnClick(int column)
+{
+    const OperationScope operation(operationRunning_);
+    // Qt has already flipped the header's mark; only a finished sort keeps
+    // a mark, and that is the one it sets.
+    if (!operation.Entered() || (column != 0 && column != 1)) {
+        ShowSortIndicator(sortColumn_, sortOrder_);
+        return;
+    }
+    const bool sorted = column == 0 ? SorteerNamen() : SorteerKleuren();
+    if (sorted)
+        SetChangesPending(true);
+}
+
+bool TEditListForm::SorteerNamen()
+{
+    const bool ascending = unit_.lSortNameAZ;
+    const ListActionOutcome outcome = SortByName(unit_.EditList, Separators(), ascending);
+    if (!outcome.ok()) {
+        ShowSortIndicator(sortColumn_, sortOrder_);
+        ShowLineFault(outcome, unit_.EditList);
+        return false;
+    }
+    ListView->setUpdatesEnabled(false);
+    EditListLinesChanged(true);
+    ListView->setUpdatesEnabled(true);
+    unit_.lSortNameAZ = !ascending;
+    ShowSortIndicator(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    return true;
+}
+
+bool TEditListForm::SorteerKleuren()
+{
+    const bool ascending = unit_.lSortColorLD;
+    const ListActionOutcome outcome = SortByColor(unit_.EditList, Separators(), ascending);
+    if (!outcome.ok()) {
+        ShowSortIndicator(sortColumn_, sortOrder_);
+        ShowLineFault(outcome, unit_.EditList);
+        return false;
+    }
+    ListView->setUpdatesEnabled(false);
+    EditListLinesChanged(true);
+    ListView->setUpdatesEnabled(true);
+    unit_.lSortColorLD = !ascending;
+    ShowSortIndicator(1, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    return true;
+}
+
+// ---------------------------------------------------------- duplicates
+
+void TEditListForm::btnDuplicateColorsClick()
+{
+    const OperationScope operation(operationRunning_);
+    if (!operation.Entered())
+        return;
+    ClearDuplicates();
+    const int searchBy = rgSearchDuplicatesItems->checkedId();
+    DuplicateSearch found = SearchDuplicates(unit_.EditList, Separators(), searchBy);
+    unit_.DupList = std::move(found.dupList);
+    unit_.DupIndexList.clear();
+    for (const std::size_t row : found.dupIndexList)
+        unit_.DupIndexList.push_back(static_cast<int>(row));
+    dupModel_->LinesReset();
+    const QString count = LinesCount(unit_.DupList.size());
+    if (unit_.DupList.empty()) {
+        lbFileName1->setText(QStringLiteral("Nothing found"));
+    } else {
+        PageControl1->setCurrentIndex(1);
+        QString by;
+        if (searchBy == DuplicatesByName)
+            by = QStringLiteral(" by Name");
+        else if (searchBy == DuplicatesByColor)
+            by = QStringLiteral(" by Color");
+        lbFileName1->setText(count + QStringLiteral(" duplicate Colors found") + by);
+        unit_.DupHeader = DefaultDupHeader + count.toStdString();
+        BCLabel1->setText(QString::fromStdString(unit_.DupHeader));
+        btnDeleteDupColors->setEnabled(true);
+    }
+    if (!found.outcome.ok())
+        ShowLineFault(found.outcome, unit_.EditList);
+}
+
+void TEditListForm::btnDuplicateColors1Click()
+{
+    const OperationScope operation(operationRunning_);
+    if (!operation.Entered() || unit_.DupList.empty())
+        return;
+    if (!ExecuteSaveDial(QStringLiteral("Create Color List with duplicate Colors"), "FIss", SaveDial.FileName))
+        return;
+    WriteListFile(SaveDial.FileName.toStdString(), unit_.DupList);
+}
+
+void TEditListForm::BtnDelItems1Click()
+{
+    const OperationScope operation(operationRunning_);
+    if (!operation.Entered())
+        return;
+    const std::vector<std::size_t> rows = SelectedRows(ListviewDubbel);
+    const RowDeletionCheck check = CheckRowDeletion(unit_.DupList.size(), rows);
+    if (check.verdict == RowDeletion::NothingSelected) {
+        Inform(QStringLiteral("Select one or more Colors to remove"));
+        return;
+    }
+    if (check.verdict == RowDeletion::AllSelected) {
+        Inform(QStringLiteral("You cannot remove all Colors"));
+        SelectFirstRowOnly(ListviewDubbel);
+        return;
+    }
+    if (Ask(QStringLiteral("Are you sure you want to delete ") + LinesCount(check.count)
+                + QStringLiteral(" Color(s)?"),
+            platform::MsgIcon::Question, platform::MsgButtons::YesNo)
+        != platform::MsgResult::Yes)
+        return;
+    // The positions stay paired with the duplicates still listed, so that
+    // deleting the duplicates from the list takes only those.
+    if (unit_.DupIndexList.size() == unit_.DupList.size()) {
+        std::vector<int> kept;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < unit_.DupIndexList.size(); ++i) {
+            if (next < rows.size() && rows[next] == i) {
+                ++next;
+                continue;
+            }
+            kept.push_back(unit_.DupIndexList[i]);
+        }
+        unit_.DupIndexList = std::move(kept);
+    }
+    RemoveRows(unit_.DupList, rows);
+    dupModel_->LinesReset();
+}
+
+void TEditListForm::btnDeleteDupColorsClick()
+{
+    const OperationScope operation(operationRunning_);
+    // Without positions of the current lines there is nothing to delete:
+    // they are dropped whenever the lines change after the search.
+    if (!operation.Entered() || unit_.DupIndexList.empty())
+        return;
+    const QString listName = QFileInfo(QString::fromStdString(unit_.LoadedFile)).fileName();
+    if (Ask(QStringLiteral("Are you sure you want to delete ") + LinesCount(static_cast<std::size_t>(dupModel_->rowCount()))
+                + QStringLiteral(" Color(s) from Color List: ") + listName + QStringLiteral(" ?"),
+            platform::MsgIcon::Question, platform::MsgButtons::YesNo)
+        != platform::MsgResult::Yes)
+        return;
+    const std::vector<std::size_t> positions(unit_.DupIndexList.begin(), unit_.DupIndexList.end());
+    DeleteDuplicates(unit_.EditList, positions);
+    // Written at once, with any other edit still pending in the editor.
+    const std::optional<std::string> error = unit_.Save();
+    EditListLinesChanged(true);
+    ClearDuplicates();
+    lbFileName1->setText(QStringLiteral("Found: ") + QString::number(dupModel_->rowCount())
+                         + QStringLiteral(" duplicate Colors"));
+    if (error)
+        ShowOwnError(QString::fromStdString(*error));
+}
+
+// -------------------------------------------------- new list, save as
+
+bool TEditListForm::ExecuteSaveDial(const QString& title, const char* filterKey, const QString& proposedName)
+{
+    SaveDial.Title = title;
+    SaveDial.InitialDir = QString::fromStdString(host_.ConfigDir());
+    SaveDial.Filter = SaveDialFilter;
+    SaveDial.FilterIndex = ReadFilesInteger(filterKey, host_.IniFileName());
+    SaveDial.DefaultExt.clear();  // a name typed without an extension is used as typed
+    SaveDial.OverwritePrompt = true;
+    SaveDial.PathMustExist = true;
+    SaveDial.FileName = proposedName;
+    bool chosen = false;
+    {
+        const FlagScope own(ownDialogOpen_);
+        chosen = SaveDial.Execute();
+    }
+    if (!chosen)
+        return false;
+    // The filter memory is a convenience: when the settings file cannot be
+    // written the user hears why, and the file is still written.
+    const FilesWriteResult remembered = WriteFilesInteger(SaveDial.FilterIndex, filterKey, host_.IniFileName());
+    if (remembered.Failed())
+        ShowOwnError(QString::fromStdString(remembered.ErrorText));
+    return true;
+}
+
+bool TEditListForm::WriteListFile(const std::string& fileName, const std::vector<std::string>& lines)
+{
+    platform::TextDocument document;
+    document.lines = lines;
+    document.encoding = unit_.Encoding;
+    const platform::FileResult saved = platform::saveTextFile(fileName, document);
+    if (saved.ok())
+        return true;
+    ShowOwnError(saved.errorText.empty() ? QStringLiteral("The file ") + QString::fromStdString(fileName)
+                                               + QStringLiteral(" cannot be written.")
+                                         : QString::fromStdString(saved.errorText));
+    return false;
+}
+
+void TEditListForm::OpenInMainWindow(const std::string& fileName)
+{
+    const FlagScope own(ownDialogOpen_);
+    host_.OpenColorList(fileName);
+}
+
+void TEditListForm::btnNewColorListClick()
+{
+    const OperationScope operation(operationRunning_);
+    if (!operation.Entered())
+        return;
+    const std::vector<std::size_t> rows = SelectedRows(ListView);
+    if (rows.empty()) {
+        Inform(QStringLiteral("Select one or more Colors to add to new Color List"));
+        return;
+    }
+    if (!ExecuteSaveDial(QStringLiteral("Create new Color List"), "FfIss", SaveDial.FileName)) {
+        ListView->viewport()->update();
+        return;
+    }
+    std::vector<std::string> lines;
+    lines.reserve(rows.size());
+    for (const std::size_t row : rows)
+        lines.push_back(unit_.EditList[row]);
+    const std::string fileName = SaveDial.FileName.toStdString();
+    ListView->setUpdatesEnabled(false);
+    if (WriteListFile(fileName, lines)) {
+        unit_.EditList = lines;
+        unit_.UndoList = std::move(lines);
+        EditListLinesChanged(true);
+        OpenInMainWindow(fileName);
+        // The editor follows the main window's list: the new one, or the
+        // one it kept when it refused the file.
+        ReloadFromMainWindow();
+    }
+    ListView->setUpdatesEnabled(true);
+}
+
+void TEditListForm::btnSaveAsClick()
+{
+    const OperationScope operation(operationRunning_);
+    if (!operation.Entered())
+        return;
+    const QString proposed = QFileInfo(QString::fromStdString(host_.ColorListFile())).fileName();
+    if (!ExecuteSaveDial(QStringLiteral("Save Color List as"), "FfIst", proposed))
+        return;
+    const std::string fileName = SaveDial.FileName.toStdString();
+    if (!WriteListFile(fileName, unit_.EditList))
+        return;
+    // The lines now live in the new file: OK and Apply write there, and the
+    // old file stays as it was last saved.
+    unit_.LoadedFile = fileName;
+    OpenInMainWindow(fileName);
+    setWindowTitle(QString::fromStdString(host_.ColorListFile()) + QStringLiteral(" - ")
+                   + LinesCount(unit_.EditList.size()));
+    unit_.UndoList = unit_.EditList;
 }

@@ -7,12 +7,18 @@
 // ReloadFromMainWindow and CopyAsChanged) and is reached only through a
 // TListEditorHost.
 
+#include "core/EditListEntry.h"
 #include "core/EditListUnit.h"
+#include "desktop/Dialogs.h"
+#include "desktop/FileDialogs.h"
 #include "widgets/Form.h"
 
 #include <QStringList>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -106,6 +112,10 @@ public:
     QAction* act_opencolorfile = nullptr;
     QAction* MenuItem12 = nullptr;  // "Undo all Changes"
 
+    // The save dialog of the duplicates, the new list and the save-as: it
+    // keeps the file name it last held.
+    platform::TSaveDialog SaveDial;
+
     TEditListModel* ListViewModel() const { return editModel_; }
     TEditListModel* ListviewDubbelModel() const { return dupModel_; }
 
@@ -155,6 +165,31 @@ public:
 
     void RenameEntry(const std::string& newName);
 
+    // Bulk name and colour actions. The name actions rewrite every entry;
+    // inverting and deleting take the rows selected in ListView.
+    void BtnCapitalizeColorsClick();
+    void BtnUPPERCaseColorsClick();
+    void BtnLowerCaseColorsClick();
+    void BtnRemoveSpacesClick();
+    void BtnReplNamesValuesClick();
+    void InvertColors();
+    void BtnDelItemsClick();
+
+    // Sorting by a click on a header of ListView (0 name, 1 colour).
+    void ListViewColumnClick(int column);
+    // The sorts themselves; false (and EditList as it was) when a line
+    // stopped them.
+    bool SorteerNamen();
+    bool SorteerKleuren();
+
+    // Duplicates and new files.
+    void btnDuplicateColorsClick();
+    void btnDuplicateColors1Click();
+    void BtnDelItems1Click();
+    void btnDeleteDupColorsClick();
+    void btnNewColorListClick();
+    void btnSaveAsClick();
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -186,6 +221,32 @@ private:
     void NavigateTo(int index);
     static int RowAt(const QTableView* view, int X, int Y);
 
+    ListSeparators Separators() const;
+    // The rows selected in a view, each once, in ascending order: read once
+    // from its selection model.
+    static std::vector<std::size_t> SelectedRows(const QTableView* view);
+    // The message boxes of the editor's own operations; coming back from
+    // them is no return from another window.
+    platform::MsgResult Ask(const QString& text, platform::MsgIcon icon, platform::MsgButtons buttons);
+    void Inform(const QString& text);
+    // The error report of a line that stopped an operation.
+    void ShowLineFault(const ListActionOutcome& outcome, const std::vector<std::string>& lines);
+    // EditList was changed by an editing operation after a search: the
+    // positions recorded by it no longer name the entries it found.
+    void EditListLinesChanged(bool rowsMoved);
+    void RunNameAction(const std::function<ListActionOutcome(std::vector<std::string>&)>& action);
+    // The refusal when every row of a view is selected: only row 0 stays
+    // selected, scrolled into view.
+    void SelectFirstRowOnly(QTableView* view);
+    // Runs SaveDial for one of its three uses; false when cancelled.
+    bool ExecuteSaveDial(const QString& title, const char* filterKey, const QString& proposedName);
+    // Writes lines to fileName atomically in the encoding of the list being
+    // edited; the error is shown and false returned when it fails.
+    bool WriteListFile(const std::string& fileName, const std::vector<std::string>& lines);
+    // Opens a file the editor wrote in the main window.
+    void OpenInMainWindow(const std::string& fileName);
+    void ShowSortIndicator(int column, Qt::SortOrder order);
+
     TListEditorHost& host_;
     TEditListUnit unit_;
     bool changesPending_ = false;
@@ -194,6 +255,14 @@ private:
     // activation away: the activation's return is no return from elsewhere.
     bool ownDialogOpen_ = false;
     bool deactivatedByOwnDialog_ = false;
+    // An operation of the editor is running: a second one that a nested
+    // event loop (a message box, a file dialog) lets through is refused, so
+    // that none works on lines another has half changed.
+    bool operationRunning_ = false;
+    // The header's sort mark as the editor last set it: a click that Qt
+    // answers by flipping the mark, on a sort that then stops, gets it back.
+    int sortColumn_ = 0;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     TEditListModel* editModel_ = nullptr;
     TEditListModel* dupModel_ = nullptr;
 };

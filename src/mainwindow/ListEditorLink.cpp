@@ -43,6 +43,11 @@ std::string TListEditorLink::ColorListFile() const
     return form_.Unit().ColorListFile();
 }
 
+std::string TListEditorLink::ConfigDir() const
+{
+    return form_.Unit().ConfigDir;
+}
+
 std::string TListEditorLink::IniFileName() const
 {
     return form_.Unit().IniFileName;

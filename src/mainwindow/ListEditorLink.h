@@ -27,6 +27,7 @@ public:
     void NotationChanged(int index);
 
     std::string ColorListFile() const override;
+    std::string ConfigDir() const override;
     std::string IniFileName() const override;
     std::string NameSeparator() const override;
     std::string ValueSeparator() const override;

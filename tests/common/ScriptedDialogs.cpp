@@ -20,6 +20,7 @@ MsgResult cautiousAnswer(MsgButtons buttons)
 {
     switch (buttons) {
     case MsgButtons::Ok: return MsgResult::Ok;
+    case MsgButtons::Yes: return MsgResult::Yes;
     case MsgButtons::YesNo: return MsgResult::No;
     case MsgButtons::OkCancel:
     case MsgButtons::YesNoCancel: break;

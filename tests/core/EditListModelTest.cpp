@@ -166,6 +166,31 @@ TEST(EditListModel, FollowsResetsChangesAndMoves)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+TEST(EditListModel, LinesRewrittenInPlaceAreReadAgain)
+{
+    Lines lines{"A,1 1 1", "B,2 2 2"};
+    TColor last = 0;
+    TEditListModel model(lines, last);
+    model.FormatColor = HashHex;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    int resets = 0;
+    int changes = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    EXPECT_EQ(model.data(model.index(1, 1)).toString(), QStringLiteral("#020202"));
+    lines = {"X,9 9 9", "Y,8 8 8"};
+    model.LinesChanged();
+    EXPECT_EQ(resets, 0); // the views keep their selection
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), QStringLiteral("X"));
+    EXPECT_EQ(model.data(model.index(1, 1)).toString(), QStringLiteral("#080808"));
+    // A changed count is no rewrite in place.
+    lines.push_back("Z,7 7 7");
+    model.LinesChanged();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(model.rowCount(), 3);
+}
+
 // Until the owner says the lines were replaced, no row past them is read.
 TEST(EditListModel, ShowsNoRowPastTheLines)
 {

@@ -39,6 +39,8 @@ private slots:
         dialog->FilterIndex = 2;
         dialog->DefaultExt = QStringLiteral("txt");
         dialog->FileName = QStringLiteral("colors.txt");
+        dialog->OverwritePrompt = false;
+        dialog->PathMustExist = true;
 
         ScriptedDialogs scripted;
         scripted.fileAnswers = {FileDialogAnswer{QStringLiteral("/lists/mine.txt"), 1}, std::nullopt};
@@ -52,6 +54,8 @@ private slots:
         QCOMPARE(shown.fileRequest.filterIndex, 2);
         QCOMPARE(shown.fileRequest.defaultSuffix, QStringLiteral("txt"));
         QCOMPARE(shown.fileRequest.fileName, QStringLiteral("colors.txt"));
+        QVERIFY(!shown.fileRequest.confirmOverwrite);
+        QVERIFY(shown.fileRequest.pathMustExist);
         QCOMPARE(dialog->FileName, QStringLiteral("/lists/mine.txt"));
         QCOMPARE(dialog->FilterIndex, 1);
 

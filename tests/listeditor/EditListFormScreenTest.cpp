@@ -1,6 +1,7 @@
 // The list editor on a real X server with a window manager, driven by real
 // mouse and keyboard input (xdotool): a row dragged onto another moves its
-// entry, and a name typed into the name box reaches the file after "OK".
+// entry, a name typed into the name box reaches the file after "OK", and so
+// does the order of a sort by a click on a column header.
 #include "listeditor/editlistunit.h"
 
 #include "ControlsScreenTest.h"
@@ -10,6 +11,7 @@
 #include "controls/ActiveCtrls.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QProcess>
@@ -141,6 +143,36 @@ private slots:
                              "C6,60 0 0\r\nC7,70 0 0\r\nC8,80 0 0\r\nC9,90 0 0\r\nC10,100 0 0\r\n"));
         QVERIFY(!form->Unit().EditorOpen);
         QCOMPARE(host->opened, (std::vector<std::string>{host->listFile}));
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void twoClicksOnTheNameHeaderSortDownAndOkSavesIt()
+    {
+        QHeaderView* header = form->ListView->horizontalHeader();
+        const QPoint onName = header->viewport()->mapToGlobal(
+            QPoint(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2));
+        // The pause keeps the two clicks from making a double click.
+        Run(At(onName) << QStringLiteral("click") << QStringLiteral("1"));
+        // Names compare case-folded by code point: "C1," before "C10" since the comma sorts before the digit.
+        QTRY_COMPARE(form->Unit().EditList,
+                     (Lines{"C1,10 0 0", "C10,100 0 0", "C2,20 0 0", "C3,30 0 0", "C4,40 0 0", "C5,50 0 0",
+                            "C6,60 0 0", "C7,70 0 0", "C8,80 0 0", "C9,90 0 0"}));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        QTest::qWait(800);
+        Run(At(onName) << QStringLiteral("click") << QStringLiteral("1"));
+        QTRY_COMPARE(form->Unit().EditList,
+                     (Lines{"C9,90 0 0", "C8,80 0 0", "C7,70 0 0", "C6,60 0 0", "C5,50 0 0", "C4,40 0 0",
+                            "C3,30 0 0", "C2,20 0 0", "C10,100 0 0", "C1,10 0 0"}));
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QVERIFY(form->ChangesPending());
+        QCOMPARE(ReadBytes(host->listFile), TenEntries); // nothing written before OK
+
+        Run(At(CentreOnScreen(form->BtnOK)) << QStringLiteral("click") << QStringLiteral("1"));
+        QTRY_VERIFY(form->isHidden());
+        QCOMPARE(ReadBytes(host->listFile),
+                 std::string("C9,90 0 0\r\nC8,80 0 0\r\nC7,70 0 0\r\nC6,60 0 0\r\nC5,50 0 0\r\nC4,40 0 0\r\n"
+                             "C3,30 0 0\r\nC2,20 0 0\r\nC10,100 0 0\r\nC1,10 0 0\r\n"));
         QVERIFY(dialogs->shown.empty());
     }
 };

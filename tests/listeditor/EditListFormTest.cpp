@@ -12,6 +12,7 @@
 #include "controls/ActiveCtrls.h"
 #include "controls/fButton.h"
 #include "controls/uTRepeatButton.h"
+#include "core/EditListLines.h"
 #include "core/EditListModel.h"
 #include "widgets/Panel.h"
 
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -35,6 +37,9 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 using Lines = std::vector<std::string>;
@@ -106,7 +111,50 @@ private:
     {
         form->setAttribute(Qt::WA_DontShowOnScreen);
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()) || form->isVisible());
+        // A window kept off the screen is never exposed: waiting for that
+        // would only time out. Showing it has laid it out.
+        QApplication::processEvents();
+        QVERIFY(form->isVisible());
+    }
+
+    // Rows selected as a user adds them one by one (ctrl-click), in that order.
+    void selectRows(std::initializer_list<int> rows, QTableView* view = nullptr)
+    {
+        QTableView* target = view ? view : form->ListView;
+        target->clearSelection();
+        for (const int row : rows)
+            target->selectionModel()->select(target->model()->index(row, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    std::vector<int> selectedRows(QTableView* view = nullptr) const
+    {
+        std::vector<int> rows;
+        for (const QModelIndex& index : (view ? view : form->ListView)->selectionModel()->selectedRows())
+            rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+    // A real click on a column header of the main view (the form is laid out).
+    void clickHeader(int column)
+    {
+        QHeaderView* header = form->ListView->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    QPair<int, Qt::SortOrder> sortMark() const
+    {
+        const QHeaderView* header = form->ListView->horizontalHeader();
+        return {header->sortIndicatorSection(), header->sortIndicatorOrder()};
+    }
+
+    // The main window's answer to a save dialog.
+    void answerSave(const std::string& fileName, int filterIndex = 1)
+    {
+        dialogs->fileAnswers.push_back(platform::FileDialogAnswer{QString::fromStdString(fileName), filterIndex});
     }
 
 private slots:
@@ -748,9 +796,9 @@ private slots:
         form->ListviewDubbelModel()->LinesReset();
         QTest::keyClick(form->ListviewDubbel, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(form->ListviewDubbel->selectionModel()->selectedRows().size(), 2);
-        // Delete does nothing yet.
-        QTest::keyClick(form->ListView, Qt::Key_Delete);
-        QCOMPARE(form->Unit().EditList.size(), size_t(10));
+        // Delete in the duplicates view does nothing.
+        QTest::keyClick(form->ListviewDubbel, Qt::Key_Delete);
+        QCOMPARE(form->Unit().DupList.size(), size_t(2));
         QVERIFY(dialogs->shown.empty());
     }
 
@@ -939,6 +987,748 @@ private slots:
         QVERIFY(form->BtnApply->isEnabled());
     }
 
+    // ------------------------------------------------ bulk name actions
+
+    void nameActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("notation");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("capitalize") << QStringLiteral("act_capitalize") << int(NotationHashHex)
+                                    << QStringList{"Dark Sea-green,1 2 3", "\"Red, Dark\",139 0 0",
+                                                   "\u00C9cru Blanc,240 234 214", "Dark  Slate Grey,47 79 79",
+                                                   "O'hara,255 250 250"};
+        QTest::newRow("uppercase") << QStringLiteral("act_UPPERCASE") << int(NotationHashHex)
+                                   << QStringList{"DARK SEA-GREEN,1 2 3", "\"RED, DARK\",139 0 0",
+                                                  "\u00C9CRU BLANC,240 234 214", "DARK  SLATE GREY,47 79 79",
+                                                  "O'HARA,255 250 250"};
+        QTest::newRow("lowercase") << QStringLiteral("act_lowercase") << int(NotationHashHex)
+                                   << QStringList{"dark sea-green,1 2 3", "\"red, dark\",139 0 0",
+                                                  "\u00C9cru blanc,240 234 214", "dark  slate grey,47 79 79",
+                                                  "o'hara,255 250 250"};
+        QTest::newRow("remove spaces") << QStringLiteral("act_removespaces") << int(NotationHashHex)
+                                       << QStringList{"darksea-GREEN,1 2 3", "\"Red,dark\",139 0 0",
+                                                      "\u00C9cruBLANC,240 234 214", "DARKSLATEgrey,47 79 79",
+                                                      "o'HARA,255 250 250"};
+        QTest::newRow("names from # hex") << QStringLiteral("act_replacenamesvalues") << int(NotationHashHex)
+                                          << QStringList{"#010203,1 2 3", "#8B0000,139 0 0", "#F0EAD6,240 234 214",
+                                                         "#2F4F4F,47 79 79", "#FFFAFA,255 250 250"};
+        QTest::newRow("names from RGB") << QStringLiteral("act_replacenamesvalues") << int(NotationRGB)
+                                        << QStringList{"1 2 3,1 2 3", "139 0 0,139 0 0", "240 234 214,240 234 214",
+                                                       "47 79 79,47 79 79", "255 250 250,255 250 250"};
+    }
+
+    void nameActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, notation);
+        QFETCH(QStringList, expected);
+        const std::string bytes = "dark sea-GREEN,1 2 3\r\n\"Red, dark\",139 0 0\r\n\xC3\x89" "cru BLANC,240 234 214\r\n"
+                                  "DARK  SLATE grey,47 79 79\r\no'HARA,255 250 250\r\n";
+        host->notation = notation;
+        openOn(bytes);
+        selectRows({1});
+        auto* trigger = form->findChild<QAction*>(action);
+        QVERIFY(trigger);
+        trigger->trigger();
+        Lines lines;
+        for (const QString& line : expected)
+            lines.push_back(line.toStdString());
+        QCOMPARE(form->Unit().EditList, lines);
+        QCOMPARE(form->ListView->model()->data(form->ListView->model()->index(1, 0)).toString(),
+                 QString::fromStdString(RowName(lines[1], ",")));
+        QVERIFY(form->ChangesPending());
+        QCOMPARE_COLOR(form->Panel7->Color(), 0x0000FF);
+        QVERIFY(form->BtnApply->isEnabled());
+        QCOMPARE(selectedRows(), (std::vector<int>{1})); // the selection is left alone
+        QCOMPARE(form->Unit().UndoList.size(), size_t(5));
+        QCOMPARE(ReadBytes(host->listFile), bytes); // nothing is written
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void aNameActionOnAnEmptyListOnlyMarksChanges()
+    {
+        openOn("");
+        form->BtnCapitalizeColorsClick();
+        QVERIFY(form->Unit().EditList.empty());
+        QVERIFY(form->ChangesPending());
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void aLineThatStopsANameActionKeepsTheLinesBeforeIt_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("bytes");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no separator")
+            << QStringLiteral("act_UPPERCASE") << QStringLiteral("a b,1 1 1\r\nNo separator\r\nc d,2 2 2\r\n")
+            << QStringList{"A B,1 1 1", "No separator", "c d,2 2 2"}
+            << QStringLiteral("Line 2 has no \",\" between a name and its color: No separator");
+        QTest::newRow("no colour values")
+            << QStringLiteral("act_replacenamesvalues") << QStringLiteral("Snow,255 250 250\r\nBad,1 x\r\nRed,255 0 0\r\n")
+            << QStringList{"#FFFAFA,255 250 250", "Bad,1 x", "Red,255 0 0"}
+            << QStringLiteral("Line 2 does not give three color values: Bad,1 x");
+    }
+
+    void aLineThatStopsANameActionKeepsTheLinesBeforeIt()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, bytes);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, error);
+        openOn(bytes.toStdString());
+        form->findChild<QAction*>(action)->trigger();
+        Lines lines;
+        for (const QString& line : expected)
+            lines.push_back(line.toStdString());
+        QCOMPARE(form->Unit().EditList, lines);
+        QVERIFY(form->ChangesPending());
+        QCOMPARE(dialogs->shown.size(), size_t(1));
+        QCOMPARE(dialogs->shown.front().kind, ScriptedDialogs::Kind::Error);
+        QCOMPARE(dialogs->shown.front().text, error);
+    }
+
+    // ------------------------------------------------------------- invert
+
+    void invertChangesExactlyTheSelectedRows()
+    {
+        openOn(TenEntries);
+        selectRows({5, 2});
+        form->BtnInvertColors->click();
+        QCOMPARE(form->Unit().EditList,
+                 (Lines{"C1,10 0 0", "C2,20 0 0", "C3,225 255 255", "C4,40 0 0", "C5,50 0 0", "C6,195 255 255",
+                        "C7,70 0 0", "C8,80 0 0", "C9,90 0 0", "C10,100 0 0"}));
+        QCOMPARE(dialogs->shown.size(), size_t(1));
+        QCOMPARE(dialogs->shown.front().text,
+                 QStringLiteral("2 Colors are now inverted and pressing OK Button will apply the Changes."));
+        QCOMPARE(dialogs->shown.front().icon, platform::MsgIcon::Information);
+        QCOMPARE(dialogs->shown.front().buttons, platform::MsgButtons::Yes);
+        QVERIFY(selectedRows().empty()); // the inverted rows end deselected
+        QVERIFY(form->ChangesPending());
+        QCOMPARE(form->ListView->model()->data(form->ListView->model()->index(2, 1)).toString(),
+                 QStringLiteral("#E1FFFF"));
+        // Twice gives the colours back.
+        selectRows({2, 5});
+        form->InvertColors();
+        QCOMPARE(form->Unit().EditList, form->Unit().UndoList);
+        QCOMPARE(ReadBytes(host->listFile), TenEntries);
+    }
+
+    void invertWithoutASelectionAsksForOne()
+    {
+        openOn(TenEntries);
+        form->act_invertcolors->trigger();
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Select one or more Colors to convert")});
+        QCOMPARE(dialogs->shown.front().buttons, platform::MsgButtons::Ok);
+        QCOMPARE(form->Unit().EditList, form->Unit().UndoList);
+        QVERIFY(!form->ChangesPending());
+    }
+
+    void aLineThatStopsInvertIsCountedAndStaysSelected()
+    {
+        openOn("Snow,255 250 250\r\nBad,1 x\r\nRed,255 0 0\r\nBlue,0 0 255\r\n");
+        selectRows({0, 1, 2});
+        form->InvertColors();
+        QCOMPARE(form->Unit().EditList, (Lines{"Snow,0 5 5", "Bad,1 x", "Red,255 0 0", "Blue,0 0 255"}));
+        QCOMPARE(dialogs->messages(),
+                 (QStringList{QStringLiteral("2 Colors are now inverted and pressing OK Button will apply the Changes."),
+                              QStringLiteral("Line 2 does not give three color values: Bad,1 x")}));
+        QCOMPARE(selectedRows(), (std::vector<int>{1, 2}));
+        QVERIFY(form->ChangesPending());
+    }
+
+    // ------------------------------------------------------------- delete
+
+    void deletingSelectedRowsAsksFirst_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("button, yes") << false << true;
+        QTest::newRow("button, no") << false << false;
+        QTest::newRow("Delete key, yes") << true << true;
+        QTest::newRow("Delete key, no") << true << false;
+    }
+
+    void deletingSelectedRowsAsksFirst()
+    {
+        QFETCH(bool, byKey);
+        QFETCH(bool, yes);
+        openOn("E0,0 0 0\r\nE1,1 1 1\r\nE2,2 2 2\r\nE3,3 3 3\r\nE4,4 4 4\r\nE5,5 5 5\r\n");
+        selectRows({4, 1, 3});
+        dialogs->messageAnswers = {yes ? platform::MsgResult::Yes : platform::MsgResult::No};
+        if (byKey)
+            QTest::keyClick(form->ListView, Qt::Key_Delete);
+        else
+            form->BtnDelItems->click();
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Are you sure you want to delete 3 item(s)?")});
+        QCOMPARE(dialogs->shown.front().buttons, platform::MsgButtons::YesNo);
+        QCOMPARE(dialogs->shown.front().icon, platform::MsgIcon::Question);
+        const QString path = QString::fromStdString(host->listFile);
+        if (yes) {
+            QCOMPARE(form->Unit().EditList, (Lines{"E0,0 0 0", "E2,2 2 2", "E5,5 5 5"}));
+            QCOMPARE(form->ListView->model()->rowCount(), 3);
+            QCOMPARE(form->windowTitle(), QStringLiteral("[3 Colors] ") + path);
+            QVERIFY(form->ChangesPending());
+            QCOMPARE_COLOR(form->Panel7->Color(), 0x0000FF);
+        } else {
+            QCOMPARE(form->Unit().EditList.size(), size_t(6));
+            QCOMPARE(form->windowTitle(), QStringLiteral("[6 Colors] ") + path);
+            QVERIFY(!form->ChangesPending());
+            QCOMPARE(selectedRows(), (std::vector<int>{1, 3, 4}));
+        }
+        QCOMPARE(ReadBytes(host->listFile), std::string("E0,0 0 0\r\nE1,1 1 1\r\nE2,2 2 2\r\nE3,3 3 3\r\nE4,4 4 4\r\n"
+                                                        "E5,5 5 5\r\n"));
+    }
+
+    void allButOneRowMayGo()
+    {
+        openOn("A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n");
+        selectRows({0, 2});
+        dialogs->messageAnswers = {platform::MsgResult::Yes};
+        form->BtnDelItemsClick();
+        QCOMPARE(form->Unit().EditList, (Lines{"B,2 2 2"}));
+    }
+
+    void deletingRefusesNoRowsAndAllRows()
+    {
+        openOn(TenEntries);
+        const QString title = form->windowTitle();
+        form->BtnDelItemsClick();
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Select one or more Colors to remove")});
+        dialogs->clear();
+        QTest::keyClick(form->ListView, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form->ListView, Qt::Key_Delete);
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("You cannot remove all Colors")});
+        QCOMPARE(dialogs->shown.front().buttons, platform::MsgButtons::Ok);
+        QCOMPARE(selectedRows(), (std::vector<int>{0}));
+        QCOMPARE(form->Unit().EditList.size(), size_t(10));
+        QCOMPARE(form->windowTitle(), title);
+        QVERIFY(!form->ChangesPending());
+    }
+
+    // A message box runs an event loop: an action started from inside it
+    // (a shortcut, a queued click) must not run in the middle of another.
+    void noActionStartsInTheMiddleOfAnother()
+    {
+        openOn("a,1 1 1\r\nb,2 2 2\r\nc,3 3 3\r\n");
+        struct Reentering final : platform::DialogService {
+            std::function<void()> meanwhile;
+            QStringList asked;
+            platform::MsgResult messageBox(const QString& text, const QString&, platform::MsgIcon,
+                                           platform::MsgButtons) override
+            {
+                asked << text;
+                if (meanwhile)
+                    std::exchange(meanwhile, nullptr)();
+                return platform::MsgResult::Yes;
+            }
+            std::optional<QString> inputQuery(const QString&, const QString&, const QString&) override { return {}; }
+            std::optional<platform::FileDialogAnswer> openFile(const platform::FileDialogRequest&) override { return {}; }
+            std::optional<platform::FileDialogAnswer> saveFile(const platform::FileDialogRequest&) override { return {}; }
+            std::optional<TColor> chooseColor(TColor, const QStringList&) override { return {}; }
+            void showError(const QString& text) override { asked << text; }
+        } service;
+        service.meanwhile = [this] {
+            form->act_UPPERCASE->trigger();
+            selectRows({0, 1, 2});
+            form->BtnDelItemsClick();
+        };
+        platform::setDialogs(&service);
+        selectRows({1});
+        form->BtnDelItemsClick();
+        platform::setDialogs(dialogs.get());
+        QCOMPARE(service.asked, QStringList{QStringLiteral("Are you sure you want to delete 1 item(s)?")});
+        QCOMPARE(form->Unit().EditList, (Lines{"a,1 1 1", "c,3 3 3"}));
+        // Once it has ended, the next one runs.
+        form->act_UPPERCASE->trigger();
+        QCOMPARE(form->Unit().EditList, (Lines{"A,1 1 1", "C,3 3 3"}));
+    }
+
+    // ------------------------------------------------------------ sorting
+
+    void headerClicksSortAndFlipTheDirection()
+    {
+        const std::string bytes = "Snow,255 250 250\r\nblack,0 0 0\r\nRed,255 0 0\r\nred,10 0 0\r\n"
+                                  "\"Red, dark\",139 0 0\r\nDim,007 0 0\r\n";
+        openOn(bytes);
+        layOut();
+        QCOMPARE(sortMark(), qMakePair(0, Qt::AscendingOrder));
+        clickHeader(0);
+        // Names compare case-folded, then their value texts: "Red, dark,1..." comes before "red,10 ..."
+        // since the blank sorts before the digit.
+        QCOMPARE(form->Unit().EditList, (Lines{"black,0 0 0", "Dim,007 0 0", "\"Red, dark\",139 0 0", "red,10 0 0",
+                                               "Red,255 0 0", "Snow,255 250 250"}));
+        QVERIFY(!form->Unit().lSortNameAZ);
+        QCOMPARE(sortMark(), qMakePair(0, Qt::AscendingOrder));
+        QVERIFY(form->ChangesPending());
+        QCOMPARE_COLOR(form->Panel7->Color(), 0x0000FF);
+        QCOMPARE(form->ListView->model()->data(form->ListView->model()->index(0, 0)).toString(), QStringLiteral("black"));
+
+        clickHeader(0);
+        QCOMPARE(form->Unit().EditList, (Lines{"Snow,255 250 250", "Red,255 0 0", "red,10 0 0",
+                                               "\"Red, dark\",139 0 0", "Dim,007 0 0", "black,0 0 0"}));
+        QVERIFY(form->Unit().lSortNameAZ);
+        QCOMPARE(sortMark(), qMakePair(0, Qt::DescendingOrder));
+
+        clickHeader(1);
+        QCOMPARE(form->Unit().EditList, (Lines{"black,0 0 0", "Dim,7 0 0", "red,10 0 0", "\"Red, dark\",139 0 0",
+                                               "Red,255 0 0", "Snow,255 250 250"}));
+        QVERIFY(!form->Unit().lSortColorLD);
+        QCOMPARE(sortMark(), qMakePair(1, Qt::AscendingOrder));
+        clickHeader(1);
+        QCOMPARE(form->Unit().EditList, (Lines{"Snow,255 250 250", "Red,255 0 0", "\"Red, dark\",139 0 0",
+                                               "red,10 0 0", "Dim,7 0 0", "black,0 0 0"}));
+        QVERIFY(form->Unit().lSortColorLD);
+        QCOMPARE(sortMark(), qMakePair(1, Qt::DescendingOrder));
+        QCOMPARE(ReadBytes(host->listFile), bytes); // nothing written
+        QVERIFY(dialogs->shown.empty());
+        // The directions are kept in the settings.
+        form->FormDeactivate();
+        QVERIFY(ReadBytes(host->iniFile).find("lSortNameAZ=1\r\nlSortColorLD=1\r\n") != std::string::npos);
+    }
+
+    void aStoppedSortLeavesTheLinesAndTheMarkAlone_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("by name") << 0 << QStringLiteral("Line 2 has no \",\" between a name and its color: Bad line");
+        QTest::newRow("by colour") << 1 << QStringLiteral("Line 2 has no \",\" between a name and its color: Bad line");
+        QTest::newRow("by colour, no values") << 1 << QStringLiteral("Line 3 does not give three color values: X,1 2");
+    }
+
+    void aStoppedSortLeavesTheLinesAndTheMarkAlone()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, error);
+        const std::string bytes = error.contains(QStringLiteral("X,1 2")) ? "B,2 2 2\r\nA,1 1 1\r\nX,1 2\r\n"
+                                                                          : "B,2 2 2\r\nBad line\r\nA,1 1 1\r\n";
+        openOn(bytes);
+        layOut();
+        const Lines before = form->Unit().EditList;
+        clickHeader(column);
+        QCOMPARE(form->Unit().EditList, before);
+        QCOMPARE(dialogs->messages(), QStringList{error});
+        QCOMPARE(dialogs->shown.front().kind, ScriptedDialogs::Kind::Error);
+        QCOMPARE(sortMark(), qMakePair(0, Qt::AscendingOrder));
+        QVERIFY(form->Unit().lSortNameAZ);
+        QVERIFY(form->Unit().lSortColorLD);
+        QVERIFY(!form->ChangesPending());
+        QCOMPARE_COLOR(form->Panel7->Color(), 0x00FF00);
+    }
+
+    // --------------------------------------------------------- duplicates
+
+    void theSearchShowsItsResultOnTheDuplicatesPage_data()
+    {
+        QTest::addColumn<int>("searchBy");
+        QTest::addColumn<QString>("bytes");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("by colour")
+            << 1 << QStringLiteral("White,255 255 255\r\nSnow,255 255 255\r\nRed,255 0 0\r\n")
+            << QStringList{"Snow,255 255 255"} << QList<int>{1} << QStringLiteral("1 duplicate Colors found by Color");
+        QTest::newRow("by name")
+            << 0 << QStringLiteral("Snow,1 1 1\r\nsnow,2 2 2\r\nRed,255 0 0\r\nSNOW ,3 3 3\r\n")
+            << QStringList{"snow,2 2 2", "SNOW,3 3 3"} << QList<int>{1, 3}
+            << QStringLiteral("2 duplicate Colors found by Name");
+    }
+
+    void theSearchShowsItsResultOnTheDuplicatesPage()
+    {
+        QFETCH(int, searchBy);
+        QFETCH(QString, bytes);
+        QFETCH(QStringList, found);
+        QFETCH(QList<int>, positions);
+        QFETCH(QString, result);
+        openOn(bytes.toStdString());
+        form->rgSearchDuplicatesItems->button(searchBy)->setChecked(true);
+        form->btnDuplicateColors->click();
+        Lines lines;
+        for (const QString& line : found)
+            lines.push_back(line.toStdString());
+        QCOMPARE(form->Unit().DupList, lines);
+        QCOMPARE(form->Unit().DupIndexList, std::vector<int>(positions.begin(), positions.end()));
+        QCOMPARE(form->PageControl1->currentIndex(), 1);
+        QCOMPARE(form->lbFileName1->text(), result);
+        const QString header = QStringLiteral("List Duplicate Colors ") + QString::number(found.size());
+        QCOMPARE(form->BCLabel1->text(), header);
+        QCOMPARE(QString::fromStdString(form->Unit().DupHeader), header);
+        QVERIFY(form->btnDeleteDupColors->isEnabled());
+        QCOMPARE(form->ListviewDubbel->model()->rowCount(), int(found.size()));
+        QCOMPARE(form->ListviewDubbel->model()->data(form->ListviewDubbel->model()->index(0, 0)).toString(),
+                 QString::fromStdString(RowName(lines[0], ",")));
+        QVERIFY(!form->ChangesPending());
+        QVERIFY(dialogs->shown.empty());
+        // Back on the first page, its own header.
+        form->PageControl1->setCurrentIndex(0);
+        QVERIFY(form->BCLabel1->text().startsWith(QStringLiteral("Color List Editor - ")));
+    }
+
+    void aSearchWithoutDuplicatesStaysOnThePage()
+    {
+        openOn("A,1 1 1\r\nB,2 2 2\r\n");
+        form->btnDuplicateColorsClick();
+        QCOMPARE(form->lbFileName1->text(), QStringLiteral("Nothing found"));
+        QCOMPARE(form->PageControl1->currentIndex(), 0);
+        QVERIFY(!form->btnDeleteDupColors->isEnabled());
+        QCOMPARE(form->BCLabel1->text(), QStringLiteral("Color List Editor - 2"));
+    }
+
+    void aSecondSearchListsOnlyWhatItFinds()
+    {
+        openOn("A,1 1 1\r\nB,1 1 1\r\nA,2 2 2\r\n");
+        form->btnDuplicateColorsClick(); // by colour: B
+        form->rgSearchDuplicatesItems->button(0)->setChecked(true);
+        form->btnDuplicateColorsClick(); // by name: the second A
+        QCOMPARE(form->Unit().DupList, (Lines{"A,2 2 2"}));
+        QCOMPARE(form->Unit().DupIndexList, (std::vector<int>{2}));
+        dialogs->messageAnswers = {platform::MsgResult::Yes};
+        form->btnDeleteDupColorsClick();
+        QCOMPARE(ReadBytes(host->listFile), std::string("A,1 1 1\r\nB,1 1 1\r\n"));
+    }
+
+    void deletingTheDuplicatesWritesTheFileAtOnce()
+    {
+        openOn("C1,1 1 1\r\nC2,2 2 2\r\nC3,1 1 1\r\nC4,4 4 4\r\nC5,2 2 2\r\nC6,6 6 6\r\nC7,7 7 7\r\nC8,1 1 1\r\n"
+               "C9,9 9 9\r\nC10,10 10 10\r\n");
+        form->btnDuplicateColors->click();
+        QCOMPARE(form->Unit().DupIndexList, (std::vector<int>{2, 4, 7}));
+        // No: nothing happens.
+        form->btnDeleteDupColors->click();
+        QCOMPARE(dialogs->messages(),
+                 QStringList{QStringLiteral("Are you sure you want to delete 3 Color(s) from Color List: list.txt ?")});
+        QCOMPARE(dialogs->shown.front().buttons, platform::MsgButtons::YesNo);
+        QCOMPARE(form->Unit().EditList.size(), size_t(10));
+        QVERIFY(form->btnDeleteDupColors->isEnabled());
+
+        dialogs->messageAnswers = {platform::MsgResult::Yes};
+        form->btnDeleteDupColors->click();
+        QCOMPARE(ReadBytes(host->listFile), std::string("C1,1 1 1\r\nC2,2 2 2\r\nC4,4 4 4\r\nC6,6 6 6\r\nC7,7 7 7\r\n"
+                                                        "C9,9 9 9\r\nC10,10 10 10\r\n"));
+        QCOMPARE(form->Unit().EditList.size(), size_t(7));
+        QCOMPARE(form->ListView->model()->rowCount(), 7);
+        QVERIFY(form->Unit().DupList.empty());
+        QVERIFY(form->Unit().DupIndexList.empty());
+        QCOMPARE(form->ListviewDubbel->model()->rowCount(), 0);
+        QVERIFY(!form->btnDeleteDupColors->isEnabled());
+        QCOMPARE(form->lbFileName1->text(), QStringLiteral("Found: 0 duplicate Colors"));
+        QVERIFY(!form->ChangesPending());
+        QCOMPARE(form->Unit().UndoList.size(), size_t(10));
+        QVERIFY(host->opened.empty());
+    }
+
+    void deletingTheDuplicatesWithAFileThatCannotBeWritten()
+    {
+        const std::string bytes = "A,1 1 1\r\nB,1 1 1\r\n";
+        openOn(bytes);
+        form->btnDuplicateColorsClick();
+        ::chmod(host->listFile.c_str(), 0444);
+        dialogs->messageAnswers = {platform::MsgResult::Yes};
+        form->btnDeleteDupColorsClick();
+        ::chmod(host->listFile.c_str(), 0644);
+        QCOMPARE(ReadBytes(host->listFile), bytes);
+        QCOMPARE(dialogs->shown.back().kind, ScriptedDialogs::Kind::Error);
+        QVERIFY2(dialogs->shown.back().text.startsWith(QStringLiteral("Cannot save \"")),
+                 qPrintable(dialogs->shown.back().text));
+        // The duplicate state is cleared all the same.
+        QVERIFY(form->Unit().DupList.empty());
+        QVERIFY(!form->btnDeleteDupColors->isEnabled());
+        QCOMPARE(form->Unit().EditList, (Lines{"A,1 1 1"}));
+    }
+
+    // Every change of the lines after a search drops the positions it
+    // recorded; what leaves the lines as they are keeps them.
+    void positionsAreDroppedWhenTheListChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        for (const char* change : {"sort", "delete", "name action", "invert", "undo", "move", "rename", "reload",
+                                   "drop"})
+            QTest::newRow(change) << QString::fromLatin1(change) << false;
+        QTest::newRow("click on a row") << QStringLiteral("click") << true;
+        QTest::newRow("page change") << QStringLiteral("page") << true;
+        QTest::newRow("delete answered No") << QStringLiteral("delete no") << true;
+    }
+
+    void positionsAreDroppedWhenTheListChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        const std::string bytes = "B,1 1 1\r\nA,2 2 2\r\nC,1 1 1\r\nD,4 4 4\r\n";
+        openOn(bytes);
+        layOut();
+        if (change == QLatin1String("undo"))
+            dragRow(3, 2);
+        form->btnDuplicateColorsClick();
+        QVERIFY(form->btnDeleteDupColors->isEnabled());
+        form->PageControl1->setCurrentIndex(0);
+        if (change == QLatin1String("sort")) {
+            clickHeader(0);
+        } else if (change.startsWith(QLatin1String("delete"))) {
+            selectRows({0});
+            dialogs->messageAnswers = {change == QLatin1String("delete") ? platform::MsgResult::Yes
+                                                                         : platform::MsgResult::No};
+            form->BtnDelItemsClick();
+        } else if (change == QLatin1String("name action")) {
+            form->BtnLowerCaseColorsClick();
+        } else if (change == QLatin1String("invert")) {
+            selectRows({1});
+            form->InvertColors();
+        } else if (change == QLatin1String("undo")) {
+            form->btnUndoChangesClick();
+        } else if (change == QLatin1String("move")) {
+            dragRow(0, 3);
+        } else if (change == QLatin1String("rename")) {
+            selectRows({1});
+            form->ListViewClick();
+            QTest::keyClicks(form->Edit1, QStringLiteral("x"));
+        } else if (change == QLatin1String("reload")) {
+            form->ReloadFromMainWindow();
+        } else if (change == QLatin1String("drop")) {
+            form->FormDropFiles({QString::fromStdString(host->listFile)});
+        } else if (change == QLatin1String("click")) {
+            selectRows({1});
+            form->ListViewClick();
+        } else if (change == QLatin1String("page")) {
+            form->PageControl1->setCurrentIndex(1);
+        }
+        QCOMPARE(form->btnDeleteDupColors->isEnabled(), kept);
+        QCOMPARE(form->Unit().DupIndexList.empty(), !kept);
+        if (kept)
+            return;
+        // The delete of duplicates has nothing to apply to the changed lines.
+        dialogs->clear();
+        dialogs->messageAnswers = {platform::MsgResult::Yes};
+        const Lines now = form->Unit().EditList;
+        form->btnDeleteDupColorsClick();
+        QVERIFY(dialogs->shown.empty());
+        QCOMPARE(form->Unit().EditList, now);
+        QCOMPARE(ReadBytes(host->listFile), bytes);
+    }
+
+    void deletingSelectedDuplicatesShortensOnlyTheirList()
+    {
+        openOn("A,1 1 1\r\nB,1 1 1\r\nC,1 1 1\r\nD,1 1 1\r\n");
+        form->btnDuplicateColorsClick();
+        QCOMPARE(form->Unit().DupList, (Lines{"B,1 1 1", "C,1 1 1", "D,1 1 1"}));
+        form->BtnDelItems1->click();
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Select one or more Colors to remove")});
+        dialogs->clear();
+        selectRows({0, 1, 2}, form->ListviewDubbel);
+        form->BtnDelItems1Click();
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("You cannot remove all Colors")});
+        QCOMPARE(selectedRows(form->ListviewDubbel), (std::vector<int>{0}));
+        dialogs->clear();
+        selectRows({1}, form->ListviewDubbel);
+        dialogs->messageAnswers = {platform::MsgResult::Yes};
+        form->BtnDelItems1Click();
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Are you sure you want to delete 1 Color(s)?")});
+        QCOMPARE(form->Unit().DupList, (Lines{"B,1 1 1", "D,1 1 1"}));
+        QCOMPARE(form->Unit().DupIndexList, (std::vector<int>{1, 3}));
+        QCOMPARE(form->ListviewDubbel->model()->rowCount(), 2);
+        QCOMPARE(form->Unit().EditList.size(), size_t(4));
+        QVERIFY(!form->ChangesPending());
+        QCOMPARE(form->windowTitle(), QString::fromStdString(host->listFile) + QStringLiteral(" - 4"));
+        // Deleting the duplicates takes the ones still listed.
+        dialogs->clear();
+        dialogs->messageAnswers = {platform::MsgResult::Yes};
+        form->btnDeleteDupColorsClick();
+        QCOMPARE(dialogs->messages(),
+                 QStringList{QStringLiteral("Are you sure you want to delete 2 Color(s) from Color List: list.txt ?")});
+        QCOMPARE(ReadBytes(host->listFile), std::string("A,1 1 1\r\nC,1 1 1\r\n"));
+    }
+
+    // A duplicate moved within its view keeps its position in the list.
+    void aMovedDuplicateKeepsItsPosition()
+    {
+        openOn("A,1 1 1\r\nB,1 1 1\r\nC,1 1 1\r\nD,1 1 1\r\n");
+        form->btnDuplicateColorsClick();
+        QCOMPARE(form->Unit().DupIndexList, (std::vector<int>{1, 2, 3}));
+        selectRows({0}, form->ListviewDubbel);
+        const QPoint press = RowPoint(form->ListviewDubbel, 0);
+        form->ViewMouseDown(form->ListviewDubbel, Qt::LeftButton, press.x(), press.y());
+        const QPoint drop = RowPoint(form->ListviewDubbel, 2);
+        form->ListviewDubbelDragDrop(drop.x(), drop.y());
+        QCOMPARE(form->Unit().DupList, (Lines{"C,1 1 1", "D,1 1 1", "B,1 1 1"}));
+        QCOMPARE(form->Unit().DupIndexList, (std::vector<int>{2, 3, 1}));
+        selectRows({0}, form->ListviewDubbel);
+        dialogs->messageAnswers = {platform::MsgResult::Yes, platform::MsgResult::Yes};
+        form->BtnDelItems1Click();
+        QCOMPARE(form->Unit().DupList, (Lines{"D,1 1 1", "B,1 1 1"}));
+        form->btnDeleteDupColorsClick();
+        QCOMPARE(ReadBytes(host->listFile), std::string("A,1 1 1\r\nC,1 1 1\r\n"));
+    }
+
+    void theDuplicatesAreSavedAsANewList()
+    {
+        host->configDir = folder->path("");
+        openOn("\"Red, dark\",139 0 0\r\n\"Red, dark\" ,139 0 0\r\nA,1 1 1\r\n");
+        form->btnDuplicateColors1Click(); // nothing found yet: nothing happens
+        QVERIFY(dialogs->shown.empty());
+        form->rgSearchDuplicatesItems->button(0)->setChecked(true);
+        form->btnDuplicateColorsClick();
+        const std::string target = folder->path("dups.txt");
+        answerSave(target, 2);
+        form->btnDuplicateColors1->click();
+        QCOMPARE(dialogs->shown.size(), size_t(1));
+        const platform::FileDialogRequest request = dialogs->shown.front().fileRequest;
+        QCOMPARE(dialogs->shown.front().kind, ScriptedDialogs::Kind::SaveFile);
+        QCOMPARE(request.title, QStringLiteral("Create Color List with duplicate Colors"));
+        QCOMPARE(request.initialDir, QString::fromStdString(folder->path("")));
+        QCOMPARE(request.filter, QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
+        QCOMPARE(request.filterIndex, 0);
+        QCOMPARE(request.defaultSuffix, QString());
+        QVERIFY(request.confirmOverwrite);
+        QVERIFY(request.pathMustExist);
+        QCOMPARE(ReadBytes(target), std::string("\"Red, dark\",139 0 0\r\n"));
+        QCOMPARE(ReadBytes(host->iniFile), std::string("[Files]\r\nFIss=2\r\n"));
+        QVERIFY(host->opened.empty()); // the file is not opened
+        // The next time the dialog starts with its last file and the stored filter.
+        form->btnDuplicateColors1Click();
+        QCOMPARE(dialogs->shown.back().fileRequest.fileName, QString::fromStdString(target));
+        QCOMPARE(dialogs->shown.back().fileRequest.filterIndex, 2);
+    }
+
+    // ------------------------------------------------ new list, save as
+
+    void aNewListFromTheSelectedRows()
+    {
+        host->configDir = folder->path("");
+        openOn(TenEntries);
+        selectRows({7, 1, 4});
+        const std::string target = folder->path("new.txt");
+        answerSave(target);
+        form->act_newcolorlist->trigger();
+        QCOMPARE(dialogs->shown.size(), size_t(1));
+        QCOMPARE(dialogs->shown.front().fileRequest.title, QStringLiteral("Create new Color List"));
+        QCOMPARE(dialogs->shown.front().fileRequest.initialDir, QString::fromStdString(folder->path("")));
+        QCOMPARE(ReadBytes(target), std::string("C2,20 0 0\r\nC5,50 0 0\r\nC8,80 0 0\r\n"));
+        QCOMPARE(host->opened, (std::vector<std::string>{target}));
+        QCOMPARE(host->listFile, target);
+        QCOMPARE(form->Unit().EditList, (Lines{"C2,20 0 0", "C5,50 0 0", "C8,80 0 0"}));
+        QCOMPARE(form->Unit().UndoList, form->Unit().EditList);
+        QCOMPARE(form->Unit().LoadedFile, target);
+        QCOMPARE(form->ListView->model()->rowCount(), 3);
+        QCOMPARE(form->windowTitle(), QString::fromStdString(target) + QStringLiteral(" - 3"));
+        QCOMPARE(ReadBytes(host->iniFile), std::string("[Files]\r\nFfIss=1\r\n"));
+        QCOMPARE(ReadBytes(folder->path("list.txt")), TenEntries); // the old list stays as it was
+    }
+
+    void aNewListNeedsASelectionAndAFile()
+    {
+        openOn(TenEntries);
+        form->btnNewColorListClick();
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Select one or more Colors to add to new Color List")});
+        dialogs->clear();
+        selectRows({1});
+        form->btnNewColorListClick(); // cancelled
+        QCOMPARE(dialogs->shown.size(), size_t(1));
+        QCOMPARE(dialogs->shown.front().kind, ScriptedDialogs::Kind::SaveFile);
+        QCOMPARE(form->Unit().EditList.size(), size_t(10));
+        QVERIFY(host->opened.empty());
+        QVERIFY(!FileExists(host->iniFile));
+    }
+
+    void saveAsProposesTheCurrentNameInTheConfigurationFolder()
+    {
+        QVERIFY(QDir().mkpath(QString::fromStdString(folder->path("config"))));
+        host->configDir = folder->path("config") + "/";
+        openOn("B,2 2 2\r\nA,1 1 1\r\n");
+        dragRow(0, 1);
+        WriteBytes(host->iniFile, "[Files]\r\nFfIst=2\r\n");
+        const std::string target = host->configDir + "list.txt";
+        answerSave(target, 1);
+        form->btnSaveAs->click();
+        const platform::FileDialogRequest request = dialogs->shown.front().fileRequest;
+        QCOMPARE(request.title, QStringLiteral("Save Color List as"));
+        QCOMPARE(request.initialDir, QString::fromStdString(host->configDir));
+        QCOMPARE(request.fileName, QStringLiteral("list.txt"));
+        QCOMPARE(request.filterIndex, 2);
+        QCOMPARE(ReadBytes(target), std::string("A,1 1 1\r\nB,2 2 2\r\n"));
+        QCOMPARE(ReadBytes(folder->path("list.txt")), std::string("B,2 2 2\r\nA,1 1 1\r\n"));
+        QCOMPARE(host->opened, (std::vector<std::string>{target}));
+        QCOMPARE(form->windowTitle(), QString::fromStdString(target) + QStringLiteral(" - 2"));
+        QCOMPARE(form->Unit().UndoList, (Lines{"A,1 1 1", "B,2 2 2"}));
+        QVERIFY(form->ChangesPending()); // unchanged
+        QCOMPARE(ReadBytes(host->iniFile), std::string("[Files]\r\nFfIst=1\r\n"));
+        // OK now writes the new file.
+        form->Unit().EditList = {"C,3 3 3"};
+        form->BtnOKClick();
+        QCOMPARE(ReadBytes(target), std::string("C,3 3 3\r\n"));
+        QCOMPARE(ReadBytes(folder->path("list.txt")), std::string("B,2 2 2\r\nA,1 1 1\r\n"));
+    }
+
+    void saveAsKeepsTheEncodingOfTheList()
+    {
+        host->configDir = folder->path("");
+        openOn(std::string("\xEF\xBB\xBF" "A,1 2 3\r\n"));
+        const std::string target = folder->path("copy.txt");
+        answerSave(target);
+        form->btnSaveAsClick();
+        QCOMPARE(ReadBytes(target), std::string("\xEF\xBB\xBF" "A,1 2 3\r\n"));
+    }
+
+    // A file that cannot be written: the error's text, the old file whole,
+    // and the editor as it was.
+    void aFailedWriteLosesNothing_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("readOnlyFile");
+        for (const char* operation : {"save as", "new list", "duplicates"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, read-only folder").arg(QLatin1String(operation))))
+                << QString::fromLatin1(operation) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, read-only file").arg(QLatin1String(operation))))
+                << QString::fromLatin1(operation) << true;
+        }
+    }
+
+    void aFailedWriteLosesNothing()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, readOnlyFile);
+        const std::string locked = folder->path("locked");
+        QVERIFY(QDir().mkpath(QString::fromStdString(locked)));
+        const std::string target = locked + "/target.txt";
+        const std::string old = "Old,1 1 1\r\n";
+        if (readOnlyFile) {
+            WriteBytes(target, old);
+            ::chmod(target.c_str(), 0444);
+        } else {
+            ::chmod(locked.c_str(), 0555);
+        }
+        openOn("B,2 2 2\r\nA,1 1 1\r\nB,2 2 2\r\n");
+        dragRow(0, 1);
+        const Lines edited = form->Unit().EditList;
+        answerSave(target);
+        if (operation == QLatin1String("save as")) {
+            form->btnSaveAsClick();
+        } else if (operation == QLatin1String("new list")) {
+            selectRows({0, 2});
+            form->btnNewColorListClick();
+        } else {
+            form->btnDuplicateColorsClick();
+            form->btnDuplicateColors1Click();
+        }
+        ::chmod(locked.c_str(), 0755);
+        QCOMPARE(dialogs->shown.back().kind, ScriptedDialogs::Kind::Error);
+        QVERIFY2(dialogs->shown.back().text.contains(QString::fromStdString(target)),
+                 qPrintable(dialogs->shown.back().text));
+        if (readOnlyFile)
+            QCOMPARE(ReadBytes(target), old);
+        else
+            QVERIFY(!FileExists(target));
+        QCOMPARE(QDir(QString::fromStdString(locked)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
+                 readOnlyFile ? 1 : 0); // no temporary file left behind
+        QCOMPARE(form->Unit().EditList, edited);
+        QCOMPARE(form->Unit().UndoList, (Lines{"B,2 2 2", "A,1 1 1", "B,2 2 2"}));
+        QCOMPARE(form->Unit().LoadedFile, host->listFile);
+        QVERIFY(form->ChangesPending());
+        QVERIFY(host->opened.empty());
+        QCOMPARE(form->windowTitle(), QString::fromStdString(host->listFile) + QStringLiteral(" - 3"));
+    }
+
     // ------------------------------------------------------ the window
 
     void theActionsAndTheMenu()
@@ -948,16 +1738,16 @@ private slots:
         for (QAction* action : form->PopupMenu1->actions())
             menu << (action->isSeparator() ? QStringLiteral("-")
                                            : action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
-        QCOMPARE(menu, (QStringList{QStringLiteral("Capitalize Color Names (off)"),
-                                    QStringLiteral("UPPERCASE Color Names (off)"),
-                                    QStringLiteral("lowercase Color Names (off)"),
-                                    QStringLiteral("Remove Spaces from Names (off)"),
-                                    QStringLiteral("Replace Names with Color Values (off)"),
-                                    QStringLiteral("Invert selected Colors (off)"),
+        QCOMPARE(menu, (QStringList{QStringLiteral("Capitalize Color Names"),
+                                    QStringLiteral("UPPERCASE Color Names"),
+                                    QStringLiteral("lowercase Color Names"),
+                                    QStringLiteral("Remove Spaces from Names"),
+                                    QStringLiteral("Replace Names with Color Values"),
+                                    QStringLiteral("Invert selected Colors"),
                                     QStringLiteral("-"),
-                                    QStringLiteral("New List with selected Colors ... (off)"),
-                                    QStringLiteral("Save Color List as ... (off)"),
-                                    QStringLiteral("Delete selected Colors ... (off)"),
+                                    QStringLiteral("New List with selected Colors ..."),
+                                    QStringLiteral("Save Color List as ..."),
+                                    QStringLiteral("Delete selected Colors ..."),
                                     QStringLiteral("-"),
                                     QStringLiteral("Copy Color to Clipboard"),
                                     QStringLiteral("-"),
@@ -967,8 +1757,14 @@ private slots:
         QCOMPARE(form->BtnCapitalizeColors->text(), QStringLiteral("Capitalize Color Names"));
         QCOMPARE(form->BtnDelItems->text(), QStringLiteral("Delete selected Colors ..."));
         QCOMPARE(form->btnSaveAs->text(), QStringLiteral("Save Color List as ..."));
-        QVERIFY(!form->btnSaveAs->isEnabled());
-        QVERIFY(!form->btnDuplicateColors->isEnabled());
+        QVERIFY(form->btnSaveAs->isEnabled());
+        QVERIFY(form->btnNewColorList->isEnabled());
+        QVERIFY(form->btnDuplicateColors->isEnabled());
+        QVERIFY(form->btnDuplicateColors1->isEnabled());
+        QVERIFY(form->BtnDelItems1->isEnabled());
+        QVERIFY(!form->btnDeleteDupColors->isEnabled()); // until a search found something
+        QVERIFY(form->ListView->horizontalHeader()->sectionsClickable());
+        QVERIFY(!form->ListviewDubbel->horizontalHeader()->sectionsClickable());
         QCOMPARE(form->btnDuplicateColors->toolTip(), QStringLiteral("Search for duplicates on Names or Color"));
         QCOMPARE(form->ListView->toolTip(), QStringLiteral("Click Header te sort Column"));
         QCOMPARE(form->BtnOK->toolTip(), QStringLiteral("Finalize all Changes by saving the Color List and close the Editor"));

@@ -18,6 +18,7 @@ class FakeHost final : public TListEditorHost {
 public:
     std::string listFile = NoColorList;
     std::string iniFile;
+    std::string configDir;
     int notation = NotationHashHex;
     bool rowSelect = false;
     std::vector<std::string> opened;
@@ -25,6 +26,7 @@ public:
     TEditListForm* editor = nullptr;
 
     std::string ColorListFile() const override { return listFile; }
+    std::string ConfigDir() const override { return configDir; }
     std::string IniFileName() const override { return iniFile; }
     std::string NameSeparator() const override { return ","; }
     std::string ValueSeparator() const override { return " "; }

@@ -1,0 +1,122 @@
+#include "core/EditListDuplicates.h"
+
+#include "base/LocaleCollator.h"
+#include "base/RuntimeText.h"
+#include "core/ColorLists.h"
+#include "core/EditListActions.h"
+#include "support/NewCSV.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+#include <unordered_set>
+
+namespace {
+
+// What the search compares: one key per line up to the first line that
+// stops it.
+struct SearchKeys {
+    std::vector<TColor> colors;
+    std::vector<platform::CollationKey> names;  // only when searching by name
+    ListActionOutcome outcome;
+};
+
+std::string_view TrimmedView(std::string_view text)
+{
+    const auto isTrimmed = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!text.empty() && isTrimmed(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isTrimmed(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+SearchKeys ReadKeys(const std::vector<std::string>& lines, const ListSeparators& separators, bool byName)
+{
+    SearchKeys keys;
+    keys.colors.reserve(lines.size());
+    if (byName)
+        keys.names.reserve(lines.size());
+    const platform::LocaleCollator collator;
+    TNewCSV splitter;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::optional<EditEntry> entry = SplitEditEntry(lines[i], separators, splitter);
+        if (!entry) {
+            keys.outcome = ListActionOutcome::StoppedAt(LineFault::NoNameSeparator, i);
+            break;
+        }
+        // The colour is read also when searching by name: a line without one
+        // stops the search either way.
+        const std::optional<TColor> color = ValuePartColor(entry->valuePart, separators, splitter);
+        if (!color) {
+            keys.outcome = ListActionOutcome::StoppedAt(LineFault::NoColorValues, i);
+            break;
+        }
+        keys.colors.push_back(*color);
+        if (byName)
+            keys.names.push_back(collator.sortKey(TrimmedView(entry->name)));
+    }
+    return keys;
+}
+
+// Two hex texts of colours compare equal, case ignored in any locale,
+// exactly when the colours are equal, so the colour itself is the key.
+std::vector<bool> LaterEqualColors(const std::vector<TColor>& colors)
+{
+    std::vector<bool> duplicate(colors.size(), false);
+    std::unordered_set<TColor> seen;
+    seen.reserve(colors.size());
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        duplicate[i] = !seen.insert(colors[i]).second;
+    return duplicate;
+}
+
+// The locale's collation keys can only be ordered, not hashed: the rows are
+// ordered by key (and by row among equal keys), and in each run of equal
+// keys every row but the first is a duplicate.
+std::vector<bool> LaterEqualNames(const std::vector<platform::CollationKey>& keys)
+{
+    std::vector<std::size_t> rows(keys.size());
+    std::iota(rows.begin(), rows.end(), std::size_t{0});
+    std::sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) {
+        const int c = keys[a].compare(keys[b]);
+        return c != 0 ? c < 0 : a < b;
+    });
+    std::vector<bool> duplicate(keys.size(), false);
+    for (std::size_t k = 1; k < rows.size(); ++k)
+        duplicate[rows[k]] = keys[rows[k - 1]].compare(keys[rows[k]]) == 0;
+    return duplicate;
+}
+
+// The trimmed name (quoted when needed), the name separator and the trimmed
+// value part.
+std::string DuplicateLine(const std::string& line, const ListSeparators& separators, TNewCSV& splitter)
+{
+    const std::optional<EditEntry> entry = SplitEditEntry(line, separators, splitter);
+    return QuoteNameIfNeeded(entry->name, separators.name) + separators.name + platform::Trim(entry->valuePart);
+}
+
+} // namespace
+
+DuplicateSearch SearchDuplicates(const std::vector<std::string>& lines, const ListSeparators& separators,
+                                 int searchBy)
+{
+    const bool byName = searchBy != DuplicatesByColor;
+    const SearchKeys keys = ReadKeys(lines, separators, byName);
+    const std::vector<bool> duplicate = byName ? LaterEqualNames(keys.names) : LaterEqualColors(keys.colors);
+    DuplicateSearch search;
+    search.outcome = keys.outcome;
+    TNewCSV splitter;
+    for (std::size_t i = 0; i < duplicate.size(); ++i) {
+        if (!duplicate[i])
+            continue;
+        search.dupList.push_back(DuplicateLine(lines[i], separators, splitter));
+        search.dupIndexList.push_back(i);
+    }
+    return search;
+}
+
+std::size_t DeleteDuplicates(std::vector<std::string>& lines, const std::vector<std::size_t>& dupIndexList)
+{
+    return RemoveRows(lines, dupIndexList);
+}

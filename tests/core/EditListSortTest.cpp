@@ -1,0 +1,189 @@
+#include "core/EditListSort.h"
+
+#include "base/TextHelpers.h"
+#include "colour/GeneralUtils.h"
+#include "core/ColorLists.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include <QLocale>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const ListSeparators Separators;  // "," and " "
+
+struct SortCase {
+    const char* label;
+    Lines lines;
+    Lines ascending;
+    Lines descending;
+};
+
+void PrintTo(const SortCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class NameSortTable : public testing::TestWithParam<SortCase> {};
+
+TEST_P(NameSortTable, SortsBothWays)
+{
+    const SortCase& c = GetParam();
+    Lines lines = c.lines;
+    ASSERT_TRUE(SortByName(lines, Separators, true).ok()) << c.label;
+    EXPECT_EQ(lines, c.ascending) << c.label;
+    lines = c.lines;
+    ASSERT_TRUE(SortByName(lines, Separators, false).ok()) << c.label;
+    EXPECT_EQ(lines, c.descending) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NameSortTable,
+    testing::Values(
+        SortCase{"equal names order by their value text",
+                 {"Red,255 0 0", "red,10 0 0"},
+                 {"red,10 0 0", "Red,255 0 0"},
+                 {"Red,255 0 0", "red,10 0 0"}},
+        SortCase{"case is ignored, a quoted name stays whole and quoted",
+                 {"gamma,1 1 1", "\"Red, dark\",139 0 0", "Alpha,0 0 0", "beta,2 2 2"},
+                 {"Alpha,0 0 0", "beta,2 2 2", "gamma,1 1 1", "\"Red, dark\",139 0 0"},
+                 {"\"Red, dark\",139 0 0", "gamma,1 1 1", "beta,2 2 2", "Alpha,0 0 0"}},
+        SortCase{"value texts stay as written, later fields go",
+                 {"x,007 0 0,tail", "a,\"1 2 3\""},
+                 {"a,1 2 3", "x,007 0 0"},
+                 {"x,007 0 0", "a,1 2 3"}},
+        // Not stable: equal keys end where the quicksort's exchanges put them.
+        SortCase{"equal keys", {"red,1 1 1", "Red,1 1 1", "a,0 0 0"},
+                 {"a,0 0 0", "Red,1 1 1", "red,1 1 1"},
+                 {"Red,1 1 1", "red,1 1 1", "a,0 0 0"}},
+        SortCase{"equal names with later fields order by their value text",
+                 {"x,10 0 0,t", "x,2 0 0,t", "X,1 0 0,t", "x,3 0 0,t"},
+                 {"X,1 0 0", "x,10 0 0", "x,2 0 0", "x,3 0 0"},
+                 {"x,3 0 0", "x,2 0 0", "x,10 0 0", "X,1 0 0"}},
+        SortCase{"one line", {"only,1 2 3"}, {"only,1 2 3"}, {"only,1 2 3"}},
+        SortCase{"no line", {}, {}, {}}));
+
+class ColorSortTable : public testing::TestWithParam<SortCase> {};
+
+TEST_P(ColorSortTable, SortsBothWays)
+{
+    const SortCase& c = GetParam();
+    Lines lines = c.lines;
+    ASSERT_TRUE(SortByColor(lines, Separators, true).ok()) << c.label;
+    EXPECT_EQ(lines, c.ascending) << c.label;
+    lines = c.lines;
+    ASSERT_TRUE(SortByColor(lines, Separators, false).ok()) << c.label;
+    EXPECT_EQ(lines, c.descending) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ColorSortTable,
+    testing::Values(
+        SortCase{"black, navy, red; value parts rewritten",
+                 {"Red,255 0 0", "Odd,007 0 0", "Navy,0 0 128", "Black,0 0 0"},
+                 {"Black,0 0 0", "Navy,0 0 128", "Odd,7 0 0", "Red,255 0 0"},
+                 {"Red,255 0 0", "Odd,7 0 0", "Navy,0 0 128", "Black,0 0 0"}},
+        SortCase{"red first, then green, then blue",
+                 {"Dim red,1 0 0", "Green,0 255 0", "Blue,0 0 255"},
+                 {"Blue,0 0 255", "Green,0 255 0", "Dim red,1 0 0"},
+                 {"Dim red,1 0 0", "Green,0 255 0", "Blue,0 0 255"}},
+        SortCase{"equal colours by name, case ignored",
+                 {"snow b,255 250 250", "Snow a,255 250 250", "\"Snow, c\",255 250 250"},
+                 {"Snow a,255 250 250", "snow b,255 250 250", "\"Snow, c\",255 250 250"},
+                 {"\"Snow, c\",255 250 250", "snow b,255 250 250", "Snow a,255 250 250"}},
+        SortCase{"values outside a byte read as their low byte",
+                 {"big,300 0 0,tail", "neg,-1 0 0"},
+                 {"big,44 0 0", "neg,255 0 0"},
+                 {"neg,255 0 0", "big,44 0 0"}},
+        SortCase{"no line", {}, {}, {}}));
+
+TEST(SortLines, AFaultyLineLeavesEveryLineAsItWas)
+{
+    const Lines noSeparator = {"b,1 1 1", "a,2 2 2", "no separator", "c,3 3 3"};
+    Lines lines = noSeparator;
+    ListActionOutcome outcome = SortByName(lines, Separators, true);
+    EXPECT_EQ(outcome.fault, LineFault::NoNameSeparator);
+    EXPECT_EQ(outcome.faultRow, 2u);
+    EXPECT_EQ(lines, noSeparator);
+    outcome = SortByColor(lines, Separators, true);
+    EXPECT_EQ(outcome.fault, LineFault::NoNameSeparator);
+    EXPECT_EQ(lines, noSeparator);
+
+    // Only the colour sort reads the colours.
+    const Lines badValues = {"b,1 1 1", "a,2 2 2", "c,3 x 3"};
+    lines = badValues;
+    outcome = SortByColor(lines, Separators, false);
+    EXPECT_EQ(outcome.fault, LineFault::NoColorValues);
+    EXPECT_EQ(outcome.faultRow, 2u);
+    EXPECT_EQ(lines, badValues);
+    EXPECT_TRUE(SortByName(lines, Separators, true).ok());
+    EXPECT_EQ(lines, (Lines{"a,2 2 2", "b,1 1 1", "c,3 x 3"}));
+}
+
+// The user's locale decides the order of letters beyond ASCII.
+class SortInLocale : public testing::Test {
+protected:
+    ~SortInLocale() override { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST_F(SortInLocale, EnglishPutsAccentedLettersWithTheirBaseLetters)
+{
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    Lines lines = {"Zebra,0 0 0", "apple,2 2 2", "\xC3\x84pfel,1 1 1"};
+    ASSERT_TRUE(SortByName(lines, Separators, true).ok());
+    EXPECT_EQ(lines, (Lines{"\xC3\x84pfel,1 1 1", "apple,2 2 2", "Zebra,0 0 0"}));
+}
+
+TEST_F(SortInLocale, TheCLocaleOrdersByCodePoint)
+{
+    QLocale::setDefault(QLocale::c());
+    Lines lines = {"Zebra,0 0 0", "\xC3\x84pfel,1 1 1", "apple,2 2 2"};
+    ASSERT_TRUE(SortByName(lines, Separators, true).ok());
+    EXPECT_EQ(lines, (Lines{"apple,2 2 2", "Zebra,0 0 0", "\xC3\x84pfel,1 1 1"}));
+}
+
+// The colour sort as a sort of the texts "#RRGGBB,name" with the project's
+// locale sort, each turned back into a line: the colour from the first seven
+// characters, the name everything after the first comma.
+Lines SortedByColorKeyTexts(const Lines& lines, bool ascending)
+{
+    Lines keys;
+    for (const std::string& line : lines)
+        keys.push_back("#" + ColorToHexRGB(*EntryColor(line, ",", " ")) + "," + EntryName(line, ","));
+    ascending ? SortAscending(keys) : SortDescending(keys);
+    Lines sorted;
+    for (const std::string& key : keys) {
+        const TColor color = HTMLToColor(key.substr(0, 7));
+        sorted.push_back(QuoteName(key.substr(8), ",") + "," + std::to_string(RedOf(color)) + " "
+                         + std::to_string(GreenOf(color)) + " " + std::to_string(BlueOf(color)));
+    }
+    return sorted;
+}
+
+TEST_F(SortInLocale, ColourSortEndsAsASortOfTheKeyTextsWould)
+{
+    const std::vector<std::string> names = {"snow", "Snow", "SNOW", "\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89", "ete",
+                                            "a b", "a, b", "", " lead", "Z", "\xC3\x84pfel", "apfel"};
+    const std::vector<std::string> values = {"0 0 0", "255 250 250", "10 0 0", "9 0 0", "0 10 0", "0 0 10",
+                                             "255 255 255", "007 0 0", "171 205 239"};
+    for (const char* locale : {"C", "en_US", "sv_SE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        std::mt19937 random(17);
+        for (int round = 0; round < 40; ++round) {
+            Lines lines;
+            for (int k = 0, n = 1 + static_cast<int>(random() % 60); k < n; ++k)
+                lines.push_back(QuoteName(names[random() % names.size()], ",") + "," + values[random() % values.size()]);
+            for (const bool ascending : {true, false}) {
+                Lines sorted = lines;
+                ASSERT_TRUE(SortByColor(sorted, Separators, ascending).ok());
+                ASSERT_EQ(sorted, SortedByColorKeyTexts(lines, ascending)) << locale << " round " << round;
+            }
+        }
+    }
+}
+
+} // namespace
