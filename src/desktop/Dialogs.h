@@ -22,6 +22,9 @@ struct FileDialogRequest {
     QString filter;         // Qt filter text, ";;" between entries; empty: all files
     int filterIndex = 0;    // 1-based as the settings store it; 0 or out of range: the first
     QString defaultSuffix;  // added to a typed name without extension
+    // Save dialogs: ask before a chosen file is replaced, before the dialog
+    // returns.
+    bool confirmOverwrite = true;
 };
 
 struct FileDialogAnswer {

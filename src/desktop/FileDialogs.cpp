@@ -6,7 +6,7 @@ namespace platform {
 
 FileDialogRequest TFileDialog::Request() const
 {
-    return FileDialogRequest{Title, InitialDir, FileName, Filter, FilterIndex, DefaultExt};
+    return FileDialogRequest{Title, InitialDir, FileName, Filter, FilterIndex, DefaultExt, OverwritePrompt};
 }
 
 void TFileDialog::Take(const FileDialogAnswer& answer)

@@ -18,6 +18,7 @@ public:
     QString Filter;      // Qt filter text, ";;" between entries
     int FilterIndex = 1;
     QString DefaultExt;  // added to a typed name without extension
+    bool OverwritePrompt = true;  // ask before a chosen file is replaced (save)
     QString FileName;    // proposed before Execute, chosen after it
 
     // True when the user chose a file.

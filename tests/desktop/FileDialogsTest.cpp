@@ -33,12 +33,14 @@ private slots:
     {
         QFETCH(bool, save);
         std::unique_ptr<TFileDialog> dialog = Make(save);
+        QVERIFY(dialog->OverwritePrompt);
         dialog->Title = QStringLiteral("Color list");
         dialog->InitialDir = QStringLiteral("/lists");
         dialog->Filter = QStringLiteral("Text (*.txt);;All (*)");
         dialog->FilterIndex = 2;
         dialog->DefaultExt = QStringLiteral("txt");
         dialog->FileName = QStringLiteral("colors.txt");
+        dialog->OverwritePrompt = false;
 
         ScriptedDialogs scripted;
         scripted.fileAnswers = {FileDialogAnswer{QStringLiteral("/lists/mine.txt"), 1}, std::nullopt};
@@ -52,6 +54,7 @@ private slots:
         QCOMPARE(shown.fileRequest.filterIndex, 2);
         QCOMPARE(shown.fileRequest.defaultSuffix, QStringLiteral("txt"));
         QCOMPARE(shown.fileRequest.fileName, QStringLiteral("colors.txt"));
+        QVERIFY(!shown.fileRequest.confirmOverwrite);
         QCOMPARE(dialog->FileName, QStringLiteral("/lists/mine.txt"));
         QCOMPARE(dialog->FilterIndex, 1);
 
@@ -59,6 +62,18 @@ private slots:
         QVERIFY(!dialog->Execute());
         QCOMPARE(dialog->FileName, QStringLiteral("/lists/mine.txt"));
         QCOMPARE(scripted.shown.at(1).fileRequest.fileName, QStringLiteral("/lists/mine.txt"));
+    }
+
+    void theOverwritePromptIsOnUnlessTurnedOff()
+    {
+        TSaveDialog dialog;
+        ScriptedDialogs scripted;
+        dialog.Execute();
+        dialog.OverwritePrompt = false;
+        dialog.Execute();
+        QCOMPARE(scripted.shown.size(), size_t(2));
+        QVERIFY(scripted.shown.at(0).fileRequest.confirmOverwrite);
+        QVERIFY(!scripted.shown.at(1).fileRequest.confirmOverwrite);
     }
 };
 
