@@ -216,8 +216,9 @@ TEST_P(RefusedWrite, LeavesTheFileWhole)
     EXPECT_NE(result.errorText.find(path), std::string::npos) << c.what << ": " << result.errorText;
     if (!c.folderInstead) {
         EXPECT_EQ(ReadBytes(path), c.before) << c.what;
-        if (c.readOnly)
+        if (c.readOnly) {
             EXPECT_EQ(FileMode(path), 0444) << c.what;
+        }
     }
 }
 
