@@ -140,6 +140,16 @@ QIcon DeleteFromList()
 
 namespace CommandIcons {
 
+QIcon NewList()
+{
+    return ThemeOr("document-new", [](QPainter& p) {
+        Sheet(p, QRectF(4, 3, 13, 18));
+        p.setPen(QPen(QColor(0x2E, 0x8B, 0x57), 2.4));
+        p.drawLine(QPointF(17, 12), QPointF(17, 22));
+        p.drawLine(QPointF(12, 17), QPointF(22, 17));
+    });
+}
+
 QIcon EditList()
 {
     return ThemeOr("document-edit", [](QPainter& p) {

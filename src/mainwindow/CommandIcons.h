@@ -14,6 +14,7 @@ QIcon OpenList();
 QIcon ListToStack();
 QIcon AddToList();
 QIcon DeleteFromList();
+QIcon NewList();
 QIcon EditList();
 
 } // namespace CommandIcons

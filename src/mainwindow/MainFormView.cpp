@@ -347,6 +347,8 @@ QWidget* TMainFormView::SetupListStrip(QWidget* form)
                 QStringLiteral("Add current Color to Color List"), CommandIcons::AddToList());
     listCommand(actDeleteColorfromList, btnDeleteColorfromList, QStringLiteral("btnDeleteColorfromList"),
                 QStringLiteral("Delete selected  Color from Color List"), CommandIcons::DeleteFromList());
+    listCommand(actCreateNewLists, btnCreateNewLists, QStringLiteral("btnCreateNewLists"),
+                QStringLiteral("Create new Color Lists"), CommandIcons::NewList());
     listCommand(actEditColors, btnEditColors, QStringLiteral("btnEditColors"), QStringLiteral("Edit Color List"),
                 CommandIcons::EditList());
     row->addStretch(1);

@@ -74,6 +74,7 @@ public:
     QToolButton* btnGet12Colors = nullptr;
     QToolButton* btnSaveCurrentColor2List = nullptr;
     QToolButton* btnDeleteColorfromList = nullptr;
+    QToolButton* btnCreateNewLists = nullptr;
     QToolButton* btnEditColors = nullptr;
 
     // The commands of the tool bar, the invert button and the list strip;
@@ -86,6 +87,7 @@ public:
     QAction* actGet12Colors = nullptr;
     QAction* actSaveCurrentColor2List = nullptr;
     QAction* actDeleteColorfromList = nullptr;
+    QAction* actCreateNewLists = nullptr;
     QAction* actEditColors = nullptr;
 
 private:

@@ -54,6 +54,7 @@ TMainForm::TMainForm(const TStartEnvironment& environment, QWidget* parent)
     ConnectCommands();
     ConnectHandlers();
     FormCreate();
+    newList_ = std::make_unique<TNewListLink>(*this);
     listEditor_ = std::make_unique<TListEditorLink>(*this);
 }
 
@@ -77,6 +78,7 @@ void TMainForm::ConnectCommands()
     connect(actGet12Colors, &QAction::triggered, this, &TMainForm::btnGet12ColorsClick);
     connect(actSaveCurrentColor2List, &QAction::triggered, this, &TMainForm::SaveCurrentColor2List);
     connect(actDeleteColorfromList, &QAction::triggered, this, &TMainForm::DeleteColorfromList);
+    connect(actCreateNewLists, &QAction::triggered, this, &TMainForm::btnCreateNewListsClick);
     connect(actEditColors, &QAction::triggered, this, &TMainForm::btnEditColorsClick);
     connect(listStrip_, &TColorListStrip::currentListReplaced, this, &TMainForm::RefreshListEditor);
 }
@@ -603,6 +605,16 @@ void TMainForm::FormDropFiles(const QStringList& FileNames)
 void TMainForm::DropDownWidth()
 {
     listStrip_->FitDropDownWidth();
+}
+
+TNewListForm& TMainForm::NewListForm() const
+{
+    return newList_->Dialog();
+}
+
+void TMainForm::btnCreateNewListsClick()
+{
+    newList_->ShowDialog();
 }
 
 TEditListForm& TMainForm::EditListForm() const

@@ -13,6 +13,7 @@
 #include "mainwindow/ColorListStrip.h"
 #include "mainwindow/ListEditorLink.h"
 #include "mainwindow/MainFormView.h"
+#include "mainwindow/NewListLink.h"
 #include "widgets/Form.h"
 #include "base/TextFile.h"
 
@@ -40,7 +41,8 @@ public:
     TColor CurrentColor() const;
 
     TMainUnit& Unit() { return unit_; }
-    // The list editor, made hidden at start-up.
+    // The new-list dialog and the list editor, made hidden at start-up.
+    TNewListForm& NewListForm() const;
     TEditListForm& EditListForm() const;
 
     // Start-up and shut-down.
@@ -93,6 +95,7 @@ public:
     void btnOpenColorListClick();
     void FormDropFiles(const QStringList& FileNames);
     void DropDownWidth();
+    void btnCreateNewListsClick();
     void btnEditColorsClick();
     // Reloads the open list editor from the current list's file.
     void RefreshListEditor();
@@ -120,7 +123,8 @@ private:
 
     TMainUnit unit_;
     TColorListStrip* listStrip_ = nullptr;  // made with the view
-    std::unique_ptr<TListEditorLink> listEditor_;  // made once start-up is done
+    std::unique_ptr<TNewListLink> newList_;        // made once start-up is done
+    std::unique_ptr<TListEditorLink> listEditor_;  // made after the new-list dialog
     // From before start-up until after shut-down, also when the
     // constructor gives up half way.
     TMainUnitRegistration registration_{unit_};

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -94,6 +95,39 @@ private slots:
         QCOMPARE(shown, QColor(0x12, 0x34, 0x56));
         QVERIFY(chosen.has_value());
         QCOMPARE(*chosen, 0x563412);
+    }
+
+    void theSaveDialogAsksBeforeReplacingAFileWhenTold_data()
+    {
+        QTest::addColumn<bool>("confirmOverwrite");
+        QTest::newRow("asks") << true;
+        QTest::newRow("does not ask") << false;
+    }
+
+    void theSaveDialogAsksBeforeReplacingAFileWhenTold()
+    {
+        QFETCH(bool, confirmOverwrite);
+        bool opened = false;
+        bool dontConfirm = confirmOverwrite;  // the wrong answer until the dialog is read
+        QString suffix;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            opened = dialog != nullptr;
+            if (dialog) {
+                dontConfirm = dialog->testOption(QFileDialog::DontConfirmOverwrite);
+                suffix = dialog->defaultSuffix();
+                dialog->reject();
+            }
+        });
+        FileDialogRequest request;
+        request.title = QStringLiteral("Create empty Color List");
+        request.defaultSuffix = QStringLiteral("txt");
+        request.confirmOverwrite = confirmOverwrite;
+        QtDialogService real;
+        QVERIFY(!real.saveFile(request).has_value());
+        QVERIFY(opened);
+        QCOMPARE(dontConfirm, !confirmOverwrite);
+        QCOMPARE(suffix, QStringLiteral("txt"));
     }
 
     void leavingTheScopeRestoresTheRealDialogs()

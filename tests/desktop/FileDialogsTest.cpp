@@ -33,6 +33,7 @@ private slots:
     {
         QFETCH(bool, save);
         std::unique_ptr<TFileDialog> dialog = Make(save);
+        QVERIFY(dialog->OverwritePrompt);
         dialog->Title = QStringLiteral("Color list");
         dialog->InitialDir = QStringLiteral("/lists");
         dialog->Filter = QStringLiteral("Text (*.txt);;All (*)");
@@ -63,6 +64,18 @@ private slots:
         QVERIFY(!dialog->Execute());
         QCOMPARE(dialog->FileName, QStringLiteral("/lists/mine.txt"));
         QCOMPARE(scripted.shown.at(1).fileRequest.fileName, QStringLiteral("/lists/mine.txt"));
+    }
+
+    void theOverwritePromptIsOnUnlessTurnedOff()
+    {
+        TSaveDialog dialog;
+        ScriptedDialogs scripted;
+        dialog.Execute();
+        dialog.OverwritePrompt = false;
+        dialog.Execute();
+        QCOMPARE(scripted.shown.size(), size_t(2));
+        QVERIFY(scripted.shown.at(0).fileRequest.confirmOverwrite);
+        QVERIFY(!scripted.shown.at(1).fileRequest.confirmOverwrite);
     }
 };
 

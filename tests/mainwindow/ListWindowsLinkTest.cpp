@@ -1,6 +1,7 @@
-// The list editor as the main window reaches it: its button, the reload
-// after the main window's own list commands, the shared notation, and the
-// editor's OK landing in the main window's list, on real files.
+// The list editor and the new-list dialog as the main window reaches them:
+// their buttons, the reload after the main window's own list commands, the
+// shared notation, the editor's OK landing in the main window's list, and a
+// new list of the stack colours opened in both, on real files.
 #include "mainwindow/main.h"
 
 #include "FileTestUtils.h"
@@ -9,6 +10,10 @@
 #include "controls/ActiveCtrls.h"
 #include "controls/rvkColorComboBoxEX.h"
 #include "listeditor/editlistunit.h"
+#include "newlist/newformunit.h"
+#include "widgets/Panel.h"
+
+#include <QCheckBox>
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,7 +28,7 @@
 using Lines = std::vector<std::string>;
 using platform::MsgResult;
 
-class ListEditorLinkTest : public QObject {
+class ListWindowsLinkTest : public QObject {
     Q_OBJECT
 
 private:
@@ -133,7 +138,37 @@ private slots:
         QVERIFY(!editor().isVisible());
         QVERIFY(!editor().Unit().EditorOpen);
     }
+
+    void theNewListButtonShowsTheDialogOnTheListOfTheStart()
+    {
+        QVERIFY(!form->NewListForm().isVisible());
+        QCOMPARE(form->btnCreateNewLists->toolTip(), QStringLiteral("Create new Color Lists"));
+        QCOMPARE(form->btnCreateNewLists->accessibleName(), QStringLiteral("Create new Color Lists"));
+        form->btnCreateNewLists->click();
+        QVERIFY(form->NewListForm().isVisible());
+        QCOMPARE(form->NewListForm().lbCurrentName->text(), QString::fromStdString(form->Unit().ColorListFile()));
+    }
+
+    void aNewStackListOpensInTheMainWindowAndTheOpenEditor()
+    {
+        openInEditor(listFile("two.txt", "Snow,255 250 250\r\nRed,255 0 0\r\n"));
+        form->pStack[0]->SetColor(0x0000FF); // pure red
+        form->pStack[14]->SetColor(0x804020);
+        form->btnCreateNewLists->click();
+        form->NewListForm().cbActivate->setChecked(true);
+        const std::string chosen = program->root.filePath(QStringLiteral("stack.txt")).toStdString();
+        dialogs->fileAnswers.push_back(platform::FileDialogAnswer{QString::fromStdString(chosen), 0});
+        form->NewListForm().BtnListwStackColors->click();
+
+        const std::string bytes = ReadBytes(chosen);
+        QCOMPARE(bytes.substr(0, 17), std::string("color 1,255 0 0\r\n"));
+        QCOMPARE(bytes.substr(bytes.size() - 20), std::string("color 15,32 64 128\r\n"));
+        QCOMPARE(form->Unit().ColorListFile(), chosen);
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 15);
+        QCOMPARE(editor().Unit().EditList.size(), std::size_t(15));
+        QCOMPARE(editor().Unit().EditList.front(), std::string("color 1,255 0 0"));
+    }
 };
 
-QTEST_MAIN(ListEditorLinkTest)
-#include "ListEditorLinkTest.moc"
+QTEST_MAIN(ListWindowsLinkTest)
+#include "ListWindowsLinkTest.moc"

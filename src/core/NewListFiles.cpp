@@ -1,0 +1,91 @@
+#include "core/NewListFiles.h"
+
+#include "base/RuntimeText.h"
+#include "support/NewCSV.h"
+
+#include <utility>
+
+namespace {
+
+const std::string StackEntrySeparator = "/";
+
+// The stack entries as the splitter gives them from StackColorsText.
+std::vector<std::string> StackEntries(const StackColorValues& stack, const std::string& nameSeparator,
+                                      const std::string& valueSeparator)
+{
+    TNewCSV splitter;
+    splitter.SetSeparator(StackEntrySeparator);
+    splitter.SetSourceString(StackColorsText(stack, nameSeparator, valueSeparator));
+    return splitter.FieldList();
+}
+
+platform::FileResult SaveNewList(const std::string& fileName, std::vector<std::string> lines)
+{
+    platform::TextDocument document;
+    document.lines = std::move(lines);
+    document.encoding = platform::TextEncoding::Utf8;
+    return platform::saveTextFile(fileName, document);
+}
+
+} // namespace
+
+std::string StackColorsText(const StackColorValues& stack, const std::string& nameSeparator,
+                            const std::string& valueSeparator)
+{
+    std::string text;
+    for (std::size_t slot = 0; slot < stack.size(); ++slot) {
+        const TColor color = stack[slot];
+        text += "color " + std::to_string(slot + 1) + nameSeparator + std::to_string(RedOf(color))
+                + valueSeparator + std::to_string(GreenOf(color)) + valueSeparator
+                + std::to_string(BlueOf(color));
+        if (slot + 1 < stack.size())
+            text += StackEntrySeparator;
+    }
+    return text;
+}
+
+std::vector<std::string> EmptyColorListLines()
+{
+    return {EmptyColorListLine};
+}
+
+std::vector<std::string> StackColorListLines(const StackColorValues& stack, const std::string& nameSeparator,
+                                             const std::string& valueSeparator)
+{
+    std::vector<std::string> lines;
+    for (const std::string& entry : StackEntries(stack, nameSeparator, valueSeparator))
+        lines.push_back(platform::Trim(entry));
+    return lines;
+}
+
+std::vector<std::string> AppendStackColorLines(std::vector<std::string> lines, const StackColorValues& stack,
+                                               const std::string& nameSeparator,
+                                               const std::string& valueSeparator)
+{
+    for (std::string& entry : StackEntries(stack, nameSeparator, valueSeparator))
+        lines.push_back(std::move(entry));
+    return lines;
+}
+
+platform::FileResult SaveEmptyColorList(const std::string& fileName)
+{
+    return SaveNewList(fileName, EmptyColorListLines());
+}
+
+platform::FileResult SaveStackColorList(const std::string& fileName, const StackColorValues& stack,
+                                        const std::string& nameSeparator, const std::string& valueSeparator)
+{
+    return SaveNewList(fileName, StackColorListLines(stack, nameSeparator, valueSeparator));
+}
+
+platform::FileResult AppendStackColorsToFile(const std::string& fileName, const StackColorValues& stack,
+                                             const std::string& nameSeparator,
+                                             const std::string& valueSeparator)
+{
+    platform::TextDocument document;
+    const platform::FileResult read = platform::loadTextFile(fileName, document);
+    if (!read.ok())
+        return read;
+    document.lines = AppendStackColorLines(std::move(document.lines), stack, nameSeparator, valueSeparator);
+    return platform::saveTextFile(fileName, document);
+}

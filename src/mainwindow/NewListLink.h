@@ -1,0 +1,35 @@
+#pragma once
+
+// The main window's side of the new-list dialog: the dialog itself, made
+// hidden right after the main window and kept for the whole run, and what
+// it may reach of the main window.
+
+#include "newlist/NewListHost.h"
+
+#include <memory>
+
+class TMainForm;
+class TNewListForm;
+
+class TNewListLink : public TNewListHost {
+public:
+    // Makes the dialog, which reads its settings; form has finished its start-up.
+    explicit TNewListLink(TMainForm& form);
+    ~TNewListLink() override;
+
+    TNewListForm& Dialog() const { return *dialog_; }
+    void ShowDialog();
+
+    std::string ColorListFile() const override;
+    std::string ConfigDir() const override;
+    std::string IniFileName() const override;
+    std::string NameSeparator() const override;
+    std::string ValueSeparator() const override;
+    StackColorValues StackColors() const override;
+    void OpenColorList(const std::string& fileName) override;
+    void RefreshListEditor() override;
+
+private:
+    TMainForm& form_;
+    std::unique_ptr<TNewListForm> dialog_;
+};

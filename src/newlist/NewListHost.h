@@ -1,0 +1,34 @@
+#pragma once
+
+// What the new-list dialog needs of the main window, and all it may reach
+// of it: the open list, the configuration folder and the settings file, the
+// separators, the stack colours, opening a list, and the reload of the list
+// editor after a list file was written. The main window implements it;
+// tests use a fake.
+
+#include "core/NewListFiles.h"
+
+#include <string>
+
+class TNewListHost {
+public:
+    virtual ~TNewListHost() = default;
+
+    // The open colour list's file ("[none]" before any list).
+    virtual std::string ColorListFile() const = 0;
+    // The folder the save dialogs start in.
+    virtual std::string ConfigDir() const = 0;
+    // The program's settings file.
+    virtual std::string IniFileName() const = 0;
+    virtual std::string NameSeparator() const = 0;
+    virtual std::string ValueSeparator() const = 0;
+    // The fifteen stack colours in slot order, as the stack panels hold them
+    // (a system colour is not resolved).
+    virtual StackColorValues StackColors() const = 0;
+    // Opens the file as the current list; the main window refuses a file
+    // that is no colour list with its own message and keeps the open list.
+    virtual void OpenColorList(const std::string& fileName) = 0;
+    // A list file was written and opened: the main window reloads its list
+    // editor when that is open.
+    virtual void RefreshListEditor() = 0;
+};

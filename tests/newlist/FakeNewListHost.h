@@ -1,0 +1,39 @@
+#pragma once
+
+// A main window for the new-list dialog's tests: it opens lists by the
+// program's acceptance test and records what the dialog asked of it.
+
+#include "core/ColorLists.h"
+#include "core/MainSettings.h"
+#include "desktop/Dialogs.h"
+#include "newlist/NewListHost.h"
+
+#include <string>
+#include <vector>
+
+class FakeNewListHost final : public TNewListHost {
+public:
+    std::string listFile = NoColorList;
+    std::string configDir;
+    std::string iniFile;
+    StackColorValues stack{};
+    std::vector<std::string> opened;
+    int editorRefreshes = 0;
+
+    std::string ColorListFile() const override { return listFile; }
+    std::string ConfigDir() const override { return configDir; }
+    std::string IniFileName() const override { return iniFile; }
+    std::string NameSeparator() const override { return ","; }
+    std::string ValueSeparator() const override { return " "; }
+    StackColorValues StackColors() const override { return stack; }
+    void OpenColorList(const std::string& fileName) override
+    {
+        opened.push_back(fileName);
+        const ColorListLoad load = LoadColorList(fileName, ",");
+        if (load.outcome == ColorListLoad::Outcome::Opened)
+            listFile = fileName;
+        else
+            platform::showMessage(QStringLiteral("Cannot open this file because it is not a Color List file."));
+    }
+    void RefreshListEditor() override { ++editorRefreshes; }
+};
