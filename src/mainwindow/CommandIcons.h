@@ -15,5 +15,17 @@ QIcon ListToStack();
 QIcon AddToList();
 QIcon DeleteFromList();
 QIcon EditList();
+QIcon StayOnTop();
+QIcon SendToTray();
+// The size button: it shrinks the expanded window, and expands the compact one.
+QIcon Shrink();
+QIcon Expand();
+QIcon Options();
+QIcon CloseApplication();
+QIcon About();
+QIcon Help();
+QIcon TitleBar();
+// The tray's picture of the program.
+QIcon Application();
 
 } // namespace CommandIcons

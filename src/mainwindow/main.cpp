@@ -9,10 +9,13 @@
 #include "controls/rvkColorComboBoxEX.h"
 #include "core/ColorLists.h"
 #include "core/ColorNotations.h"
+#include "core/Startup.h"
 #include "core/WindowPlacement.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDrops.h"
 #include "desktop/FramedSize.h"
+#include "desktop/KeyPreview.h"
+#include "desktop/ShellOpen.h"
 #include "picking/Magnifier.h"
 #include "picking/mbDeskPickerButton.h"
 #include "support/MyIniFiles.h"
@@ -25,14 +28,20 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
+#include <QSystemTrayIcon>
 #include <QToolButton>
 
 namespace {
+
+// Beside the executable; a page of plain HTML that the desktop's browser shows.
+constexpr const char* HelpFileName = "HueHarvesterHelp.html";
 
 // A text trimmed of the characters below 33 at both ends.
 QString TrimControls(const QString& text)
@@ -48,6 +57,8 @@ TMainForm::TMainForm(const TStartEnvironment& environment, QWidget* parent)
 {
     SetupView(this);
     listStrip_ = new TColorListStrip(*RVKColorComboBoxEX, unit_, this);
+    modes_ = new TWindowModes(*this, *this, unit_);
+    connect(new platform::TKeyPreview(*this), &platform::TKeyPreview::keyReleased, this, &TMainForm::FormKeyUp);
     connect(listStrip_, &TColorListStrip::titleChanged, this, &QWidget::setWindowTitle);
     connect(new platform::TFileDropTarget(*this), &platform::TFileDropTarget::filesDropped, this,
             &TMainForm::FormDropFiles);
@@ -71,7 +82,21 @@ void TMainForm::ConnectCommands()
 {
     connect(actCopy, &QAction::triggered, this, &TMainForm::btnCopyClick);
     connect(actPaste, &QAction::triggered, this, &TMainForm::btnPasteClick);
+    connect(actOnTop, &QAction::triggered, this, &TMainForm::StayonTop);
+    connect(actOnTray, &QAction::triggered, this, &TMainForm::btnOnTrayClick);
+    connect(actPlusMin, &QAction::triggered, this, &TMainForm::btnPlusMinClick);
     connect(actColorDial1, &QAction::triggered, this, &TMainForm::btnColorDial1Click);
+    connect(actClose, &QAction::triggered, this, &TMainForm::btnCloseClick);
+    connect(actHelp, &QAction::triggered, this, &TMainForm::btnHelpClick);
+    connect(actShowTitleBar, &QAction::triggered, this, &TMainForm::btnShowTitleBarClick);
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            TrayIconClick();
+    });
+    connect(MenuItem1, &QAction::triggered, this, &TMainForm::MenuItem1Click);
+    connect(MenuItem2, &QAction::triggered, this, &TMainForm::MenuItem2Click);
+    // Without a tray the window was minimised; the desktop brings it back.
+    connect(modes_, &TWindowModes::restoredFromMinimised, this, [this] { listEditor_->ShowAfterTray(); });
     connect(actInvertColor, &QAction::triggered, this, &TMainForm::btnInvertColorClick);
     connect(actOpenColorList, &QAction::triggered, this, &TMainForm::btnOpenColorListClick);
     connect(actGet12Colors, &QAction::triggered, this, &TMainForm::btnGet12ColorsClick);
@@ -197,13 +222,91 @@ void TMainForm::FormDestroy()
         settings.StackColors[i] = pStack[i]->Color();
     settings.CopyAs = CopyAs->currentIndex();
     settings.ClientHeight = height();
+    settings.CapButton = btnPlusMin->text().toStdString();
+    settings.ImageIndex = modes_->SizeButtonImageIndex();
     PutOptions(unit_, settings);
     FinishMainUnit(unit_, settings, environment_);
 }
 
 void TMainForm::ApplyStayOnTop()
 {
-    setWindowFlag(Qt::WindowStaysOnTopHint, unit_.lOnTop);
+    modes_->ApplyStayOnTop();
+}
+
+// ------------------------------------------- window modes, tray and help
+
+double TMainForm::FullHeight() const
+{
+    return modes_->FullHeight();
+}
+
+void TMainForm::btnPlusMinClick()
+{
+    modes_->SwitchSize();
+}
+
+void TMainForm::StayonTop()
+{
+    modes_->SwitchStayOnTop();
+}
+
+void TMainForm::btnShowTitleBarClick()
+{
+    modes_->SwitchTitleBar();
+}
+
+void TMainForm::btnOnTrayClick()
+{
+    listEditor_->HideForTray();
+    // The new-list dialog, once the program has one, closes here as its own
+    // Close button closes it.
+    modes_->SendToTray();
+}
+
+void TMainForm::TrayIconClick()
+{
+    modes_->ShowFromTray();
+    listEditor_->ShowAfterTray();
+}
+
+void TMainForm::MenuItem1Click()
+{
+    // The tray icon has no animation to start, which is all that told the
+    // menu's way back from the click's.
+    TrayIconClick();
+}
+
+void TMainForm::MenuItem2Click()
+{
+    close();
+    // Qt ends the run when the last visible window closes; from the tray
+    // the window closes hidden.
+    QCoreApplication::quit();
+}
+
+void TMainForm::FormKeyUp(int Key, Qt::KeyboardModifiers)
+{
+    if (Key == Qt::Key_F1)
+        btnHelpClick();
+    if (Key == Qt::Key_Escape && unit_.lEscapeButton)
+        btnOnTrayClick();
+}
+
+void TMainForm::btnHelpClick()
+{
+    const std::string path = ProgramLocationOf(environment_.ExecutableFile).ExeFolder + HelpFileName;
+    if (QFileInfo::exists(QString::fromStdString(path))) {
+        ShellOpen(path);
+        return;
+    }
+    platform::dialogs().messageBox(QStringLiteral("Help File\r\n") + QString::fromStdString(path)
+                                       + QStringLiteral("\r\ndoes not exist"),
+                                   QString(), platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+void TMainForm::btnCloseClick()
+{
+    close();
 }
 
 // ------------------------------------------------------- the colour cascade

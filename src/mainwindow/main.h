@@ -2,8 +2,8 @@
 
 // The main window: the current colour, the red/green/blue and hue/
 // saturation/value controls kept in step, the two screen pickers, the colour
-// text in ten notations with clipboard copy and paste, and the fifteen-slot
-// colour stack.
+// text in ten notations with clipboard copy and paste, the fifteen-slot
+// colour stack, and the window's modes, tray, keys and help.
 
 #include "colour/ColorValue.h"
 #include "core/Catalogues.h"
@@ -13,6 +13,7 @@
 #include "mainwindow/ColorListStrip.h"
 #include "mainwindow/ListEditorLink.h"
 #include "mainwindow/MainFormView.h"
+#include "mainwindow/WindowModes.h"
 #include "widgets/Form.h"
 #include "base/TextFile.h"
 
@@ -47,6 +48,21 @@ public:
     void SetupConfigPaths();
     void FormDestroy();
     void ApplyStayOnTop();
+
+    // Window modes, tray, keys and help.
+    TWindowModes& Modes() { return *modes_; }
+    double FullHeight() const;
+    void btnPlusMinClick();
+    void StayonTop();
+    void btnShowTitleBarClick();
+    void btnOnTrayClick();
+    void TrayIconClick();
+    void MenuItem1Click();
+    void MenuItem2Click();
+    // Every key released while the window is active, whichever control has the focus.
+    void FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
+    void btnHelpClick();
+    void btnCloseClick();
 
     // The colour cascade.
     void mbColorPreviewColorChange();
@@ -97,8 +113,6 @@ public:
     // Reloads the open list editor from the current list's file.
     void RefreshListEditor();
 
-
-
 private:
     void ConnectCommands();
     void ConnectHandlers();
@@ -120,6 +134,7 @@ private:
 
     TMainUnit unit_;
     TColorListStrip* listStrip_ = nullptr;  // made with the view
+    TWindowModes* modes_ = nullptr;         // made with the view
     std::unique_ptr<TListEditorLink> listEditor_;  // made once start-up is done
     // From before start-up until after shut-down, also when the
     // constructor gives up half way.
