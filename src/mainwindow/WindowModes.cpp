@@ -25,6 +25,9 @@ constexpr double DesignDpi = 120.0;
 constexpr double UnknownDpiHeight = 300.0;
 // The expanded client area is this much higher than FullHeight.
 constexpr int ExpandedMargin = 6;
+// Long enough, together, for a window manager to frame a window anew.
+constexpr int NewFlagsCheckMilliseconds = 50;
+constexpr int NewFlagsChecks = 20;
 
 } // namespace
 
@@ -43,6 +46,8 @@ TWindowModes::TWindowModes(QWidget& window, const TMainFormView& view, TMainUnit
     view_.ToolBar1->installEventFilter(this);
     view_.MovePanel->installEventFilter(this);
     window_.installEventFilter(this);
+    newFlagsWatch_.setInterval(NewFlagsCheckMilliseconds);
+    connect(&newFlagsWatch_, &QTimer::timeout, this, &TWindowModes::KeepNewFlagsPosition);
     if (tray_())
         view_.TrayIcon->show();
 }
@@ -117,7 +122,22 @@ void TWindowModes::SetWindowFlag(Qt::WindowType flag, bool on)
     if (visible) {
         window_.move(position);
         window_.show();
+        newFlagsPosition_ = position;
+        newFlagsChecks_ = NewFlagsChecks;
+        newFlagsWatch_.start();
     }
+}
+
+void TWindowModes::KeepNewFlagsPosition()
+{
+    // Qt places the window anew with the frame it had before its title bar
+    // came or went, and learns of the new frame only once the window manager
+    // has put it on; the window then goes back where it was. No event tells
+    // of it when the client area itself stays put.
+    if (--newFlagsChecks_ <= 0)
+        newFlagsWatch_.stop();
+    if (window_.isVisible() && window_.pos() != newFlagsPosition_)
+        window_.move(newFlagsPosition_);
 }
 
 void TWindowModes::SendToTray()
@@ -170,6 +190,7 @@ bool TWindowModes::DragEvent(QEvent* event)
         if (mouse->button() != Qt::LeftButton)
             return false;
         dragging_ = true;
+        newFlagsWatch_.stop();
         dragOffset_ = mouse->globalPosition().toPoint() - window_.pos();
         window_.setWindowOpacity(DragOpacity);
         return true;

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -78,6 +79,13 @@ private:
     TraySource tray_;
     bool compact_ = false;
     bool minimisedForTray_ = false;
+    // A window given new flags goes back to newFlagsPosition_ each time
+    // newFlagsWatch_ finds it elsewhere, while the window manager frames it
+    // anew.
+    void KeepNewFlagsPosition();
+    QPoint newFlagsPosition_;
+    QTimer newFlagsWatch_;
+    int newFlagsChecks_ = 0;
     bool dragging_ = false;
     QPoint dragOffset_;  // the mouse's screen position less the window's at the press
 };
