@@ -48,6 +48,10 @@ TWindowModes::TWindowModes(QWidget& window, const TMainFormView& view, TMainUnit
     window_.installEventFilter(this);
     newFlagsWatch_.setInterval(NewFlagsCheckMilliseconds);
     connect(&newFlagsWatch_, &QTimer::timeout, this, &TWindowModes::KeepNewFlagsPosition);
+    connect(view_.TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            emit trayIconClicked();
+    });
     if (tray_())
         view_.TrayIcon->show();
 }

@@ -60,6 +60,8 @@ public:
     void ShowFromTray();
 
 signals:
+    // A click on the tray icon.
+    void trayIconClicked();
     // A window that SendToTray minimised has been restored by the desktop.
     void restoredFromMinimised();
 

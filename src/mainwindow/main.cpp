@@ -9,13 +9,12 @@
 #include "controls/rvkColorComboBoxEX.h"
 #include "core/ColorLists.h"
 #include "core/ColorNotations.h"
-#include "core/Startup.h"
 #include "core/WindowPlacement.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDrops.h"
 #include "desktop/FramedSize.h"
 #include "desktop/KeyPreview.h"
-#include "desktop/ShellOpen.h"
+#include "mainwindow/HelpPage.h"
 #include "picking/Magnifier.h"
 #include "picking/mbDeskPickerButton.h"
 #include "support/MyIniFiles.h"
@@ -29,19 +28,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
-#include <QSystemTrayIcon>
 #include <QToolButton>
 
 namespace {
-
-// Beside the executable; a page of plain HTML that the desktop's browser shows.
-constexpr const char* HelpFileName = "HueHarvesterHelp.html";
 
 // A text trimmed of the characters below 33 at both ends.
 QString TrimControls(const QString& text)
@@ -89,14 +83,11 @@ void TMainForm::ConnectCommands()
     connect(actClose, &QAction::triggered, this, &TMainForm::btnCloseClick);
     connect(actHelp, &QAction::triggered, this, &TMainForm::btnHelpClick);
     connect(actShowTitleBar, &QAction::triggered, this, &TMainForm::btnShowTitleBarClick);
-    connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            TrayIconClick();
-    });
+    connect(modes_, &TWindowModes::trayIconClicked, this, &TMainForm::TrayIconClick);
     connect(MenuItem1, &QAction::triggered, this, &TMainForm::MenuItem1Click);
     connect(MenuItem2, &QAction::triggered, this, &TMainForm::MenuItem2Click);
     // Without a tray the window was minimised; the desktop brings it back.
-    connect(modes_, &TWindowModes::restoredFromMinimised, this, [this] { listEditor_->ShowAfterTray(); });
+    connect(modes_, &TWindowModes::restoredFromMinimised, this, &TMainForm::TrayIconClick);
     connect(actInvertColor, &QAction::triggered, this, &TMainForm::btnInvertColorClick);
     connect(actOpenColorList, &QAction::triggered, this, &TMainForm::btnOpenColorListClick);
     connect(actGet12Colors, &QAction::triggered, this, &TMainForm::btnGet12ColorsClick);
@@ -271,9 +262,7 @@ void TMainForm::TrayIconClick()
 
 void TMainForm::MenuItem1Click()
 {
-    // The tray icon has no animation to start, which is all that told the
-    // menu's way back from the click's.
-    TrayIconClick();
+    TrayIconClick();  // the click's only extra, an animation, is not there to start
 }
 
 void TMainForm::MenuItem2Click()
@@ -294,14 +283,7 @@ void TMainForm::FormKeyUp(int Key, Qt::KeyboardModifiers)
 
 void TMainForm::btnHelpClick()
 {
-    const std::string path = ProgramLocationOf(environment_.ExecutableFile).ExeFolder + HelpFileName;
-    if (QFileInfo::exists(QString::fromStdString(path))) {
-        ShellOpen(path);
-        return;
-    }
-    platform::dialogs().messageBox(QStringLiteral("Help File\r\n") + QString::fromStdString(path)
-                                       + QStringLiteral("\r\ndoes not exist"),
-                                   QString(), platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    OpenHelpPage(environment_.ExecutableFile);
 }
 
 void TMainForm::btnCloseClick()
