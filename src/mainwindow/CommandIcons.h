@@ -16,5 +16,17 @@ QIcon AddToList();
 QIcon DeleteFromList();
 QIcon NewList();
 QIcon EditList();
+QIcon StayOnTop();
+QIcon SendToTray();
+// The size button: it shrinks the expanded window, and expands the compact one.
+QIcon Shrink();
+QIcon Expand();
+QIcon Options();
+QIcon CloseApplication();
+QIcon About();
+QIcon Help();
+QIcon TitleBar();
+// The tray's picture of the program.
+QIcon Application();
 
 } // namespace CommandIcons

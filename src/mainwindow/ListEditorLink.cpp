@@ -32,6 +32,20 @@ void TListEditorLink::Reload()
         editor_->ReloadFromMainWindow();
 }
 
+void TListEditorLink::HideForTray()
+{
+    if (!EditorOpen())
+        return;
+    editor_->Unit().RestoreFromTray = true;
+    editor_->hide();
+}
+
+void TListEditorLink::ShowAfterTray()
+{
+    if (EditorOpen())
+        editor_->show();
+}
+
 void TListEditorLink::NotationChanged(int index)
 {
     if (EditorOpen())

@@ -23,6 +23,11 @@ public:
     void ShowEditor();
     // Reloads the open editor from the current list's file.
     void Reload();
+    // The main window goes to the tray: the open editor hides with it and,
+    // when it comes back, keeps its lines as they are once.
+    void HideForTray();
+    // The main window is back: the open editor shows again.
+    void ShowAfterTray();
     // The main window's notation changed: the editor follows while open.
     void NotationChanged(int index);
 

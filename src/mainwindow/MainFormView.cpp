@@ -20,7 +20,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QSpinBox>
+#include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -108,6 +110,7 @@ void TMainFormView::SetupView(QWidget* form)
     body->addStretch(1);
     root->addWidget(MovePanel, 1);
     root->addWidget(SetupListStrip(form));
+    SetupTray(form);
 
     mbColorPreview = new platform::TmbColorPreview(form);
     mbColorPreview->setObjectName(QStringLiteral("mbColorPreview"));
@@ -363,6 +366,8 @@ void TMainFormView::SetupToolBar(QWidget* form)
     ToolBar1->setMovable(false);
     ToolBar1->setFixedHeight(31);
     ToolBar1->setStyleSheet(QStringLiteral("QToolBar { background: #F9F9F9; border: none; }"));
+    // The bar's free space drags the window; its buttons are buttons.
+    ToolBar1->setCursor(Qt::SizeAllCursor);
 
     const auto toolCommand = [form, this](QAction*& action, QToolButton*& button, const QString& name,
                                           const QString& hint, const QIcon& icon) {
@@ -371,12 +376,50 @@ void TMainFormView::SetupToolBar(QWidget* form)
         button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action));
         Name(button, name, hint);
         button->setFixedSize(29, 29);
+        button->setCursor(Qt::ArrowCursor);
     };
     toolCommand(actCopy, btnCopy, QStringLiteral("btnCopy"), QStringLiteral("Copy Color to Clipboard"),
                 CommandIcons::Copy());
     toolCommand(actPaste, btnPaste, QStringLiteral("btnPaste"), QStringLiteral("Paste Color from Clipboard"),
                 CommandIcons::Paste());
     ToolBar1->addSeparator();
+    toolCommand(actOnTop, btnOnTop, QStringLiteral("btnOnTop"), QStringLiteral("Stay on Top"),
+                CommandIcons::StayOnTop());
+    actOnTop->setCheckable(true);
+    toolCommand(actOnTray, btnOnTray, QStringLiteral("btnOnTray"), QStringLiteral("Send Application to System Tray"),
+                CommandIcons::SendToTray());
+    toolCommand(actPlusMin, btnPlusMin, QStringLiteral("btnPlusMin"), QStringLiteral("Minimize or maximize Window"),
+                CommandIcons::Shrink());
+    actPlusMin->setIconText(QStringLiteral("+"));
+    ToolBar1->addSeparator();
     toolCommand(actColorDial1, btnColorDial1, QStringLiteral("btnColorDial1"), QStringLiteral("Windows Colors"),
                 CommandIcons::ColorDialog());
+    toolCommand(actOptions, btnOptions, QStringLiteral("btnOptions"), QStringLiteral("Options"),
+                CommandIcons::Options());
+    actOptions->setEnabled(false);
+    ToolBar1->addSeparator();
+    toolCommand(actClose, btnClose, QStringLiteral("btnClose"), QStringLiteral("Close Application"),
+                CommandIcons::CloseApplication());
+    ToolBar1->addSeparator();
+    toolCommand(actAbout, btnAbout, QStringLiteral("btnAbout"), QStringLiteral("About"), CommandIcons::About());
+    actAbout->setEnabled(false);
+    toolCommand(actHelp, btnHelp, QStringLiteral("btnHelp"), QStringLiteral("Help"), CommandIcons::Help());
+    toolCommand(actShowTitleBar, btnShowTitleBar, QStringLiteral("btnShowTitleBar"),
+                QStringLiteral("Title Bar on/off"), CommandIcons::TitleBar());
+}
+
+void TMainFormView::SetupTray(QWidget* form)
+{
+    pmTrayIcon = new QMenu(form);
+    pmTrayIcon->setObjectName(QStringLiteral("pmTrayIcon"));
+    pmTrayIcon->setAccessibleName(QStringLiteral("HueHarvester"));
+    MenuItem1 = pmTrayIcon->addAction(QStringLiteral("Show HueHarvester"));
+    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
+    MenuItem2 = pmTrayIcon->addAction(QStringLiteral("Close HueHarvester"));
+    MenuItem2->setObjectName(QStringLiteral("MenuItem2"));
+
+    TrayIcon = new QSystemTrayIcon(CommandIcons::Application(), form);
+    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+    TrayIcon->setToolTip(QStringLiteral("Click to open HueHarvester"));
+    TrayIcon->setContextMenu(pmTrayIcon);
 }

@@ -10,6 +10,8 @@
 
 class QAction;
 class QComboBox;
+class QMenu;
+class QSystemTrayIcon;
 class QSpinBox;
 class QToolBar;
 class QToolButton;
@@ -42,7 +44,15 @@ public:
     QToolBar* ToolBar1 = nullptr;
     QToolButton* btnCopy = nullptr;
     QToolButton* btnPaste = nullptr;
+    QToolButton* btnOnTop = nullptr;
+    QToolButton* btnOnTray = nullptr;
+    QToolButton* btnPlusMin = nullptr;
     QToolButton* btnColorDial1 = nullptr;
+    QToolButton* btnOptions = nullptr;
+    QToolButton* btnClose = nullptr;
+    QToolButton* btnAbout = nullptr;
+    QToolButton* btnHelp = nullptr;
+    QToolButton* btnShowTitleBar = nullptr;
     QWidget* MovePanel = nullptr;
     platform::TPanel* pNewColor = nullptr;
     TActiveEdit* EdColor = nullptr;
@@ -76,12 +86,23 @@ public:
     QToolButton* btnDeleteColorfromList = nullptr;
     QToolButton* btnCreateNewLists = nullptr;
     QToolButton* btnEditColors = nullptr;
+    // The program's icon in the notification area and its menu.
+    QSystemTrayIcon* TrayIcon = nullptr;
+    QMenu* pmTrayIcon = nullptr;
 
     // The commands of the tool bar, the invert button and the list strip;
     // each drives its button and carries the button's hint.
     QAction* actCopy = nullptr;
     QAction* actPaste = nullptr;
+    QAction* actOnTop = nullptr;  // checked while the window stays on top
+    QAction* actOnTray = nullptr;
+    QAction* actPlusMin = nullptr;
     QAction* actColorDial1 = nullptr;
+    QAction* actOptions = nullptr;  // disabled: the program has no options dialog yet
+    QAction* actClose = nullptr;
+    QAction* actAbout = nullptr;  // disabled: the program has no about box yet
+    QAction* actHelp = nullptr;
+    QAction* actShowTitleBar = nullptr;
     QAction* actInvertColor = nullptr;
     QAction* actOpenColorList = nullptr;
     QAction* actGet12Colors = nullptr;
@@ -89,6 +110,9 @@ public:
     QAction* actDeleteColorfromList = nullptr;
     QAction* actCreateNewLists = nullptr;
     QAction* actEditColors = nullptr;
+    // The tray menu's "Show HueHarvester" and "Close HueHarvester".
+    QAction* MenuItem1 = nullptr;
+    QAction* MenuItem2 = nullptr;
 
 private:
     void SetupToolBar(QWidget* form);
@@ -96,4 +120,5 @@ private:
     QWidget* SetupSliders();
     QWidget* SetupStack();
     QWidget* SetupListStrip(QWidget* form);
+    void SetupTray(QWidget* form);
 };

@@ -13,6 +13,9 @@
 #include "desktop/Dialogs.h"
 #include "desktop/FileDrops.h"
 #include "desktop/FramedSize.h"
+#include "desktop/KeyPreview.h"
+#include "mainwindow/HelpPage.h"
+#include "newlist/newformunit.h"
 #include "picking/Magnifier.h"
 #include "picking/mbDeskPickerButton.h"
 #include "support/MyIniFiles.h"
@@ -25,6 +28,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -48,6 +52,8 @@ TMainForm::TMainForm(const TStartEnvironment& environment, QWidget* parent)
 {
     SetupView(this);
     listStrip_ = new TColorListStrip(*RVKColorComboBoxEX, unit_, this);
+    modes_ = new TWindowModes(*this, *this, unit_);
+    connect(new platform::TKeyPreview(*this), &platform::TKeyPreview::keyReleased, this, &TMainForm::FormKeyUp);
     connect(listStrip_, &TColorListStrip::titleChanged, this, &QWidget::setWindowTitle);
     connect(new platform::TFileDropTarget(*this), &platform::TFileDropTarget::filesDropped, this,
             &TMainForm::FormDropFiles);
@@ -72,7 +78,18 @@ void TMainForm::ConnectCommands()
 {
     connect(actCopy, &QAction::triggered, this, &TMainForm::btnCopyClick);
     connect(actPaste, &QAction::triggered, this, &TMainForm::btnPasteClick);
+    connect(actOnTop, &QAction::triggered, this, &TMainForm::StayonTop);
+    connect(actOnTray, &QAction::triggered, this, &TMainForm::btnOnTrayClick);
+    connect(actPlusMin, &QAction::triggered, this, &TMainForm::btnPlusMinClick);
     connect(actColorDial1, &QAction::triggered, this, &TMainForm::btnColorDial1Click);
+    connect(actClose, &QAction::triggered, this, &TMainForm::btnCloseClick);
+    connect(actHelp, &QAction::triggered, this, &TMainForm::btnHelpClick);
+    connect(actShowTitleBar, &QAction::triggered, this, &TMainForm::btnShowTitleBarClick);
+    connect(modes_, &TWindowModes::trayIconClicked, this, &TMainForm::TrayIconClick);
+    connect(MenuItem1, &QAction::triggered, this, &TMainForm::MenuItem1Click);
+    connect(MenuItem2, &QAction::triggered, this, &TMainForm::MenuItem2Click);
+    // Without a tray the window was minimised; the desktop brings it back.
+    connect(modes_, &TWindowModes::restoredFromMinimised, this, &TMainForm::TrayIconClick);
     connect(actInvertColor, &QAction::triggered, this, &TMainForm::btnInvertColorClick);
     connect(actOpenColorList, &QAction::triggered, this, &TMainForm::btnOpenColorListClick);
     connect(actGet12Colors, &QAction::triggered, this, &TMainForm::btnGet12ColorsClick);
@@ -199,13 +216,81 @@ void TMainForm::FormDestroy()
         settings.StackColors[i] = pStack[i]->Color();
     settings.CopyAs = CopyAs->currentIndex();
     settings.ClientHeight = height();
+    settings.CapButton = btnPlusMin->text().toStdString();
+    settings.ImageIndex = modes_->SizeButtonImageIndex();
     PutOptions(unit_, settings);
     FinishMainUnit(unit_, settings, environment_);
 }
 
 void TMainForm::ApplyStayOnTop()
 {
-    setWindowFlag(Qt::WindowStaysOnTopHint, unit_.lOnTop);
+    modes_->ApplyStayOnTop();
+}
+
+// ------------------------------------------- window modes, tray and help
+
+double TMainForm::FullHeight() const
+{
+    return modes_->FullHeight();
+}
+
+void TMainForm::btnPlusMinClick()
+{
+    modes_->SwitchSize();
+}
+
+void TMainForm::StayonTop()
+{
+    modes_->SwitchStayOnTop();
+}
+
+void TMainForm::btnShowTitleBarClick()
+{
+    modes_->SwitchTitleBar();
+}
+
+void TMainForm::btnOnTrayClick()
+{
+    listEditor_->HideForTray();
+    newList_->Dialog().BtnCloseClick();
+    modes_->SendToTray();
+}
+
+void TMainForm::TrayIconClick()
+{
+    modes_->ShowFromTray();
+    listEditor_->ShowAfterTray();
+}
+
+void TMainForm::MenuItem1Click()
+{
+    TrayIconClick();  // the click's only extra, an animation, is not there to start
+}
+
+void TMainForm::MenuItem2Click()
+{
+    close();
+    // Qt ends the run when the last visible window closes; from the tray
+    // the window closes hidden.
+    QCoreApplication::quit();
+}
+
+void TMainForm::FormKeyUp(int Key, Qt::KeyboardModifiers)
+{
+    if (Key == Qt::Key_F1)
+        btnHelpClick();
+    if (Key == Qt::Key_Escape && unit_.lEscapeButton)
+        btnOnTrayClick();
+}
+
+void TMainForm::btnHelpClick()
+{
+    OpenHelpPage(environment_.ExecutableFile);
+}
+
+void TMainForm::btnCloseClick()
+{
+    close();
 }
 
 // ------------------------------------------------------- the colour cascade

@@ -2,8 +2,8 @@
 
 // The main window: the current colour, the red/green/blue and hue/
 // saturation/value controls kept in step, the two screen pickers, the colour
-// text in ten notations with clipboard copy and paste, and the fifteen-slot
-// colour stack.
+// text in ten notations with clipboard copy and paste, the fifteen-slot
+// colour stack, and the window's modes, tray, keys and help.
 
 #include "colour/ColorValue.h"
 #include "core/Catalogues.h"
@@ -14,6 +14,7 @@
 #include "mainwindow/ListEditorLink.h"
 #include "mainwindow/MainFormView.h"
 #include "mainwindow/NewListLink.h"
+#include "mainwindow/WindowModes.h"
 #include "widgets/Form.h"
 #include "base/TextFile.h"
 
@@ -49,6 +50,21 @@ public:
     void SetupConfigPaths();
     void FormDestroy();
     void ApplyStayOnTop();
+
+    // Window modes, tray, keys and help.
+    TWindowModes& Modes() { return *modes_; }
+    double FullHeight() const;
+    void btnPlusMinClick();
+    void StayonTop();
+    void btnShowTitleBarClick();
+    void btnOnTrayClick();
+    void TrayIconClick();
+    void MenuItem1Click();
+    void MenuItem2Click();
+    // Every key released while the window is active, whichever control has the focus.
+    void FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
+    void btnHelpClick();
+    void btnCloseClick();
 
     // The colour cascade.
     void mbColorPreviewColorChange();
@@ -100,8 +116,6 @@ public:
     // Reloads the open list editor from the current list's file.
     void RefreshListEditor();
 
-
-
 private:
     void ConnectCommands();
     void ConnectHandlers();
@@ -123,6 +137,7 @@ private:
 
     TMainUnit unit_;
     TColorListStrip* listStrip_ = nullptr;  // made with the view
+    TWindowModes* modes_ = nullptr;                // made with the view
     std::unique_ptr<TNewListLink> newList_;        // made once start-up is done
     std::unique_ptr<TListEditorLink> listEditor_;  // made after the new-list dialog
     // From before start-up until after shut-down, also when the

@@ -149,6 +149,16 @@ private slots:
         QCOMPARE(form->NewListForm().lbCurrentName->text(), QString::fromStdString(form->Unit().ColorListFile()));
     }
 
+    void goingToTheTrayClosesTheNewListDialog()
+    {
+        form->btnCreateNewLists->click();
+        QVERIFY(form->NewListForm().isVisible());
+        form->btnOnTrayClick();
+        QVERIFY(!form->NewListForm().isVisible());
+        form->TrayIconClick();
+        QVERIFY(!form->NewListForm().isVisible()); // it stays closed, as its own Close leaves it
+    }
+
     void aNewStackListOpensInTheMainWindowAndTheOpenEditor()
     {
         openInEditor(listFile("two.txt", "Snow,255 250 250\r\nRed,255 0 0\r\n"));

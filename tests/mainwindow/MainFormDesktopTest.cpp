@@ -1,6 +1,8 @@
 // The main window on a real X server with a window manager: the size it
-// starts with is its outer size, frame included, and Enter pressed to close
-// a message box is not read as Enter typed into the colour text.
+// starts with is its outer size, frame included, Enter pressed to close a
+// message box is not read as Enter typed into the colour text, the mouse
+// drags the window by its tool bar, and new window flags leave the window
+// where it was.
 #include "mainwindow/main.h"
 
 #include "TestProgram.h"
@@ -13,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 
@@ -37,6 +41,21 @@ QMargins FrameExtents(WId window)
     if (!m.hasMatch())
         return {};
     return {m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt()};
+}
+
+// A point of the tool bar that no button covers.
+QPoint FreeSpotOf(QToolBar* bar)
+{
+    for (int x = bar->width() - 2; x > 0; --x) {
+        if (!bar->childAt(x, bar->height() / 2))
+            return {x, bar->height() / 2};
+    }
+    return {};
+}
+
+QStringList MouseTo(QPoint p)
+{
+    return {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
 }
 
 } // namespace
@@ -115,6 +134,59 @@ private slots:
         QCOMPARE(boxes, 1);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(form->EdColor->text(), QStringLiteral("#12345"));
+    }
+
+    void theMouseDragsTheWindowByItsToolBar()
+    {
+        QTRY_VERIFY(FrameExtents(form->winId()).top() > 0);
+        QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(15, 15));
+        const QPoint spot = FreeSpotOf(form->ToolBar1);
+        QVERIFY(!spot.isNull());
+        const QPoint grip = form->ToolBar1->mapToGlobal(spot);
+
+        QVERIFY(Xdotool(MouseTo(grip)));
+        QVERIFY(Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QTRY_VERIFY(form->Modes().Dragging());
+        QCOMPARE(form->windowOpacity(), 200.0 / 255.0);
+        for (const QPoint step : {QPoint(20, 10), QPoint(70, 35), QPoint(130, 85)}) {
+            QVERIFY(Xdotool(MouseTo(grip + step)));
+            QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(15, 15) + step);
+        }
+        QVERIFY(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_VERIFY(!form->Modes().Dragging());
+        QCOMPARE(form->windowOpacity(), 1.0);
+        QVERIFY(Xdotool(MouseTo(grip + QPoint(200, 200))));
+        QTest::qWait(200);
+        QCOMPARE(form->frameGeometry().topLeft(), QPoint(145, 100));
+        QCOMPARE(form->frameGeometry().size(), QSize(380, 387));
+    }
+
+    void newWindowFlagsLeaveTheWindowWhereItWas_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("stay on top") << "btnOnTop";
+        QTest::newRow("title bar") << "btnShowTitleBar";
+    }
+
+    void newWindowFlagsLeaveTheWindowWhereItWas()
+    {
+        QFETCH(QString, button);
+        QTRY_VERIFY(FrameExtents(form->winId()).top() > 0);
+        QTRY_COMPARE(form->frameGeometry().size(), QSize(380, 387));
+        QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(15, 15));
+        const QSize client = form->size();
+        auto* toolButton = form->findChild<QToolButton*>(button);
+        QVERIFY(toolButton);
+
+        for (int i = 0; i < 2; ++i) {
+            toolButton->click();
+            QVERIFY(form->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+            QTest::qWait(300);
+            QTRY_COMPARE(form->pos(), QPoint(15, 15));
+            QTRY_COMPARE(form->size(), client);
+        }
+        QTRY_COMPARE(form->frameGeometry(), QRect(15, 15, 380, 387));
     }
 };
 

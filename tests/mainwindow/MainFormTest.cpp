@@ -592,7 +592,8 @@ private slots:
     void everyControlHasAnAccessibleName()
     {
         const QStringList names = {
-            "ToolBar1", "btnCopy", "btnPaste", "btnColorDial1", "pNewColor", "EdColor", "CopyAs",
+            "ToolBar1", "btnCopy", "btnPaste", "btnOnTop", "btnOnTray", "btnPlusMin", "btnColorDial1",
+            "btnOptions", "btnClose", "btnAbout", "btnHelp", "btnShowTitleBar", "MovePanel", "pNewColor", "EdColor", "CopyAs",
             "pColorPick", "spZoom", "spWidth", "mbDeskPickerButton1", "btnInvertColor",
             "RedColorPicker", "GreenColorPicker", "BlueColorPicker", "spRed", "spGreen", "spBlue",
             "HueColorPicker", "SatColorPicker", "LVColorPicker", "spEditH", "spEditS", "spEditV",
