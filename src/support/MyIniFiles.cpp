@@ -137,9 +137,10 @@ bool IniReadBool(const std::string& section, const std::string& ident, bool defa
     return GlobalIni->ReadBool(section, ident, defaultValue);
 }
 
-void IniWriteBool(const std::string& section, const std::string& ident, bool value, const std::string& fileName)
+bool IniWriteBool(const std::string& section, const std::string& ident, bool value, const std::string& fileName)
 {
     const GlobalIniCloser closer;
     OpenGlobalIni(fileName);
     GlobalIni->WriteBool(section, ident, value);
+    return GlobalIni->LastSave().ok();
 }

@@ -59,8 +59,10 @@ private:
     platform::FileResult lastSave_;
 };
 
-// One-call access to a flag, for the portable marker file.
+// One-call access to a flag, for the portable marker file. The write gives
+// false when the file could not be saved (a folder the user may not write
+// to), so the options dialog can say so.
 bool IniReadBool(const std::string& section, const std::string& ident, bool defaultValue,
                  const std::string& fileName);
-void IniWriteBool(const std::string& section, const std::string& ident, bool value,
+bool IniWriteBool(const std::string& section, const std::string& ident, bool value,
                   const std::string& fileName);

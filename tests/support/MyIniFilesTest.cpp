@@ -223,6 +223,23 @@ TEST_F(IniTest, OneCallFlagFunctions)
     EXPECT_EQ(ReadBytes(marker), "[options]\r\nportable=0\r\n");
 }
 
+TEST_F(IniTest, OneCallWriteTellsAFailedSave)
+{
+    const std::string marker = path("hh_portable.ini");
+    EXPECT_TRUE(IniWriteBool("options", "portable", true, marker));
+    // A "folder" that is a file cannot take a file, not even for root.
+    const std::string notAFolder = withFile("x", "plain");
+    EXPECT_FALSE(IniWriteBool("options", "portable", true, notAFolder + "/hh_portable.ini"));
+    if (RunningAsRoot())
+        return;
+    const std::string folder = dir.path().toStdString();
+    ::chmod(folder.c_str(), 0555);
+    const bool written = IniWriteBool("options", "portable", false, marker);
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(marker), "[options]\r\nportable=1\r\n");
+}
+
 // --- Encodings and line ends --------------------------------------------------------
 
 TEST_F(IniTest, WriteKeepsTheEncodingFound)
