@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include <initializer_list>
-#include <string>
 
 namespace {
 

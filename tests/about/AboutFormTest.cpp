@@ -410,6 +410,9 @@ private slots:
         QCOMPARE(form->btnCompilerSite->accessibleName(), QStringLiteral("GCC Website"));
         QCOMPARE(form->TabSheet1->accessibleName(), QStringLiteral("HueHarvester"));
         QCOMPARE(form->TabSheet2->accessibleName(), QStringLiteral("Software"));
+        QCOMPARE(form->PageControl1->accessibleName(), QStringLiteral("About HueHarvester"));
+        QCOMPARE(form->RichMemo2->accessibleName(), QStringLiteral("Description"));
+        QCOMPARE(form->RichMemo1->accessibleName(), QStringLiteral("Free software used"));
         QCOMPARE(QAccessible::queryAccessibleInterface(form->BCLabel1)->text(QAccessible::Name),
                  QStringLiteral("HueHarvester 3.4"));
     }
