@@ -1,7 +1,6 @@
 #include "options/optionunit.h"
 
 #include "core/MainUnit.h"
-#include "desktop/AccessibleWindow.h"
 #include "desktop/Dialogs.h"
 #include "desktop/ShellOpen.h"
 #include "options/OptionsHost.h"
@@ -141,7 +140,10 @@ void TOptionForm::BuildView()
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setModal(true);
-    platform::MarkAsAccessibleWindow(this);
+    // Not marked as an accessible window like the program's other windows:
+    // those are plain widgets that would be reported as a filler, while a
+    // dialog is already reported with the dialog role, which tells a screen
+    // reader more.
     setFixedSize(ClientWidth, ClientHeight);
 
     cyBevel1 = Bevel(this, QStringLiteral("cyBevel1"), QRect(16, 16, 440, 144));

@@ -373,6 +373,23 @@ private slots:
         QVERIFY(!FileExists(host->unit.PortableIniName));
     }
 
+    void losingActivationWritesThePosition()
+    {
+        create();
+        // Shown for real on the offscreen platform, whose windows take the
+        // activation.
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->move(21, 12);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_COMPARE(ReadBytes(host->unit.IniFileName), std::string("[SetWindow]\r\nTop=12\r\nLeft=21\r\n"));
+        QVERIFY(form->isVisible());
+    }
+
     // ------------------------------------------------------------ folders
 
     void theFolderButtonsHandOverTheirFolders()
@@ -425,7 +442,7 @@ private slots:
         QCOMPARE(form->size(), QSize(474, 400));
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
         QVERIFY(window);
-        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->role(), QAccessible::Dialog);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("HueHarvester Options"));
         int checked = 0;
         for (QWidget* widget : form->findChildren<QWidget*>()) {
