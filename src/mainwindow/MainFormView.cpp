@@ -396,13 +396,11 @@ void TMainFormView::SetupToolBar(QWidget* form)
                 CommandIcons::ColorDialog());
     toolCommand(actOptions, btnOptions, QStringLiteral("btnOptions"), QStringLiteral("Options"),
                 CommandIcons::Options());
-    actOptions->setEnabled(false);
     ToolBar1->addSeparator();
     toolCommand(actClose, btnClose, QStringLiteral("btnClose"), QStringLiteral("Close Application"),
                 CommandIcons::CloseApplication());
     ToolBar1->addSeparator();
     toolCommand(actAbout, btnAbout, QStringLiteral("btnAbout"), QStringLiteral("About"), CommandIcons::About());
-    actAbout->setEnabled(false);
     toolCommand(actHelp, btnHelp, QStringLiteral("btnHelp"), QStringLiteral("Help"), CommandIcons::Help());
     toolCommand(actShowTitleBar, btnShowTitleBar, QStringLiteral("btnShowTitleBar"),
                 QStringLiteral("Title Bar on/off"), CommandIcons::TitleBar());

@@ -1,5 +1,6 @@
 #include "mainwindow/main.h"
 
+#include "about/aboutunit.h"
 #include "base/RuntimeText.h"
 #include "colour/ColorSpaceConv.h"
 #include "colour/GeneralUtils.h"
@@ -14,8 +15,10 @@
 #include "desktop/FileDrops.h"
 #include "desktop/FramedSize.h"
 #include "desktop/KeyPreview.h"
+#include "desktop/ProgramRestart.h"
 #include "mainwindow/HelpPage.h"
 #include "newlist/newformunit.h"
+#include "listeditor/editlistunit.h"
 #include "picking/Magnifier.h"
 #include "picking/mbDeskPickerButton.h"
 #include "support/MyIniFiles.h"
@@ -84,6 +87,8 @@ void TMainForm::ConnectCommands()
     connect(actColorDial1, &QAction::triggered, this, &TMainForm::btnColorDial1Click);
     connect(actClose, &QAction::triggered, this, &TMainForm::btnCloseClick);
     connect(actHelp, &QAction::triggered, this, &TMainForm::btnHelpClick);
+    connect(actOptions, &QAction::triggered, this, &TMainForm::btnOptionsClick);
+    connect(actAbout, &QAction::triggered, this, &TMainForm::btnAboutClick);
     connect(actShowTitleBar, &QAction::triggered, this, &TMainForm::btnShowTitleBarClick);
     connect(modes_, &TWindowModes::trayIconClicked, this, &TMainForm::TrayIconClick);
     connect(MenuItem1, &QAction::triggered, this, &TMainForm::MenuItem1Click);
@@ -291,6 +296,34 @@ void TMainForm::btnHelpClick()
 void TMainForm::btnCloseClick()
 {
     close();
+}
+
+// --------------------------------------------------- options, restart, about
+
+void TMainForm::btnOptionsClick()
+{
+    options_.ShowOptions();
+}
+
+bool TMainForm::RestartApplication()
+{
+    // The new instance waits for this process to end, so it reads the
+    // settings only after the shut-down below has written them.
+    if (!StartSuccessor(environment_.ExecutableFile))
+        return false;
+    MenuItem2Click();
+    return true;
+}
+
+void TMainForm::btnAboutClick()
+{
+    TAboutForm AboutForm(this);
+    AboutForm.exec();
+}
+
+void TMainForm::StoreListEditorSettings()
+{
+    listEditor_->Editor().FormDeactivate();
 }
 
 // ------------------------------------------------------- the colour cascade

@@ -14,6 +14,7 @@
 #include "mainwindow/ListEditorLink.h"
 #include "mainwindow/MainFormView.h"
 #include "mainwindow/NewListLink.h"
+#include "mainwindow/OptionsLink.h"
 #include "mainwindow/WindowModes.h"
 #include "widgets/Form.h"
 #include "base/TextFile.h"
@@ -42,6 +43,7 @@ public:
     TColor CurrentColor() const;
 
     TMainUnit& Unit() { return unit_; }
+    const TStartEnvironment& Environment() const { return environment_; }
     // The new-list dialog and the list editor, made hidden at start-up.
     TNewListForm& NewListForm() const;
     TEditListForm& EditListForm() const;
@@ -65,6 +67,14 @@ public:
     void FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
     void btnHelpClick();
     void btnCloseClick();
+    // Options, restart and about.
+    void btnOptionsClick();
+    // Starts the program again and ends this instance through the normal
+    // shut-down; false, with this instance going on, when the start failed.
+    bool RestartApplication();
+    void btnAboutClick();
+    // Writes the list editor's settings now, as it does when it loses the focus.
+    void StoreListEditorSettings();
 
     // The colour cascade.
     void mbColorPreviewColorChange();
@@ -140,6 +150,7 @@ private:
     TWindowModes* modes_ = nullptr;                // made with the view
     std::unique_ptr<TNewListLink> newList_;        // made once start-up is done
     std::unique_ptr<TListEditorLink> listEditor_;  // made after the new-list dialog
+    TOptionsLink options_{*this};
     // From before start-up until after shut-down, also when the
     // constructor gives up half way.
     TMainUnitRegistration registration_{unit_};

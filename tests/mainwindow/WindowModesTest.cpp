@@ -171,8 +171,8 @@ private slots:
         QCOMPARE(form->btnPlusMin->text(), QStringLiteral("+"));
         QVERIFY(form->actOnTop->isCheckable());
         QVERIFY(!form->btnOnTop->isChecked());
-        QVERIFY(!form->btnOptions->isEnabled());
-        QVERIFY(!form->btnAbout->isEnabled());
+        QVERIFY(form->btnOptions->isEnabled());
+        QVERIFY(form->btnAbout->isEnabled());
         QVERIFY(form->btnHelp->isEnabled());
 
         QCOMPARE(form->TrayIcon->toolTip(), QStringLiteral("Click to open HueHarvester"));

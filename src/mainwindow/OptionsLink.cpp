@@ -1,0 +1,67 @@
+#include "mainwindow/OptionsLink.h"
+
+#include "controls/rvkColorComboBoxEX.h"
+#include "core/Startup.h"
+#include "desktop/Dialogs.h"
+#include "mainwindow/main.h"
+#include "options/optionunit.h"
+#include "support/MyIniFiles.h"
+
+#include <QDialog>
+
+namespace {
+
+const QString RestartQuestion = QStringLiteral("Application needs to be restarted for the change to take effect.\n\r"
+                                               "Press OK button to restart HueHarvester");
+const QString NoWritePermission = QStringLiteral("You do not have write permission for this folder");
+
+} // namespace
+
+TOptionsLink::TOptionsLink(TMainForm& form)
+    : form_(form)
+{
+}
+
+void TOptionsLink::ShowOptions()
+{
+    TOptionForm dialog(*this, &form_);
+    const bool rowSelectAtOpen = Unit().RowSelect;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The editor owns the key, but writes it only when it loses the focus:
+    // without this a change made here would not outlive a run in which the
+    // editor was never opened.
+    if (Unit().RowSelect != rowSelectAtOpen)
+        form_.StoreListEditorSettings();
+    if (Unit().Portable != dialog.PortableAtOpen())
+        ConfirmPortableChange(dialog.PortableAtOpen());
+}
+
+void TOptionsLink::ConfirmPortableChange(bool portableAtOpen)
+{
+    const platform::MsgResult answer = platform::dialogs().messageBox(
+        RestartQuestion, QString(), platform::MsgIcon::Question, platform::MsgButtons::OkCancel);
+    if (answer == platform::MsgResult::Ok) {
+        if (!form_.RestartApplication())
+            platform::dialogs().messageBox(NoWritePermission, QString(), platform::MsgIcon::Error,
+                                           platform::MsgButtons::Ok);
+        return;
+    }
+    Unit().Portable = portableAtOpen;
+    IniWriteBool("options", "portable", portableAtOpen, Unit().PortableIniName);
+}
+
+TMainUnit& TOptionsLink::Unit()
+{
+    return form_.Unit();
+}
+
+std::string TOptionsLink::ProgramFolder() const
+{
+    return ProgramLocationOf(form_.Environment().ExecutableFile).ExeFolder;
+}
+
+void TOptionsLink::SetComboShowNames(bool showNames)
+{
+    form_.RVKColorComboBoxEX->SetShowNames(showNames);
+}

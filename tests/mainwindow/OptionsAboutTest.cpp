@@ -1,0 +1,200 @@
+// The options command and the about box as the main window runs them: the
+// dialogs open modally from their tool buttons, the restart question after
+// a changed portable mode, a restart that cannot start, and the list
+// editor's row-select setting written when it changes.
+#include "mainwindow/main.h"
+
+#include "FileTestUtils.h"
+#include "ScriptedDialogs.h"
+#include "TestProgram.h"
+#include "about/aboutunit.h"
+#include "base/TextFile.h"
+#include "controls/rvkColorComboBoxEX.h"
+#include "options/optionunit.h"
+#include "support/MyIniFiles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+
+namespace {
+
+const QString RestartQuestion = QStringLiteral(
+    "Application needs to be restarted for the change to take effect.\n\rPress OK button to restart HueHarvester");
+
+// Runs action on the next modal dialog of type Dialog once it is up, from
+// inside the dialog's own event loop; *seen tells whether it came.
+template <class Dialog>
+void WhenModal(std::function<void(Dialog&)> action, bool* seen)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, action, seen] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        *seen = true;
+        action(*dialog);
+    });
+    poll->start();
+}
+
+} // namespace
+
+class OptionsAboutTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<TestProgram> program;
+    std::unique_ptr<TMainForm> form;
+
+    std::string marker() const { return program->exeDir() + "hh_portable.ini"; }
+
+    // Clicks the options button and, in the dialog, the boxes given, then
+    // the button that closes it.
+    void runOptions(const std::function<std::vector<QCheckBox*>(TOptionForm&)>& boxes, bool ok)
+    {
+        bool seen = false;
+        WhenModal<TOptionForm>(
+            [&](TOptionForm& dialog) {
+                for (QCheckBox* box : boxes(dialog))
+                    box->click();
+                (ok ? dialog.btnOK : dialog.BitBtn2)->click();
+            },
+            &seen);
+        form->btnOptions->click();
+        QVERIFY(seen);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+        program = std::make_unique<TestProgram>();
+        form = std::make_unique<TMainForm>(program->environment());
+        form->show();
+        dialogs->clear();
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        program.reset();
+        dialogs.reset();
+    }
+
+    void bothButtonsAreThereAndEnabled()
+    {
+        QVERIFY(form->btnOptions->isEnabled());
+        QVERIFY(form->btnAbout->isEnabled());
+        QCOMPARE(form->btnOptions->accessibleName(), QStringLiteral("Options"));
+        QCOMPARE(form->btnAbout->accessibleName(), QStringLiteral("About"));
+    }
+
+    void cancelChangesNoFlagAndAsksNothing()
+    {
+        const TMainUnit& unit = form->Unit();
+        const std::array before{unit.Portable, unit.lAuto, unit.ShowColorNames, unit.lEscapeButton, unit.RowSelect};
+        runOptions([](TOptionForm& d) { return std::vector{d.cbPortable, d.cbCopyColor2Cl, d.cbShowCNames,
+                                                           d.cbEsc2Tray, d.cbRowSelect}; },
+                   false);
+        const std::array after{unit.Portable, unit.lAuto, unit.ShowColorNames, unit.lEscapeButton, unit.RowSelect};
+        QCOMPARE(after, before);
+        QVERIFY(dialogs->messages().isEmpty());
+        QVERIFY(!platform::fileExists(marker()));
+    }
+
+    void okWithThePortableModeUnchangedAsksNothingAndTheComboFollowsAtOnce()
+    {
+        // A first start shows the names and copies automatically.
+        QVERIFY(form->RVKColorComboBoxEX->ShowNames());
+        QVERIFY(form->Unit().lAuto);
+        runOptions([](TOptionForm& d) { return std::vector{d.cbShowCNames, d.cbCopyColor2Cl}; }, true);
+        QVERIFY(!form->Unit().ShowColorNames);
+        QVERIFY(!form->RVKColorComboBoxEX->ShowNames());
+        QVERIFY(!form->Unit().lAuto);
+        QVERIFY(dialogs->messages().isEmpty());
+        QVERIFY(form->isVisible());
+
+        runOptions([](TOptionForm& d) { return std::vector{d.cbShowCNames}; }, true);
+        QVERIFY(form->RVKColorComboBoxEX->ShowNames());
+    }
+
+    void declinedRestartPutsThePortableModeAndTheMarkerBack()
+    {
+        dialogs->messageAnswers = {MsgResult::Cancel};
+        runOptions([](TOptionForm& d) { return std::vector{d.cbPortable}; }, true);
+        QCOMPARE(dialogs->messages(), QStringList{RestartQuestion});
+        QCOMPARE(dialogs->shown[0].icon, MsgIcon::Question);
+        QCOMPARE(dialogs->shown[0].buttons, MsgButtons::OkCancel);
+        QVERIFY(!form->Unit().Portable);
+        QCOMPARE(ReadBytes(marker()), std::string("[options]\r\nportable=0\r\n"));
+        QVERIFY(form->isVisible());
+    }
+
+    void aRestartThatCannotStartSaysSoAndThisInstanceGoesOn()
+    {
+        // The test program's file does not exist, so no new process can start.
+        dialogs->messageAnswers = {MsgResult::Ok, MsgResult::Ok};
+        runOptions([](TOptionForm& d) { return std::vector{d.cbPortable}; }, true);
+        QCOMPARE(dialogs->messages(),
+                 (QStringList{RestartQuestion, QStringLiteral("You do not have write permission for this folder")}));
+        QCOMPARE(dialogs->shown[1].icon, MsgIcon::Error);
+        QCOMPARE(dialogs->shown[1].buttons, MsgButtons::Ok);
+        QVERIFY(form->Unit().Portable);
+        QCOMPARE(ReadBytes(marker()), std::string("[options]\r\nportable=1\r\n"));
+        QTest::qWait(50);
+        QVERIFY(form->isVisible());
+    }
+
+    void aChangedRowSelectIsStoredAtOnce()
+    {
+        QVERIFY(form->Unit().RowSelect);
+        runOptions([](TOptionForm& d) { return std::vector{d.cbRowSelect}; }, true);
+        QVERIFY(!form->Unit().RowSelect);
+        const TIniFile ini(form->Unit().IniFileName);
+        QCOMPARE(ini.ReadString("Options", "RowSelect", "unset"), std::string("0"));
+    }
+
+    void theAboutBoxOpensOnItsFirstTabEveryTime()
+    {
+        for (int round = 0; round < 2; ++round) {
+            bool seen = false;
+            int tabAtOpen = -1;
+            QString title;
+            WhenModal<TAboutForm>(
+                [&](TAboutForm& about) {
+                    tabAtOpen = about.PageControl1->currentIndex();
+                    title = about.BCLabel1->text();
+                    about.PageControl1->setCurrentIndex(1);
+                    about.BtnOK->click();
+                },
+                &seen);
+            form->btnAbout->click();
+            QVERIFY(seen);
+            QCOMPARE(tabAtOpen, 0);
+            QCOMPARE(title, QStringLiteral("HueHarvester 3.4"));
+        }
+        QVERIFY(dialogs->messages().isEmpty());
+    }
+};
+
+QTEST_MAIN(OptionsAboutTest)
+#include "OptionsAboutTest.moc"
