@@ -1,6 +1,7 @@
 #include "about/aboutunit.h"
 
 #include "Version.h"
+#include "desktop/AccessibleWindow.h"
 #include "desktop/ShellOpen.h"
 
 #include <QEvent>
@@ -155,23 +156,6 @@ QFont PageTextFont(QWidget* page)
     return font;
 }
 
-// Every control gets an accessible name: its caption, else its name.
-// Labels are left to Qt, which names them after their text.
-void NameForAccessibility(QWidget* root)
-{
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->accessibleName().isEmpty() || qobject_cast<QLabel*>(widget))
-            continue;
-        QString name;
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            name = button->text().remove(QLatin1Char('&'));
-        if (name.isEmpty())
-            name = widget->objectName();
-        if (!name.isEmpty())
-            widget->setAccessibleName(name);
-    }
-}
-
 void Open(const char* address)
 {
     // The desktop's answer is not looked at: a link that cannot be opened
@@ -185,7 +169,7 @@ TAboutForm::TAboutForm(QWidget* parent)
     : QDialog(parent)
 {
     BuildView();
-    NameForAccessibility(this);
+    platform::NameControlsForAccessibility(this);
     ConnectHandlers();
     FormCreate();
 }

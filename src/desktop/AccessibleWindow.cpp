@@ -1,7 +1,10 @@
 #include "desktop/AccessibleWindow.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QLabel>
 #include <QWidget>
 
 namespace platform {
@@ -32,6 +35,25 @@ void MarkAsAccessibleWindow(QWidget* window)
     }();
     (void)installed;
     window->setProperty(WindowRoleProperty, true);
+}
+
+void NameControlsForAccessibility(QWidget* root)
+{
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->accessibleName().isEmpty() || qobject_cast<QLabel*>(widget))
+            continue;
+        QString name;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            name = button->text().remove(QLatin1Char('&'));
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            name = group->title().trimmed();
+        if (name.isEmpty())
+            name = widget->toolTip();
+        if (name.isEmpty())
+            name = widget->objectName();
+        if (!name.isEmpty())
+            widget->setAccessibleName(name);
+    }
 }
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include "core/EditListLines.h"
 #include "core/EditListModel.h"
 #include "core/EditListSort.h"
+#include "desktop/AccessibleWindow.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDrops.h"
 #include "listeditor/ListEditorHost.h"
@@ -71,33 +72,6 @@ void Hint(QWidget* widget, const QString& hint)
 {
     widget->setToolTip(hint);
     widget->setAccessibleDescription(hint);
-}
-
-QString StripMnemonic(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
-
-// Every control gets an accessible name: its caption, else its hint, else
-// its name. Labels are left to Qt, which names them after their text as it
-// changes.
-void NameForAccessibility(QWidget* root)
-{
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->accessibleName().isEmpty() || qobject_cast<QLabel*>(widget))
-            continue;
-        QString name;
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            name = StripMnemonic(button->text());
-        else if (auto* group = qobject_cast<QGroupBox*>(widget))
-            name = group->title();
-        if (name.isEmpty())
-            name = widget->toolTip();
-        if (name.isEmpty())
-            name = widget->objectName();
-        if (!name.isEmpty())
-            widget->setAccessibleName(name);
-    }
 }
 
 QString LinesCount(std::size_t count)
@@ -292,7 +266,7 @@ TEditListForm::TEditListForm(TListEditorHost& host, QWidget* parent)
 {
     BuildView();
     BuildActions();
-    NameForAccessibility(this);
+    platform::NameControlsForAccessibility(this);
     ConnectHandlers();
     FormCreate();
 }

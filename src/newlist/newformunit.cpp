@@ -4,6 +4,7 @@
 #include "core/DialogMemory.h"
 #include "core/MainSettings.h"
 #include "core/NewListFiles.h"
+#include "desktop/AccessibleWindow.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDialogs.h"
 #include "newlist/NewListHost.h"
@@ -73,28 +74,6 @@ QFrame* InfoPanel(QWidget* parent, const QString& name, QLabel*& caption, const 
     return panel;
 }
 
-// Every control gets an accessible name: its caption, else its hint, else
-// its name. Labels are left to Qt, which names them after their text as it
-// changes.
-void NameForAccessibility(QWidget* root)
-{
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->accessibleName().isEmpty() || qobject_cast<QLabel*>(widget))
-            continue;
-        QString name;
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            name = button->text().remove(QLatin1Char('&'));
-        else if (auto* group = qobject_cast<QGroupBox*>(widget))
-            name = group->title().trimmed();
-        if (name.isEmpty())
-            name = widget->toolTip();
-        if (name.isEmpty())
-            name = widget->objectName();
-        if (!name.isEmpty())
-            widget->setAccessibleName(name);
-    }
-}
-
 // Shows a failed write as the application's error report.
 bool Shown(const platform::FileResult& result)
 {
@@ -110,7 +89,7 @@ TNewListForm::TNewListForm(TNewListHost& host, QWidget* parent)
     : platform::TForm(parent), host_(host)
 {
     BuildView();
-    NameForAccessibility(this);
+    platform::NameControlsForAccessibility(this);
     ConnectHandlers();
     FormCreate();
 }

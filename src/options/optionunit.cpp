@@ -1,6 +1,7 @@
 #include "options/optionunit.h"
 
 #include "core/MainUnit.h"
+#include "desktop/AccessibleWindow.h"
 #include "desktop/Dialogs.h"
 #include "desktop/ShellOpen.h"
 #include "options/OptionsHost.h"
@@ -101,30 +102,13 @@ QSize AtLeast(const QSize& size, const QWidget* widget)
     return size.expandedTo(widget->sizeHint());
 }
 
-// Every control gets an accessible name: its caption, else its name.
-// Labels are left to Qt, which names them after their text.
-void NameForAccessibility(QWidget* root)
-{
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->accessibleName().isEmpty() || qobject_cast<QLabel*>(widget))
-            continue;
-        QString name;
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            name = button->text().remove(QLatin1Char('&'));
-        if (name.isEmpty())
-            name = widget->objectName();
-        if (!name.isEmpty())
-            widget->setAccessibleName(name);
-    }
-}
-
 } // namespace
 
 TOptionForm::TOptionForm(TOptionsHost& host, QWidget* parent)
     : QDialog(parent), host_(host)
 {
     BuildView();
-    NameForAccessibility(this);
+    platform::NameControlsForAccessibility(this);
     ConnectHandlers();
     FormCreate();
 }
