@@ -4,6 +4,7 @@
 // for real), a refused link, and the names and sizes of every control.
 #include "about/aboutunit.h"
 
+#include "LayoutChecks.h"
 #include "ScriptedDialogs.h"
 
 #include <QAccessible>
@@ -388,16 +389,8 @@ private slots:
                 if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLabel*>(widget))
                     continue;
                 ++checked;
-                const QSize needed = widget->minimumSizeHint();
-                QVERIFY2(widget->width() >= needed.width() && widget->height() >= needed.height(),
-                         qPrintable(what + QStringLiteral(" %1x%2 < %3x%4")
-                                               .arg(widget->width())
-                                               .arg(widget->height())
-                                               .arg(needed.width())
-                                               .arg(needed.height())));
-                QVERIFY2(widget->geometry().right() < widget->parentWidget()->width()
-                             && widget->geometry().bottom() < widget->parentWidget()->height(),
-                         qPrintable(what + QStringLiteral(" leaves its panel")));
+                const QString clipped = ClippingOf(widget);
+                QVERIFY2(clipped.isEmpty(), qPrintable(what + clipped));
             }
         }
         // Page one: title, two labels, two buttons, description; page two:

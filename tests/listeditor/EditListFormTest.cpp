@@ -7,6 +7,7 @@
 #include "ColorTestUtils.h"
 #include "FakeHost.h"
 #include "FileTestUtils.h"
+#include "LayoutChecks.h"
 #include "ScriptedDialogs.h"
 #include "colour/QtColor.h"
 #include "controls/ActiveCtrls.h"
@@ -1807,16 +1808,8 @@ private slots:
                 // The multi-line button wraps its caption at its width.
                 if (!control || widget == form->BCLabel1 || widget == form->btnDeleteDupColors)
                     continue;
-                const QSize needed = widget->minimumSizeHint();
-                QVERIFY2(widget->width() >= needed.width() && widget->height() >= needed.height(),
-                         qPrintable(what + QStringLiteral(" %1x%2 < %3x%4")
-                                               .arg(widget->width())
-                                               .arg(widget->height())
-                                               .arg(needed.width())
-                                               .arg(needed.height())));
-                QVERIFY2(widget->geometry().right() < widget->parentWidget()->width()
-                             && widget->geometry().bottom() < widget->parentWidget()->height(),
-                         qPrintable(what + QStringLiteral(" leaves its panel")));
+                const QString clipped = ClippingOf(widget);
+                QVERIFY2(clipped.isEmpty(), qPrintable(what + clipped));
             }
         }
         QCOMPARE(form->btnNext->accessibleName(), QStringLiteral("Next"));

@@ -7,6 +7,7 @@
 
 #include "FakeNewListHost.h"
 #include "FileTestUtils.h"
+#include "LayoutChecks.h"
 #include "ScriptedDialogs.h"
 
 #include <QAccessible>
@@ -464,19 +465,8 @@ private slots:
             if (!control)
                 continue;
             ++checked;
-            // A label that wraps needs its height at its width.
-            auto* label = qobject_cast<QLabel*>(widget);
-            const QSize needed = label && label->wordWrap() ? QSize(0, label->heightForWidth(label->width()))
-                                                            : widget->minimumSizeHint();
-            QVERIFY2(widget->width() >= needed.width() && widget->height() >= needed.height(),
-                     qPrintable(what + QStringLiteral(" %1x%2 < %3x%4")
-                                           .arg(widget->width())
-                                           .arg(widget->height())
-                                           .arg(needed.width())
-                                           .arg(needed.height())));
-            QVERIFY2(widget->geometry().right() < widget->parentWidget()->width()
-                         && widget->geometry().bottom() < widget->parentWidget()->height(),
-                     qPrintable(what + QStringLiteral(" leaves its panel")));
+            const QString clipped = ClippingOf(widget);
+            QVERIFY2(clipped.isEmpty(), qPrintable(what + clipped));
         }
         QCOMPARE(checked, 9);
         QCOMPARE(form->BtnEmptyList->accessibleName(), QStringLiteral("Create an empty Color List"));

@@ -6,6 +6,7 @@
 
 #include "FakeOptionsHost.h"
 #include "FileTestUtils.h"
+#include "LayoutChecks.h"
 #include "ScriptedDialogs.h"
 
 #include <QAccessible>
@@ -455,16 +456,8 @@ private slots:
             if (!control)
                 continue;
             ++checked;
-            const QSize needed = widget->minimumSizeHint();
-            QVERIFY2(widget->width() >= needed.width() && widget->height() >= needed.height(),
-                     qPrintable(what + QStringLiteral(" %1x%2 < %3x%4")
-                                           .arg(widget->width())
-                                           .arg(widget->height())
-                                           .arg(needed.width())
-                                           .arg(needed.height())));
-            QVERIFY2(widget->geometry().right() < widget->parentWidget()->width()
-                         && widget->geometry().bottom() < widget->parentWidget()->height(),
-                     qPrintable(what + QStringLiteral(" leaves its panel")));
+            const QString clipped = ClippingOf(widget);
+            QVERIFY2(clipped.isEmpty(), qPrintable(what + clipped));
         }
         QCOMPARE(checked, 11);
         // Buttons and boxes show their whole text, not only their minimum.
