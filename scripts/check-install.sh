@@ -18,7 +18,12 @@ if [ "${1:-}" = "--run" ]; then
     exec_line=$2
     installed=$3
     wm_class=$4
-    fail() { echo "check-install: $*" >&2; exit 1; }
+    pid=""
+    fail() {
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null
+        echo "check-install: $*" >&2
+        exit 1
+    }
     # The Exec line has no field codes: its words are the command.
     # shellcheck disable=SC2086
     $exec_line &
