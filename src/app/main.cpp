@@ -1,5 +1,6 @@
 #include "app/AppIdentity.h"
 #include "app/CommandLine.h"
+#include "desktop/ProgramRestart.h"
 #include "mainwindow/main.h"
 
 #include <QApplication>
@@ -57,6 +58,9 @@ int main(int argc, char* argv[])
         return status;
 
     SetApplicationIdentity();
+    // After a restart: the instance before this one is still writing its
+    // settings. A shut-down that hangs must not keep this one from starting.
+    AwaitPredecessor(std::chrono::seconds(15));
     TMainForm mainForm;
     mainForm.show();
     return app.exec();
