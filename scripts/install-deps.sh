@@ -24,6 +24,10 @@ packages="
   openbox
   x11-utils
   imagemagick
+  librsvg2-bin
+  desktop-file-utils
+  appstream
+  wmctrl
 "
 
 missing=""

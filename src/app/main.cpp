@@ -1,11 +1,63 @@
+#include "app/AppIdentity.h"
+#include "app/CommandLine.h"
 #include "desktop/ProgramRestart.h"
 #include "mainwindow/main.h"
 
 #include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+QStringList ArgumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// Answers --help and --version; false for a line that starts the program.
+bool Answered(TCommandLineAction action, int& status)
+{
+    switch (action) {
+    case TCommandLineAction::ShowHelp:
+        std::fputs(HelpText().c_str(), stdout);
+        status = 0;
+        return true;
+    case TCommandLineAction::ShowVersion:
+        std::fputs(VersionText().c_str(), stdout);
+        status = 0;
+        return true;
+    case TCommandLineAction::Refuse:
+        std::fputs(HelpText().c_str(), stderr);
+        status = RefusedCommandLineStatus;
+        return true;
+    case TCommandLineAction::Run:
+        break;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    int status = 0;
+    // Before Qt's application object, which needs a display: --help and
+    // --version work without one. A line this refuses may still hold Qt's
+    // own options, which only the application object takes out.
+    const TCommandLineAction early = ReadCommandLine(ArgumentsOf(argc, argv));
+    if (early != TCommandLineAction::Refuse && Answered(early, status))
+        return status;
+
     QApplication app(argc, argv);
+    if (Answered(ReadCommandLine(QCoreApplication::arguments()), status))
+        return status;
+
+    SetApplicationIdentity();
     // After a restart: the instance before this one is still writing its
     // settings. A shut-down that hangs must not keep this one from starting.
     AwaitPredecessor(std::chrono::seconds(15));

@@ -1,6 +1,7 @@
 #include "mainwindow/CommandIcons.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -300,6 +301,11 @@ QIcon TitleBar()
 
 QIcon Application()
 {
+    // The program's own icon, which the entry sets for the whole
+    // application; the drawn drops serve where none is set (the tests).
+    const QIcon program = QGuiApplication::windowIcon();
+    if (!program.isNull())
+        return program;
     return Drawn([](QPainter& p) {
         p.setPen(QPen(Ink, 1));
         const struct {

@@ -4,18 +4,31 @@
 #include "desktop/Dialogs.h"
 #include "desktop/ShellOpen.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 
+std::vector<std::string> HelpPageCandidates(const std::string& executableFile)
+{
+    const std::string exeFolder = ProgramLocationOf(executableFile).ExeFolder;
+    // The installed layout keeps the executable in bin/ and the page under
+    // share/, so the same rule serves any prefix, also one that was moved.
+    const QString installed =
+        QDir::cleanPath(QString::fromStdString(exeFolder + "../share/doc/hueharvester/" + HelpFileName));
+    return {exeFolder + HelpFileName, installed.toStdString()};
+}
+
 void OpenHelpPage(const std::string& executableFile)
 {
-    const std::string path = ProgramLocationOf(executableFile).ExeFolder + HelpFileName;
-    if (QFileInfo::exists(QString::fromStdString(path))) {
-        ShellOpen(path);
-        return;
+    const std::vector<std::string> candidates = HelpPageCandidates(executableFile);
+    for (const std::string& path : candidates) {
+        if (QFileInfo::exists(QString::fromStdString(path))) {
+            ShellOpen(path);
+            return;
+        }
     }
     // The path stands alone on the middle line.
-    platform::dialogs().messageBox(QStringLiteral("Help File\r\n") + QString::fromStdString(path)
+    platform::dialogs().messageBox(QStringLiteral("Help File\r\n") + QString::fromStdString(candidates.front())
                                        + QStringLiteral("\r\ndoes not exist"),
                                    QString(), platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }

@@ -1,12 +1,19 @@
 #pragma once
 
-// The program's help: a page of HTML beside the executable, which the
-// desktop's browser shows.
+// The program's help: a page of HTML, which the desktop's browser shows.
+// It lies beside the executable in the build tree and in a portable copy,
+// and in the documentation folder of an installed prefix
+// (<prefix>/bin/hueharvester, <prefix>/share/doc/hueharvester/).
 
 #include <string>
+#include <vector>
 
 inline constexpr const char* HelpFileName = "HueHarvesterHelp.html";
 
-// Opens the page beside executableFile, or says in a message box that it
-// does not exist.
+// The places the page is looked for, in order: beside executableFile, then
+// <its folder>/../share/doc/hueharvester/. Absolute and without "..".
+std::vector<std::string> HelpPageCandidates(const std::string& executableFile);
+
+// Opens the first of HelpPageCandidates that exists, or says in a message
+// box that the page does not exist, naming the first place looked at.
 void OpenHelpPage(const std::string& executableFile);
