@@ -13,7 +13,6 @@ namespace {
 
 const QString RestartQuestion = QStringLiteral("Application needs to be restarted for the change to take effect.\n\r"
                                                "Press OK button to restart HueHarvester");
-const QString NoWritePermission = QStringLiteral("You do not have write permission for this folder");
 
 } // namespace
 
@@ -43,7 +42,7 @@ void TOptionsLink::ConfirmPortableChange(bool portableAtOpen)
         RestartQuestion, QString(), platform::MsgIcon::Question, platform::MsgButtons::OkCancel);
     if (answer == platform::MsgResult::Ok) {
         if (!form_.RestartApplication())
-            platform::dialogs().messageBox(NoWritePermission, QString(), platform::MsgIcon::Error,
+            platform::dialogs().messageBox(QString::fromLatin1(NoWritePermissionText), QString(), platform::MsgIcon::Error,
                                            platform::MsgButtons::Ok);
         return;
     }

@@ -32,8 +32,6 @@ constexpr int BevelMargin = 8;
 
 const char* const Section = "SetWindow";
 
-const QString NoWritePermission = QStringLiteral("You do not have write permission for this folder");
-
 // A label for a folder path: it keeps its whole text (for screen readers and
 // the tool tip) and shows as much of it as fits, with an ellipsis in the
 // middle, so a deep folder never widens the fixed window.
@@ -244,7 +242,7 @@ void TOptionForm::btnOKClick()
     // The dialog closes with OK all the same: the flags are taken over, and
     // the main window's restart question still follows.
     if (!IniWriteBool("options", "portable", unit.Portable, unit.PortableIniName))
-        platform::dialogs().messageBox(NoWritePermission, {}, platform::MsgIcon::Error, platform::MsgButtons::Ok);
+        platform::dialogs().messageBox(QString::fromLatin1(NoWritePermissionText), {}, platform::MsgIcon::Error, platform::MsgButtons::Ok);
 }
 
 // The desktop's answer is not examined: ShellOpen reports a folder it could

@@ -11,6 +11,11 @@
 
 #include <QDialog>
 
+// What the options dialog says when the portable marker cannot be written,
+// and the main window when the restart cannot start: both fail for want of
+// the program folder.
+inline constexpr char NoWritePermissionText[] = "You do not have write permission for this folder";
+
 class QCheckBox;
 class QFrame;
 class QLabel;
