@@ -1276,6 +1276,24 @@ void TEditListForm::SelectFirstRowOnly(QTableView* view)
     view->scrollTo(view->model()->index(0, 0), QAbstractItemView::EnsureVisible);
 }
 
+std::optional<bool> TEditListForm::ConfirmRowDeletion(QTableView* view, std::size_t lineCount,
+                                                      const std::vector<std::size_t>& rows, const QString& question)
+{
+    const RowDeletionCheck check = CheckRowDeletion(lineCount, rows);
+    if (check.verdict == RowDeletion::NothingSelected) {
+        Inform(QStringLiteral("Select one or more Colors to remove"));
+        return std::nullopt;
+    }
+    if (check.verdict == RowDeletion::AllSelected) {
+        Inform(QStringLiteral("You cannot remove all Colors"));
+        SelectFirstRowOnly(view);
+        return std::nullopt;
+    }
+    return Ask(QStringLiteral("Are you sure you want to delete ") + LinesCount(check.count) + question,
+               platform::MsgIcon::Question, platform::MsgButtons::YesNo)
+           == platform::MsgResult::Yes;
+}
+
 void TEditListForm::ShowSortIndicator(int column, Qt::SortOrder order)
 {
     sortColumn_ = column;
@@ -1351,20 +1369,11 @@ void TEditListForm::BtnDelItemsClick()
     if (!operation.Entered())
         return;
     const std::vector<std::size_t> rows = SelectedRows(ListView);
-    const RowDeletionCheck check = CheckRowDeletion(unit_.EditList.size(), rows);
-    if (check.verdict == RowDeletion::NothingSelected) {
-        Inform(QStringLiteral("Select one or more Colors to remove"));
+    const std::optional<bool> agreed =
+        ConfirmRowDeletion(ListView, unit_.EditList.size(), rows, QStringLiteral(" item(s)?"));
+    if (!agreed)
         return;
-    }
-    if (check.verdict == RowDeletion::AllSelected) {
-        Inform(QStringLiteral("You cannot remove all Colors"));
-        SelectFirstRowOnly(ListView);
-        return;
-    }
-    if (Ask(QStringLiteral("Are you sure you want to delete ") + LinesCount(check.count)
-                + QStringLiteral(" item(s)?"),
-            platform::MsgIcon::Question, platform::MsgButtons::YesNo)
-        == platform::MsgResult::Yes) {
+    if (*agreed) {
         RemoveRows(unit_.EditList, rows);
         EditListLinesChanged(true);
         SetChangesPending(true);
@@ -1473,20 +1482,8 @@ void TEditListForm::BtnDelItems1Click()
     if (!operation.Entered())
         return;
     const std::vector<std::size_t> rows = SelectedRows(ListviewDubbel);
-    const RowDeletionCheck check = CheckRowDeletion(unit_.DupList.size(), rows);
-    if (check.verdict == RowDeletion::NothingSelected) {
-        Inform(QStringLiteral("Select one or more Colors to remove"));
-        return;
-    }
-    if (check.verdict == RowDeletion::AllSelected) {
-        Inform(QStringLiteral("You cannot remove all Colors"));
-        SelectFirstRowOnly(ListviewDubbel);
-        return;
-    }
-    if (Ask(QStringLiteral("Are you sure you want to delete ") + LinesCount(check.count)
-                + QStringLiteral(" Color(s)?"),
-            platform::MsgIcon::Question, platform::MsgButtons::YesNo)
-        != platform::MsgResult::Yes)
+    if (!ConfirmRowDeletion(ListviewDubbel, unit_.DupList.size(), rows, QStringLiteral(" Color(s)?"))
+             .value_or(false))
         return;
     // The positions stay paired with the duplicates still listed, so that
     // deleting the duplicates from the list takes only those.

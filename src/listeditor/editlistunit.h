@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -238,6 +239,11 @@ private:
     // The refusal when every row of a view is selected: only row 0 stays
     // selected, scrolled into view.
     void SelectFirstRowOnly(QTableView* view);
+    // What both deletions of selected rows check and ask before they delete:
+    // nothing when the rows cannot go (the user was told why), else whether
+    // the user agreed. question ends the "delete n" question.
+    std::optional<bool> ConfirmRowDeletion(QTableView* view, std::size_t lineCount,
+                                           const std::vector<std::size_t>& rows, const QString& question);
     // Runs SaveDial for one of its three uses; false when cancelled.
     bool ExecuteSaveDial(const QString& title, const char* filterKey, const QString& proposedName);
     // Writes lines to fileName atomically in the encoding of the list being
