@@ -1400,25 +1400,18 @@ void TEditListForm::ListViewColumnClick(int column)
 
 bool TEditListForm::SorteerNamen()
 {
-    const bool ascending = unit_.lSortNameAZ;
-    const ListActionOutcome outcome = SortByName(unit_.EditList, Separators(), ascending);
-    if (!outcome.ok()) {
-        ShowSortIndicator(sortColumn_, sortOrder_);
-        ShowLineFault(outcome, unit_.EditList);
-        return false;
-    }
-    ListView->setUpdatesEnabled(false);
-    EditListLinesChanged(true);
-    ListView->setUpdatesEnabled(true);
-    unit_.lSortNameAZ = !ascending;
-    ShowSortIndicator(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    return true;
+    return SortEditList(0, unit_.lSortNameAZ, SortByName);
 }
 
 bool TEditListForm::SorteerKleuren()
 {
-    const bool ascending = unit_.lSortColorLD;
-    const ListActionOutcome outcome = SortByColor(unit_.EditList, Separators(), ascending);
+    return SortEditList(1, unit_.lSortColorLD, SortByColor);
+}
+
+bool TEditListForm::SortEditList(int column, bool& ascending, const ListSorter& sort)
+{
+    const bool up = ascending;
+    const ListActionOutcome outcome = sort(unit_.EditList, Separators(), up);
     if (!outcome.ok()) {
         ShowSortIndicator(sortColumn_, sortOrder_);
         ShowLineFault(outcome, unit_.EditList);
@@ -1427,8 +1420,8 @@ bool TEditListForm::SorteerKleuren()
     ListView->setUpdatesEnabled(false);
     EditListLinesChanged(true);
     ListView->setUpdatesEnabled(true);
-    unit_.lSortColorLD = !ascending;
-    ShowSortIndicator(1, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    ascending = !up; // the next click sorts the other way
+    ShowSortIndicator(column, up ? Qt::AscendingOrder : Qt::DescendingOrder);
     return true;
 }
 

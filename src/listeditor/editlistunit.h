@@ -236,6 +236,11 @@ private:
     // positions recorded by it no longer name the entries it found.
     void EditListLinesChanged(bool rowsMoved);
     void RunNameAction(const std::function<ListActionOutcome(std::vector<std::string>&)>& action);
+    using ListSorter = ListActionOutcome (*)(std::vector<std::string>&, const ListSeparators&, bool);
+    // The steps both sorts share: sort by the column's key in the direction
+    // held by ascending, then flip it for the next click. A line that stops
+    // the sort leaves the list and the header's mark as they were.
+    bool SortEditList(int column, bool& ascending, const ListSorter& sort);
     // The refusal when every row of a view is selected: only row 0 stays
     // selected, scrolled into view.
     void SelectFirstRowOnly(QTableView* view);
