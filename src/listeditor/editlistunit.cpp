@@ -35,11 +35,13 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -48,6 +50,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -58,6 +61,7 @@ constexpr TColor LoadedColor = 0x00FF00;   // lime
 constexpr TColor HeaderColor = 0x00C08000;
 constexpr TColor NameBoxBackground = 0x00E6FFFF;
 constexpr int DefaultTopLeft = 10;
+constexpr int NameBoxMaxLength = std::numeric_limits<int>::max();
 
 const QString EditHeaderPrefix = QStringLiteral("Color List Editor - ");
 const QString AppliedHeaderPrefix = QStringLiteral("Color List Editor  - ");
@@ -79,7 +83,9 @@ QString LinesCount(std::size_t count)
     return QString::number(static_cast<qulonglong>(count));
 }
 
-const QString SaveDialFilter = QStringLiteral("Text Files (*.txt);;All Files (*.*)");
+// "*" and not "*.*": the dialogs save names typed without an extension, and
+// must show such files too.
+const QString SaveDialFilter = QStringLiteral("Text Files (*.txt);;All Files (*)");
 
 // Sets a flag for one scope and puts its old value back.
 class FlagScope {
@@ -129,6 +135,20 @@ QItemSelection RowRuns(const QAbstractItemModel& model, const std::vector<std::s
     }
     return selection;
 }
+
+// The in-place editor of a name holds any name the list can hold.
+class TNameEditDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(NameBoxMaxLength);
+        return editor;
+    }
+};
 
 } // namespace
 
@@ -423,6 +443,7 @@ QWidget* TEditListForm::BuildEditPage()
     editModel_->SetNamesEditable(true);
     ListView = SetUpView(new TEditListView(*this, tabEditColors), QStringLiteral("ListView"), editModel_, 275);
     ListView->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    ListView->setItemDelegateForColumn(TEditListModel::NameColumn, new TNameEditDelegate(ListView));
     Hint(ListView, QStringLiteral("Click Header te sort Column"));
     // A click on a column header sorts by it.
     ListView->horizontalHeader()->setSectionsClickable(true);
@@ -446,6 +467,9 @@ QWidget* TEditListForm::BuildEditPage()
     Edit1->SetColor(clBtnFace);
     Label1->setBuddy(Edit1);
     Edit1->setAccessibleName(QStringLiteral("Edit Color Name:"));
+    // A list holds names of any length; QLineEdit's default of 32,767
+    // characters would cut a long one that the box shows.
+    Edit1->setMaxLength(NameBoxMaxLength);
     panel2->addWidget(Edit1);
 
     auto* navigation = new QHBoxLayout;
@@ -875,7 +899,7 @@ void TEditListForm::BtnOKClick()
     ownDialogOpen_ = true;
     host_.OpenColorList(unit_.LoadedFile);
     ownDialogOpen_ = false;
-    unit_.EditorOpen = false;
+    EndEditing();
     close();
 }
 
@@ -909,7 +933,7 @@ void TEditListForm::btnUndoChangesClick()
 
 void TEditListForm::BtnCLoseClick()
 {
-    unit_.EditorOpen = false;
+    EndEditing();
     close();
 }
 
@@ -917,7 +941,16 @@ void TEditListForm::closeEvent(QCloseEvent* event)
 {
     platform::TForm::closeEvent(event);
     if (event->isAccepted())
-        unit_.EditorOpen = false;
+        EndEditing();
+}
+
+void TEditListForm::EndEditing()
+{
+    // Edits survive a change of the active window, not the end of the
+    // editing: whatever was not applied is gone, and the next showing
+    // reads the main window's list anew.
+    unit_.EditorOpen = false;
+    SetChangesPending(false);
 }
 
 void TEditListForm::CopyAsCLEChange(int index)
@@ -1001,23 +1034,22 @@ void TEditListForm::ListViewClick()
     for (const QModelIndex& index : selected)
         first = std::min(first, index.row());
     unit_.SelIndex = first;
-    const QString caption = QString::fromStdString(editModel_->Name(first));
-    // The name box renames the entry to its own name, also when it already
-    // shows that text.
-    if (Edit1->text() == caption)
-        Edit1Change();
-    else
-        Edit1->setText(caption);
+    ShowNameInBox(first);
+}
+
+void TEditListForm::ShowNameInBox(int row)
+{
+    // Only what the user types or pastes renames the entry: a click or a
+    // step that put the name back through the box would rewrite every entry
+    // it passes, trimmed and re-quoted.
+    const QSignalBlocker blocker(Edit1);
+    Edit1->setText(QString::fromStdString(editModel_->Name(row)));
 }
 
 void TEditListForm::NavigateTo(int index)
 {
     unit_.SelIndex = index;
-    const QString caption = QString::fromStdString(editModel_->Name(index));
-    if (Edit1->text() == caption)
-        Edit1Change();
-    else
-        Edit1->setText(caption);
+    ShowNameInBox(index);
     SelectOnly(ListView, index);
     ListView->scrollTo(editModel_->index(index, 0), QAbstractItemView::EnsureVisible);
 }
@@ -1181,7 +1213,10 @@ void TEditListForm::Edit1KeyUp()
 void TEditListForm::ListViewEdited(int row, const QString& text)
 {
     unit_.SelIndex = row;
-    RenameEntry(text.toStdString());
+    // An edit that leaves the name as it stands rewrites nothing.
+    const std::string name = text.toStdString();
+    if (name != editModel_->Name(row))
+        RenameEntry(name);
 }
 
 void TEditListForm::RenameEntry(const std::string& newName)

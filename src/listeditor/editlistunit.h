@@ -220,6 +220,10 @@ private:
     void ShowOwnError(const QString& text);
     void SelectOnly(QTableView* view, int row);
     void NavigateTo(int index);
+    // The name box shows the row's name, renaming nothing.
+    void ShowNameInBox(int row);
+    // Close, the close box and OK: nothing stays pending for the next showing.
+    void EndEditing();
     static int RowAt(const QTableView* view, int X, int Y);
 
     ListSeparators Separators() const;

@@ -25,10 +25,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -515,6 +517,85 @@ private slots:
         QCOMPARE(ReadBytes(host->listFile), std::string("A,1 1 1\r\n"));
     }
 
+    // Close, the close box and OK end the editing: whatever was pending is
+    // gone, and the next showing reads the main window's list anew.
+    void endingTheEditingDropsWhatWasPending_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Close") << QStringLiteral("Close");
+        QTest::newRow("close box") << QStringLiteral("close box");
+        QTest::newRow("OK") << QStringLiteral("OK");
+    }
+
+    void endingTheEditingDropsWhatWasPending()
+    {
+        QFETCH(QString, way);
+        openOn("Snow,255 250 250\r\nred,255 0 0\r\n");
+        form->show();
+        form->act_UPPERCASE->trigger();
+        QVERIFY(form->ChangesPending());
+        if (way == QStringLiteral("Close"))
+            form->BtnCLose->click();
+        else if (way == QStringLiteral("close box"))
+            QVERIFY(form->close());
+        else
+            form->BtnOK->click();
+        QVERIFY(form->isHidden());
+        QVERIFY(!form->ChangesPending());
+        const std::string expected = way == QStringLiteral("OK") ? "SNOW,255 250 250\r\nRED,255 0 0\r\n"
+                                                                 : "Snow,255 250 250\r\nred,255 0 0\r\n";
+        QCOMPARE(ReadBytes(host->listFile), expected);
+        // Another program changes the list before the next showing.
+        WriteBytes(host->listFile, "Ivory,255 255 240\r\n");
+        form->show();
+        form->FormActivate();
+        QCOMPARE(form->Unit().EditList, (Lines{"Ivory,255 255 240"}));
+        QVERIFY(!form->ChangesPending());
+        QCOMPARE_COLOR(form->Panel7->Color(), 0x00FF00);
+        QVERIFY(!form->BtnApply->isEnabled());
+        form->BtnOK->click();
+        QCOMPARE(ReadBytes(host->listFile), std::string("Ivory,255 255 240\r\n"));
+    }
+
+    // The editor shows the main window's list after it was closed with
+    // edits pending: never the list it had before, nor one that is gone.
+    void theNextShowingFollowsTheMainWindowsList()
+    {
+        host->configDir = folder->path("");
+        openOn(TenEntries);
+        form->show();
+        selectRows({1, 4, 7});
+        const std::string newsel = folder->path("newsel.txt");
+        answerSave(newsel);
+        form->act_newcolorlist->trigger();
+        QCOMPARE(form->windowTitle(), QString::fromStdString(newsel) + QStringLiteral(" - 3"));
+        form->act_lowercase->trigger();
+        form->BtnCLose->click();
+        // The main window opens another list while the editor is closed.
+        const std::string other = listFile("Other,1 2 3\r\nMore,4 5 6\r\n", "other.txt");
+        host->listFile = other;
+        form->show();
+        form->FormActivate();
+        QCOMPARE(form->windowTitle(), QString::fromStdString(other) + QStringLiteral(" - 2"));
+        QCOMPARE(form->Unit().EditList, (Lines{"Other,1 2 3", "More,4 5 6"}));
+        form->BtnOK->click();
+        QCOMPARE(host->opened.back(), other);
+        QCOMPARE(ReadBytes(newsel), std::string("C2,20 0 0\r\nC5,50 0 0\r\nC8,80 0 0\r\n"));
+
+        // The list it was closed on is deleted, the main window opens another.
+        form->show();
+        form->FormActivate();
+        form->act_UPPERCASE->trigger();
+        form->BtnCLose->click();
+        QVERIFY(QFile::remove(QString::fromStdString(other)));
+        host->listFile = newsel;
+        form->show();
+        form->FormActivate();
+        QCOMPARE(form->Unit().EditList, (Lines{"C2,20 0 0", "C5,50 0 0", "C8,80 0 0"}));
+        QVERIFY(form->BtnOK->isEnabled());
+        QVERIFY(dialogs->messages().isEmpty());
+    }
+
     void theMainWindowReloadsTheEditor()
     {
         openOn("A,1 1 1\r\nB,2 2 2\r\n");
@@ -764,15 +845,51 @@ private slots:
         QCOMPARE(form->btnPrevious->RepeatInterval(), 100);
     }
 
-    void clickingARowRenamesItToItsOwnTrimmedName()
+    void clickingARowShowsItsNameAndRewritesNothing()
     {
         openOn("A,1 1 1\r\n  Lead,2 2 2\r\n");
+        form->show();
         SelectRow(1);
         form->ListViewClick();
         QCOMPARE(form->Unit().SelIndex, 1);
         QCOMPARE(form->Edit1->text(), QStringLiteral("  Lead"));
-        QCOMPARE(form->Unit().EditList[1], std::string("Lead,2 2 2"));
+        QCOMPARE(form->Unit().EditList[1], std::string("  Lead,2 2 2"));
         QVERIFY(!form->ChangesPending());
+        // Typing in the box renames the entry it shows.
+        QTest::keyClicks(form->Edit1, QStringLiteral("X"));
+        QCOMPARE(form->Unit().EditList[1], std::string("LeadX,2 2 2"));
+    }
+
+    void longNamesSurviveClicksStepsAndInPlaceEdits()
+    {
+        const std::string first(100000, 'a');
+        const std::string second = std::string(99999, 'b') + "\xC3\xA9"; // ends in an e acute
+        const std::string bytes = first + ",1 2 3\r\n" + second + ",4 5 6\r\n";
+        openOn(bytes);
+        form->show();
+        for (const int row : {0, 1}) {
+            SelectRow(row);
+            form->ListViewClick();
+        }
+        QCOMPARE(form->Edit1->text().size(), qsizetype(100000));
+        form->btnNextClick();
+        form->btnPreviousClick();
+        form->btnLastClick();
+        form->btnFirstClick();
+        QCOMPARE(form->Edit1->text().size(), qsizetype(100000));
+        QCOMPARE(form->Edit1->text(), QString::fromStdString(first));
+        // The in-place editor takes the whole name and gives it back whole.
+        const QModelIndex name = form->ListView->model()->index(1, 0);
+        form->ListView->setCurrentIndex(name);
+        form->ListView->edit(name);
+        auto* editor = form->ListView->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QString::fromStdString(second));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!form->ChangesPending());
+        form->BtnOKClick();
+        QCOMPARE(ReadBytes(host->listFile), bytes);
+        QCOMPARE(ReadBytes(host->listFile).size(), size_t(200017));
     }
 
     void enterRenamesTheSelectedEntryToItsCaption()
@@ -984,7 +1101,7 @@ private slots:
         QVERIFY(!form->ChangesPending());
         QVERIFY(!form->BtnApply->isEnabled());
         // Typing in the name box enables it at the first key release.
-        QTest::keyClick(form->Edit1, Qt::Key_X);
+        QTest::keyClicks(form->Edit1, QStringLiteral("X"));
         QVERIFY(form->BtnApply->isEnabled());
     }
 
@@ -1578,7 +1695,7 @@ private slots:
         QCOMPARE(dialogs->shown.front().kind, ScriptedDialogs::Kind::SaveFile);
         QCOMPARE(request.title, QStringLiteral("Create Color List with duplicate Colors"));
         QCOMPARE(request.initialDir, QString::fromStdString(folder->path("")));
-        QCOMPARE(request.filter, QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
+        QCOMPARE(request.filter, QStringLiteral("Text Files (*.txt);;All Files (*)"));
         QCOMPARE(request.filterIndex, 0);
         QCOMPARE(request.defaultSuffix, QString());
         QVERIFY(request.confirmOverwrite);
