@@ -39,6 +39,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -1158,7 +1159,21 @@ void TEditListForm::ListViewEndDrag()
 
 void TEditListForm::Edit1Change()
 {
-    RenameEntry(Edit1->text().toStdString());
+    const std::string text = Edit1->text().toStdString();
+    const std::string name = WithoutControlCharacters(text);
+    if (unit_.HasSelectedEntry() && !NameFitsTheList(name)) {
+        // The box goes back to the entry's name, which stays as it was.
+        const QSignalBlocker blocker(Edit1);
+        Edit1->setText(QString::fromStdString(editModel_->Name(unit_.SelIndex)));
+        return;
+    }
+    // A pasted line break or control character leaves the box as it leaves
+    // the name: the box shows what is written.
+    if (name != text) {
+        const QSignalBlocker blocker(Edit1);
+        Edit1->setText(QString::fromStdString(name));
+    }
+    RenameEntry(name);
 }
 
 void TEditListForm::Edit1KeyPress(char& Key)
@@ -1180,8 +1195,19 @@ void TEditListForm::Edit1KeyUp()
 
 void TEditListForm::ListViewEdited(int row, const QString& text)
 {
+    const std::string name = text.toStdString();
+    if (!NameFitsTheList(name))
+        return;
     unit_.SelIndex = row;
-    RenameEntry(text.toStdString());
+    RenameEntry(name);
+}
+
+bool TEditListForm::NameFitsTheList(const std::string& name)
+{
+    const std::optional<std::string> refusal = UnencodableNameMessage(name, unit_.Encoding);
+    if (refusal)
+        Inform(QString::fromStdString(*refusal));
+    return !refusal;
 }
 
 void TEditListForm::RenameEntry(const std::string& newName)
