@@ -1,19 +1,26 @@
 // The colour-list reader on any file. Every line is read as an entry; an
 // entry with a colour, written again the way the program writes one, reads
-// back as the same name (trimmed) and colour and passes the acceptance test.
-// The file itself, saved in the encoding it was read in and loaded again,
-// gives the same lines and the same verdict.
+// back as the same name (cleaned and trimmed) and colour and passes the
+// acceptance test. The file itself, saved in the encoding it was read in
+// and loaded again, gives the same lines and the same verdict. A list with
+// an entry renamed and one added, under a name as a form hands it over (any
+// text: line breaks, NUL characters, quotes), saved and loaded again, gives
+// exactly the lines it had in memory, and the new name reads back cleaned
+// and trimmed.
 //
 // The first input byte picks the name and value separators, the rest is the
-// file's bytes.
+// file's bytes; the first bytes of the file are also the new name.
 
 #include "FuzzSupport.h"
 
 #include "core/ColorLists.h"
-#include "base/RuntimeText.h"
+#include "core/EditListLines.h"
 #include "base/TextFile.h"
 #include "support/NewCSV.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -27,6 +34,27 @@ bool Writable(const std::string& nameSeparator, const std::string& valueSeparato
         return s.size() == 1 && s[0] != '"' && !(s[0] >= '0' && s[0] <= '9');
     };
     return plain(nameSeparator) && plain(valueSeparator) && nameSeparator != valueSeparator;
+}
+
+// The name a written entry reads back, by the rule and not by the program's
+// code: each line break (CR LF, lone CR, lone LF) and each tab one blank,
+// the other characters below 32 and 127 gone, then no blanks at the ends.
+std::string WrittenName(const std::string& name)
+{
+    std::string clean;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c == '\r' && i + 1 < name.size() && name[i + 1] == '\n')
+            continue;
+        if (c == '\r' || c == '\n' || c == '\t')
+            clean += ' ';
+        else if (c >= 32 && c != 127)
+            clean += static_cast<char>(c);
+    }
+    const std::size_t first = clean.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return clean.substr(first, clean.find_last_not_of(' ') - first + 1);
 }
 
 void CheckEntry(const std::string& line, const std::string& nameSeparator, const std::string& valueSeparator,
@@ -44,8 +72,41 @@ void CheckEntry(const std::string& line, const std::string& nameSeparator, const
         return;
     const std::string written = ColorEntryText(name, *color, nameSeparator, valueSeparator);
     FUZZ_REQUIRE(IsColorListLine(written, nameSeparator));
-    FUZZ_REQUIRE(EntryName(written, nameSeparator) == platform::Trim(name));
+    FUZZ_REQUIRE(EntryName(written, nameSeparator) == WrittenName(name));
     FUZZ_REQUIRE(EntryColor(written, nameSeparator, valueSeparator) == color);
+}
+
+// The main window adds an entry before the first line; the editor renames
+// one in place (here the last). Names come from the forms as Qt text, so
+// they are valid UTF-8. A name the list's encoding cannot hold is refused
+// by the forms and never written.
+void CheckNewName(const platform::TextDocument& document, const std::string& name, const std::string& nameSeparator,
+                  const std::string& valueSeparator, const std::string& fileName)
+{
+    if (!Writable(nameSeparator, valueSeparator) || UnencodableNameMessage(name, document.encoding))
+        return;
+    platform::TextDocument edited = document;
+    const std::size_t last = edited.lines.size() - 1;
+    const bool renamed = RenameLine(edited.lines, static_cast<std::ptrdiff_t>(last), name, nameSeparator);
+    edited.lines.insert(edited.lines.begin(), ColorEntryText(name, 0x123456, nameSeparator, valueSeparator));
+    FUZZ_REQUIRE(platform::saveTextFile(fileName, edited).ok());
+    platform::TextDocument reread;
+    FUZZ_REQUIRE(platform::loadTextFile(fileName, reread).ok());
+    FUZZ_REQUIRE(reread.lines.size() == edited.lines.size());
+    // Two cases where the file cannot tell how it was written: Windows-1252
+    // bytes that all happen to be valid UTF-8 read as UTF-8, and a first
+    // line starting with U+FEFF in UTF-8 reads as a byte-order mark.
+    const bool foundUtf8 =
+        reread.encoding == platform::TextEncoding::Utf8 || reread.encoding == platform::TextEncoding::Utf8Bom;
+    if (edited.encoding == platform::TextEncoding::Windows1252 && foundUtf8)
+        return;
+    if (edited.encoding == platform::TextEncoding::Utf8 && edited.lines.front().starts_with("\xEF\xBB\xBF"))
+        return;
+    FUZZ_REQUIRE(reread.encoding == edited.encoding);
+    FUZZ_REQUIRE(reread.lines == edited.lines);
+    FUZZ_REQUIRE(EntryName(reread.lines.front(), nameSeparator) == WrittenName(name));
+    if (renamed)
+        FUZZ_REQUIRE(EntryName(reread.lines.back(), nameSeparator) == WrittenName(name));
 }
 
 } // namespace
@@ -84,5 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(reopened.outcome == ColorListLoad::Outcome::Opened);
     FUZZ_REQUIRE(reopened.document.lines == read.lines);
     FUZZ_REQUIRE(reopened.document.encoding == read.encoding);
+
+    const std::string_view start = fuzzsupport::AsText(data + 1, std::min<std::size_t>(size - 1, 64));
+    const std::string name = QString::fromUtf8(start.data(), static_cast<qsizetype>(start.size())).toStdString();
+    CheckNewName(reopened.document, name, nameSeparator, valueSeparator, fileName);
     return 0;
 }

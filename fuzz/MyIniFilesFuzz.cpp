@@ -58,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = fuzzsupport::AsText(data + 1, size - 1);
     FUZZ_REQUIRE(platform::saveFileAtomically(fileName, bytes).ok());
 
+    // Settings files keep bytes that are not UTF-8 as they are.
     platform::TextDocument onDisk;
-    if (platform::decodeText(bytes, onDisk) == platform::TextContent::Binary) {
+    if (platform::decodeText(bytes, onDisk, platform::EightBitText::RawBytes) == platform::TextContent::Binary) {
         // A settings file that is no text is never written over.
         {
             TIniFile store(fileName);
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TIniFile reread(fileName);
     platform::TextDocument saved;
-    FUZZ_REQUIRE(platform::loadTextFile(fileName, saved).ok());
+    FUZZ_REQUIRE(platform::loadTextFile(fileName, saved, platform::EightBitText::RawBytes).ok());
     FUZZ_REQUIRE(saved.encoding == onDisk.encoding);
     FUZZ_REQUIRE(reread.Lines() == saved.lines);
     FUZZ_REQUIRE(reread.ReadString(written.section, written.ident, "") == value);

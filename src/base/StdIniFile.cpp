@@ -8,7 +8,8 @@ namespace platform {
 StdIniFile::StdIniFile(std::string fileName) : fileName_(std::move(fileName))
 {
     TextDocument document;
-    const FileResult loaded = loadTextFile(fileName_, document);
+    // Settings hold file names in the file system's bytes, UTF-8 or not.
+    const FileResult loaded = loadTextFile(fileName_, document, EightBitText::RawBytes);
     if (loaded.ok()) {
         lines_ = std::move(document.lines);
         encoding_ = document.encoding;

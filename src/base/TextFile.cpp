@@ -1,9 +1,11 @@
 #include "base/TextFile.h"
 
 #include <cerrno>
-#include <chrono>
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <new>
+#include <random>
 #include <system_error>
 
 #include <dirent.h>
@@ -156,6 +158,89 @@ std::string utf8ToUtf16(std::string_view text, bool bigEndian)
         }
     }
     return out;
+}
+
+// The characters of the bytes 80-9F in Windows-1252; the five bytes the code
+// page leaves undefined stand for the C1 controls of the same number, so
+// that every byte reads as a character and writes back as itself. The bytes
+// 00-7F and A0-FF are the characters of the same number.
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+std::string windows1252ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        appendUtf8(out, byte >= 0x80 && byte < 0xA0 ? char32_t(kWindows1252High[byte - 0x80]) : char32_t(byte));
+    }
+    return out;
+}
+
+std::optional<char> windows1252Byte(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<char>(cp);
+    for (std::size_t i = 0; i < kWindows1252High.size(); ++i) {
+        if (kWindows1252High[i] == cp)
+            return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+// nextCodePoint that tells an ill-formed sequence (nothing) from a real U+FFFD.
+std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& i)
+{
+    const std::size_t start = i;
+    const char32_t cp = nextCodePoint(text, i);
+    // An ill-formed sequence takes one byte; the real U+FFFD takes three.
+    if (cp == kReplacement && i - start == 1)
+        return std::nullopt;
+    return cp;
+}
+
+bool isValidUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!nextCharacter(text, i))
+            return false;
+    }
+    return true;
+}
+
+std::string utf8ToWindows1252(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::optional<char32_t> cp = nextCharacter(text, i);
+        const std::optional<char> byte = cp ? windows1252Byte(*cp) : std::nullopt;
+        out += byte.value_or('?');
+    }
+    return out;
+}
+
+const char* encodingName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bom:
+        return "UTF-8";
+    case TextEncoding::Utf16LE:
+        return "UTF-16LE";
+    case TextEncoding::Utf16BE:
+        return "UTF-16BE";
+    case TextEncoding::Windows1252:
+        return "Windows-1252";
+    }
+    return "";
 }
 
 std::string systemReason(int err)
@@ -351,14 +436,23 @@ int writeAll(int fd, std::string_view bytes)
     return 0;
 }
 
-// The temporary file of a save is "." + the target's name + ".tmp" + the
-// saving process's id + "-" + a counter + "-" + a stamp below 1000000, all
-// three in plain decimal.
-std::string temporaryName(const std::string& folder, const std::string& base, unsigned counter,
-                          unsigned long long stamp)
+// The temporary file of a save is ".hh-" + the saving process's id + "-" +
+// 16 lower-case hex digits drawn at random + ".tmp". It does not hold the
+// target's name, so a target whose name is as long as the system allows
+// still saves.
+constexpr std::string_view kTemporaryPrefix = ".hh-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kRandomDigits = 16;
+
+std::string temporaryName(const std::string& folder)
 {
-    return folder + "." + base + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter) + "-" +
-           std::to_string(stamp % 1000000);
+    static std::mt19937_64 random{std::random_device{}()};
+    std::uint64_t bits = random();
+    std::string digits(kRandomDigits, '0');
+    for (std::size_t i = kRandomDigits; i-- > 0; bits >>= 4)
+        digits[i] = "0123456789abcdef"[bits & 0xF];
+    return folder + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + digits +
+           std::string(kTemporarySuffix);
 }
 
 // A run of decimal digits as std::to_string writes it (no sign, no leading
@@ -374,9 +468,38 @@ bool isPlainDecimal(std::string_view digits, std::size_t maxDigits)
     return true;
 }
 
-// The id of the process whose save made a file of this name, when the name
-// has exactly the form temporaryName gives; 0 otherwise.
+// The process id written in a temporary name; 0 when it is none.
+pid_t processId(std::string_view digits)
+{
+    if (!isPlainDecimal(digits, 10))
+        return 0;
+    const unsigned long long pid = std::stoull(std::string(digits));
+    return pid > 0 && pid <= static_cast<unsigned long long>(INT_MAX) ? static_cast<pid_t>(pid) : 0;
+}
+
+// The owner of a name of the form temporaryName gives; 0 otherwise.
 pid_t temporaryOwner(std::string_view name)
+{
+    if (!startsWith(name, kTemporaryPrefix) || name.size() < kTemporaryPrefix.size() + kTemporarySuffix.size() ||
+        name.substr(name.size() - kTemporarySuffix.size()) != kTemporarySuffix)
+        return 0;
+    const std::string_view middle =
+        name.substr(kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
+    const std::size_t dash = middle.find('-');
+    if (dash == std::string_view::npos || middle.size() - dash - 1 != kRandomDigits)
+        return 0;
+    for (const char c : middle.substr(dash + 1)) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return 0;
+    }
+    return processId(middle.substr(0, dash));
+}
+
+// The owner of a temporary file that older versions of the program left:
+// "." + the target's name + ".tmp" + the process's id + "-" + a counter +
+// "-" + a stamp below 1000000, all three in plain decimal; 0 for any other
+// name.
+pid_t olderTemporaryOwner(std::string_view name)
 {
     const std::size_t stampDash = name.rfind('-');
     if (stampDash == std::string_view::npos || !isPlainDecimal(name.substr(stampDash + 1), 6))
@@ -388,14 +511,11 @@ pid_t temporaryOwner(std::string_view name)
     std::size_t pidStart = counterDash;
     while (pidStart > 0 && name[pidStart - 1] >= '0' && name[pidStart - 1] <= '9')
         --pidStart;
-    const std::string_view pidText = name.substr(pidStart, counterDash - pidStart);
     constexpr std::string_view tmp = ".tmp";
     // At least "." and one character of the target's name before ".tmp".
-    if (!isPlainDecimal(pidText, 10) || pidStart < tmp.size() + 2 || name.front() != '.' ||
-        name.substr(pidStart - tmp.size(), tmp.size()) != tmp)
+    if (pidStart < tmp.size() + 2 || name.front() != '.' || name.substr(pidStart - tmp.size(), tmp.size()) != tmp)
         return 0;
-    const unsigned long long pid = std::stoull(std::string(pidText));
-    return pid > 0 && pid <= static_cast<unsigned long long>(INT_MAX) ? static_cast<pid_t>(pid) : 0;
+    return processId(name.substr(pidStart, counterDash - pidStart));
 }
 
 // A save that was killed leaves its temporary file, as large as the file it
@@ -410,7 +530,9 @@ void removeStaleTemporaries(const std::string& folder)
         return;
     const pid_t self = ::getpid();
     while (const dirent* entry = ::readdir(dir)) {
-        const pid_t owner = temporaryOwner(entry->d_name);
+        pid_t owner = temporaryOwner(entry->d_name);
+        if (owner == 0)
+            owner = olderTemporaryOwner(entry->d_name);
         if (owner == 0 || owner == self)
             continue;
         if (::kill(owner, 0) == 0 || errno != ESRCH)
@@ -426,13 +548,9 @@ void removeStaleTemporaries(const std::string& folder)
 // Creates a new file beside the target; the name differs per process and call.
 int createTemporary(const std::string& target, std::string& tempName)
 {
-    static unsigned counter = 0;
     const std::string folder = folderOf(target);
-    const std::string base = target.substr(folder.size());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto stamp = static_cast<unsigned long long>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
-        tempName = temporaryName(folder, base, ++counter, stamp);
+        tempName = temporaryName(folder);
         // 0666: the process's umask then gives new files their usual mode.
         const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -480,7 +598,7 @@ std::vector<std::string> splitLines(std::string_view text)
     return lines;
 }
 
-TextContent decodeText(std::string_view bytes, TextDocument& document)
+TextContent decodeText(std::string_view bytes, TextDocument& document, EightBitText eightBit)
 {
     document = TextDocument();
     const bool utf16 = startsWith(bytes, kUtf16LEMark) || startsWith(bytes, kUtf16BEMark);
@@ -502,7 +620,10 @@ TextContent decodeText(std::string_view bytes, TextDocument& document)
     // UTF-16 without its mark, pictures and programs nearly always do.
     if (nulBytes)
         return TextContent::Binary;
-    if (startsWith(bytes, kUtf8Mark)) {
+    if (eightBit == EightBitText::Windows1252 && !isValidUtf8(bytes)) {
+        document.encoding = TextEncoding::Windows1252;
+        document.lines = splitLines(windows1252ToUtf8(bytes));
+    } else if (startsWith(bytes, kUtf8Mark)) {
         document.encoding = TextEncoding::Utf8Bom;
         document.lines = splitLines(bytes.substr(3));
     } else {
@@ -532,11 +653,37 @@ std::string encodeText(const TextDocument& document)
         return std::string(kUtf16LEMark) + utf8ToUtf16(body, false);
     case TextEncoding::Utf16BE:
         return std::string(kUtf16BEMark) + utf8ToUtf16(body, true);
+    case TextEncoding::Windows1252:
+        return utf8ToWindows1252(body);
     }
     return body;
 }
 
-FileResult loadTextFile(const std::string& fileName, TextDocument& document)
+std::optional<char32_t> unencodableCharacter(std::string_view text, TextEncoding encoding)
+{
+    if (encoding != TextEncoding::Windows1252)
+        return std::nullopt;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::optional<char32_t> cp = nextCharacter(text, i);
+        if (!cp)
+            return kReplacement;
+        if (!windows1252Byte(*cp))
+            return *cp;
+    }
+    return std::nullopt;
+}
+
+std::string unencodableReason(char32_t character, TextEncoding encoding)
+{
+    std::string shown;
+    appendUtf8(shown, character);
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
+    return "the character \"" + shown + "\" (" + code + ") does not exist in " + encodingName(encoding);
+}
+
+FileResult loadTextFile(const std::string& fileName, TextDocument& document, EightBitText eightBit)
 {
     document = TextDocument();
     std::string bytes;
@@ -544,7 +691,7 @@ FileResult loadTextFile(const std::string& fileName, TextDocument& document)
     if (!result.ok())
         return result;
     try {
-        if (decodeText(bytes, document) == TextContent::Binary)
+        if (decodeText(bytes, document, eightBit) == TextContent::Binary)
             return failure(FileStatus::NotText, "read", fileName, "it is not a text file (it holds NUL bytes)");
     } catch (const std::bad_alloc&) {
         document = TextDocument();
@@ -561,6 +708,11 @@ bool fileExists(const std::string& fileName)
 
 FileResult saveTextFile(const std::string& fileName, const TextDocument& document, WriteMode mode)
 {
+    for (const std::string& line : document.lines) {
+        if (const std::optional<char32_t> character = unencodableCharacter(line, document.encoding))
+            return failure(FileStatus::NotEncodable, "save", fileName,
+                           unencodableReason(*character, document.encoding));
+    }
     std::string bytes;
     try {
         bytes = encodeText(document);

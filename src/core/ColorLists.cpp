@@ -105,9 +105,34 @@ std::string QuoteName(const std::string& name, const std::string& nameSeparator)
     return QuoteString(name, '"');
 }
 
+std::string WithoutControlCharacters(const std::string& name)
+{
+    std::string clean;
+    clean.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '\r' && i + 1 < name.size() && name[i + 1] == '\n')
+            continue;  // the LF that follows gives the blank
+        if (c == '\r' || c == '\n' || c == '\t')
+            clean += ' ';
+        else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            clean += c;
+    }
+    return clean;
+}
+
 std::string QuoteNameIfNeeded(const std::string& name, const std::string& nameSeparator)
 {
-    return QuoteName(platform::Trim(name), nameSeparator);
+    return QuoteName(platform::Trim(WithoutControlCharacters(name)), nameSeparator);
+}
+
+std::optional<std::string> UnencodableNameMessage(const std::string& name, platform::TextEncoding encoding)
+{
+    const std::optional<char32_t> character = platform::unencodableCharacter(name, encoding);
+    if (!character)
+        return std::nullopt;
+    return "This name cannot be used: " + platform::unencodableReason(*character, encoding)
+           + ", the encoding of this Color List.";
 }
 
 std::string ColorEntryText(const std::string& name, TColor color, const std::string& nameSeparator,

@@ -5,7 +5,8 @@
 // ("Snow,255 250 250"). A name holding the name separator or a double quote
 // is written between double quotes with inner quotes doubled. A file is
 // taken as a colour list when its first line splits into exactly two fields
-// at the name separator; the other lines are taken as they are.
+// at the name separator; the other lines are taken as they are. A name that
+// the program writes holds no control character.
 
 #include "colour/ColorValue.h"
 #include "base/TextFile.h"
@@ -47,8 +48,17 @@ std::string QuoteString(const std::string& text, char quote);
 // The name between double quotes, inner quotes doubled, when it holds the
 // name separator or a quote; otherwise as it stands.
 std::string QuoteName(const std::string& name, const std::string& nameSeparator);
-// The name trimmed, then quoted when needed: how the program writes a name.
+// The name with every line break (CR LF, a lone CR, a lone LF) and every
+// tab turned into one blank, and every other control character (U+0000 to
+// U+001F, U+007F) removed, so that a name stays on its line.
+std::string WithoutControlCharacters(const std::string& name);
+// The name without control characters, trimmed, then quoted when needed:
+// how the program writes a new name into an entry.
 std::string QuoteNameIfNeeded(const std::string& name, const std::string& nameSeparator);
+
+// The message that refuses a name for a list kept in the encoding, naming
+// the first character the encoding cannot hold; nothing when it holds all.
+std::optional<std::string> UnencodableNameMessage(const std::string& name, platform::TextEncoding encoding);
 
 // name + nameSeparator + red + valueSeparator + green + valueSeparator + blue.
 std::string ColorEntryText(const std::string& name, TColor color, const std::string& nameSeparator,

@@ -89,11 +89,12 @@ std::vector<bool> LaterEqualNames(const std::vector<platform::CollationKey>& key
 }
 
 // The trimmed name (quoted when needed), the name separator and the trimmed
-// value part.
+// value part. The name is the file's own: it is not cleaned as a new name
+// is.
 std::string DuplicateLine(const std::string& line, const ListSeparators& separators, TNewCSV& splitter)
 {
     const std::optional<EditEntry> entry = SplitEditEntry(line, separators, splitter);
-    return QuoteNameIfNeeded(entry->name, separators.name) + separators.name + platform::Trim(entry->valuePart);
+    return QuoteName(platform::Trim(entry->name), separators.name) + separators.name + platform::Trim(entry->valuePart);
 }
 
 } // namespace

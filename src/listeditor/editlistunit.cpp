@@ -40,6 +40,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -1190,7 +1191,20 @@ void TEditListForm::ListViewEndDrag()
 
 void TEditListForm::Edit1Change()
 {
-    RenameEntry(Edit1->text().toStdString());
+    const std::string text = Edit1->text().toStdString();
+    const std::string name = WithoutControlCharacters(text);
+    if (unit_.HasSelectedEntry() && !NameFitsTheList(name)) {
+        // The box goes back to the entry's name, which stays as it was.
+        ShowNameInBox(unit_.SelIndex);
+        return;
+    }
+    // A pasted line break or control character leaves the box as it leaves
+    // the name: the box shows what is written.
+    if (name != text) {
+        const QSignalBlocker blocker(Edit1);
+        Edit1->setText(QString::fromStdString(name));
+    }
+    RenameEntry(name);
 }
 
 void TEditListForm::Edit1KeyPress(char& Key)
@@ -1212,11 +1226,21 @@ void TEditListForm::Edit1KeyUp()
 
 void TEditListForm::ListViewEdited(int row, const QString& text)
 {
+    const std::string name = text.toStdString();
+    if (!NameFitsTheList(name))
+        return;
     unit_.SelIndex = row;
     // An edit that leaves the name as it stands rewrites nothing.
-    const std::string name = text.toStdString();
     if (name != editModel_->Name(row))
         RenameEntry(name);
+}
+
+bool TEditListForm::NameFitsTheList(const std::string& name)
+{
+    const std::optional<std::string> refusal = UnencodableNameMessage(name, unit_.Encoding);
+    if (refusal)
+        Inform(QString::fromStdString(*refusal));
+    return !refusal;
 }
 
 void TEditListForm::RenameEntry(const std::string& newName)

@@ -165,6 +165,8 @@ public:
     void ListViewEdited(int row, const QString& text);
 
     void RenameEntry(const std::string& newName);
+    // False, after a message, when the list's encoding cannot hold the name.
+    bool NameFitsTheList(const std::string& name);
 
     // Bulk name and colour actions. The name actions rewrite every entry;
     // inverting and deleting take the rows selected in ListView.

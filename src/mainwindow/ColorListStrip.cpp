@@ -130,6 +130,11 @@ void TColorListStrip::AddColor(TColor color)
         platform::dialogs().inputQuery(QStringLiteral("HueHarvester"), QStringLiteral("Color Name"), QString());
     if (!name)
         return;
+    if (const std::optional<std::string> refusal =
+            UnencodableNameMessage(name->toStdString(), unit_.CurrentList.Document().encoding)) {
+        platform::showMessage(QString::fromStdString(*refusal));
+        return;
+    }
     unit_.CurrentList.AddFirst(ColorEntryText(name->toStdString(), color, unit_.NameSeparator, unit_.ValueSeparator));
     SaveAndReopen();
 }

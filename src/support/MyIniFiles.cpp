@@ -9,7 +9,8 @@
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName))
 {
     platform::TextDocument document;
-    const platform::FileResult loaded = platform::loadTextFile(fileName_, document);
+    // Settings hold file names in the file system's bytes, UTF-8 or not.
+    const platform::FileResult loaded = platform::loadTextFile(fileName_, document, platform::EightBitText::RawBytes);
     if (loaded.ok()) {
         lines_ = std::move(document.lines);
         encoding_ = document.encoding;

@@ -39,6 +39,7 @@ struct DecodeCase {
     TextEncoding encoding;
     Lines lines;
     TextContent content = TextContent::Text;
+    EightBitText eightBit = EightBitText::Windows1252;
 };
 
 class DecodeTable : public testing::TestWithParam<DecodeCase> {};
@@ -46,7 +47,7 @@ class DecodeTable : public testing::TestWithParam<DecodeCase> {};
 TEST_P(DecodeTable, PicksEncodingAndCutsLines)
 {
     TextDocument doc{{"stale"}, TextEncoding::Utf16BE};
-    EXPECT_EQ(decodeText(GetParam().bytes, doc), GetParam().content);
+    EXPECT_EQ(decodeText(GetParam().bytes, doc, GetParam().eightBit), GetParam().content);
     EXPECT_EQ(doc.encoding, GetParam().encoding);
     EXPECT_EQ(doc.lines, GetParam().lines);
 }
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"LoneCRAtEnd", "a\r", TextEncoding::Utf8, {"a"}},
         DecodeCase{"Utf8Mark", "\xEF\xBB\xBF" "Caf\xC3\xA9\r\nx", TextEncoding::Utf8Bom, {"Caf\xC3\xA9", "x"}},
         DecodeCase{"Utf8MarkOnly", "\xEF\xBB\xBF", TextEncoding::Utf8Bom, {}},
-        DecodeCase{"PartOfAMarkIsText", "\xEF\xBB" "a", TextEncoding::Utf8, {"\xEF\xBB" "a"}},
+        // Part of a mark is no mark; not being UTF-8, it is Windows-1252.
+        DecodeCase{"PartOfAMarkIsText", "\xEF\xBB" "a", TextEncoding::Windows1252, {"\xC3\xAF\xC2\xBB" "a"}},
         DecodeCase{"Utf16LE", "\xFF\xFE" "a\0\r\0\n\0\xE9\0"s, TextEncoding::Utf16LE, {"a", "\xC3\xA9"}},
         DecodeCase{"Utf16BE", "\xFE\xFF" "\0a\0\r\0b"s, TextEncoding::Utf16BE, {"a", "b"}},
         DecodeCase{"Utf16SurrogatePair", "\xFF\xFE" "\x3D\xD8\x00\xDE"s, TextEncoding::Utf16LE,
@@ -82,7 +84,34 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Utf16OddByteCount", "\xFF\xFE" "ab" "c"s, TextEncoding::Utf16LE, {"\xE6\x89\xA1\xEF\xBF\xBD"}},
         // FF FE is tried before the others, whatever follows it.
         DecodeCase{"LittleEndianMarkWins", "\xFF\xFE\xFE\xFF"s, TextEncoding::Utf16LE, {"\xEF\xBF\xBE"}},
-        DecodeCase{"InvalidUtf8KeptAsBytes", "\xFF\x80\xC3(\r\nok", TextEncoding::Utf8, {"\xFF\x80\xC3(", "ok"}},
+        // Bytes that are not all valid UTF-8: Windows-1252, one character a byte.
+        DecodeCase{"NotUtf8IsWindows1252", "\xFF\x80\xC3(\r\nok", TextEncoding::Windows1252,
+                   {"\xC3\xBF\xE2\x82\xAC\xC3\x83(", "ok"}},
+        DecodeCase{"Windows1252Letters", "Cr\xE8me,255 253 208\r\nCaf\xE9,1 2 3\nCaf\xE8,4 5 6",
+                   TextEncoding::Windows1252,
+                   {"Cr\xC3\xA8me,255 253 208", "Caf\xC3\xA9,1 2 3", "Caf\xC3\xA8,4 5 6"}},
+        DecodeCase{"Windows1252UndefinedBytes", "\x81\x8D\x8F\x90\x9D\x80", TextEncoding::Windows1252,
+                   {"\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\xE2\x82\xAC"}},
+        DecodeCase{"Windows1252Punctuation", "\x8A\x9F\x99\x85\x93\x94\xA0", TextEncoding::Windows1252,
+                   {"\xC5\xA0\xC5\xB8\xE2\x84\xA2\xE2\x80\xA6\xE2\x80\x9C\xE2\x80\x9D\xC2\xA0"}},
+        // A UTF-8 mark in front of Windows-1252 bytes is three characters.
+        DecodeCase{"Windows1252AfterAUtf8Mark", "\xEF\xBB\xBF" "\xE9", TextEncoding::Windows1252,
+                   {"\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xA9"}},
+        // Settings keep such bytes as they are.
+        DecodeCase{"RawBytesKeptAsTheyAre", "\xFF\x80\xC3(\r\nok", TextEncoding::Utf8, {"\xFF\x80\xC3(", "ok"},
+                   TextContent::Text, EightBitText::RawBytes},
+        DecodeCase{"RawBytesBehindAUtf8Mark", "\xEF\xBB\xBF" "caf\xE9", TextEncoding::Utf8Bom, {"caf\xE9"},
+                   TextContent::Text, EightBitText::RawBytes},
+        DecodeCase{"RawBytesValidUtf8", "caf\xC3\xA9", TextEncoding::Utf8, {"caf\xC3\xA9"}, TextContent::Text,
+                   EightBitText::RawBytes},
+        DecodeCase{"RawBytesNulByte", "a\0\xFF"s, TextEncoding::Utf8, {}, TextContent::Binary, EightBitText::RawBytes},
+        DecodeCase{"RawBytesUtf16", "\xFE\xFF" "\0a"s, TextEncoding::Utf16BE, {"a"}, TextContent::Text,
+                   EightBitText::RawBytes},
+        DecodeCase{"Utf8CutOffAtTheEnd", "ab\xC3", TextEncoding::Windows1252, {"ab\xC3\x83"}},
+        DecodeCase{"OverlongUtf8", "\xC0\xAF", TextEncoding::Windows1252, {"\xC3\x80\xC2\xAF"}},
+        // U+FFFD itself and the last characters of UTF-8 are valid UTF-8.
+        DecodeCase{"ValidUtf8StaysUtf8", "\xEF\xBF\xBD\xF4\x8F\xBF\xBF\xC3\xA9", TextEncoding::Utf8,
+                   {"\xEF\xBF\xBD\xF4\x8F\xBF\xBF\xC3\xA9"}},
         // A NUL byte outside well-formed UTF-16 behind its mark: not text.
         Binary("NulByte", "a\0b\nc"s),
         Binary("NulByteAtTheEnd", "Snow,255 250 250\r\n\0"s),
@@ -122,6 +151,72 @@ TEST(TextFileEncode, InvalidUtf8BecomesReplacementInUtf16)
     EXPECT_EQ(back.lines[0], expected);
 }
 
+TEST(TextFileEncode, Windows1252WritesOneByteACharacter)
+{
+    EXPECT_EQ(encodeText({{"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e,1 2 3",
+                           "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\xE2\x82\xAC\xC5\xB8\xC3\xBF"},
+                          TextEncoding::Windows1252}),
+              "Cr\xE8me br\xFBl\xE9" "e,1 2 3\r\n\x81\x8D\x8F\x90\x9D\x80\x9F\xFF\r\n");
+    // What the code page cannot hold (saveTextFile refuses it).
+    EXPECT_EQ(encodeText({{"\xCE\xA9mega \xC2\x80"}, TextEncoding::Windows1252}), "?mega ?\r\n");
+}
+
+TEST(TextFileEncode, EveryByteOfAWindows1252FileComesBack)
+{
+    std::string bytes;
+    for (int b = 1; b < 256; ++b) {
+        if (b != '\r' && b != '\n')
+            bytes += static_cast<char>(b);
+    }
+    bytes += "\r\n";
+    TextDocument doc;
+    ASSERT_EQ(decodeText(bytes, doc), TextContent::Text);
+    EXPECT_EQ(doc.encoding, TextEncoding::Windows1252);
+    ASSERT_EQ(doc.lines.size(), 1u);
+    EXPECT_FALSE(unencodableCharacter(doc.lines[0], TextEncoding::Windows1252));
+    EXPECT_EQ(encodeText(doc), bytes);
+}
+
+struct UnencodableCase {
+    const char* name;
+    std::string text;
+    TextEncoding encoding;
+    std::optional<char32_t> character;
+};
+
+class UnencodableTable : public testing::TestWithParam<UnencodableCase> {};
+
+TEST_P(UnencodableTable, FindsTheFirstCharacterTheEncodingCannotHold)
+{
+    EXPECT_EQ(unencodableCharacter(GetParam().text, GetParam().encoding), GetParam().character);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, UnencodableTable,
+    testing::Values(
+        UnencodableCase{"Latin", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e", TextEncoding::Windows1252, std::nullopt},
+        UnencodableCase{"Empty", "", TextEncoding::Windows1252, std::nullopt},
+        UnencodableCase{"EuroAndUndefinedBytes", "\xE2\x82\xAC\xC2\x81\xC2\x9D", TextEncoding::Windows1252,
+                        std::nullopt},
+        UnencodableCase{"Greek", "x\xCE\xA9mega \xE2\x82\xAC", TextEncoding::Windows1252, U'\u03A9'},
+        UnencodableCase{"FirstOfTwo", "\xE2\x82\xAD\xCE\xA9", TextEncoding::Windows1252, U'\u20AD'},
+        UnencodableCase{"OtherC1Control", "\xC2\x80", TextEncoding::Windows1252, U'\u0080'},
+        UnencodableCase{"PastLatin1", "\xC4\x80", TextEncoding::Windows1252, U'\u0100'},
+        UnencodableCase{"Emoji", "\xF0\x9F\x8E\xA8", TextEncoding::Windows1252, U'\U0001F3A8'},
+        UnencodableCase{"IllFormed", "a\xE9", TextEncoding::Windows1252, U'\uFFFD'},
+        UnencodableCase{"Utf8HoldsAll", "\xCE\xA9", TextEncoding::Utf8, std::nullopt},
+        UnencodableCase{"Utf8MarkHoldsAll", "\xCE\xA9", TextEncoding::Utf8Bom, std::nullopt},
+        UnencodableCase{"Utf16HoldsAll", "\xF0\x9F\x8E\xA8", TextEncoding::Utf16BE, std::nullopt}),
+    [](const testing::TestParamInfo<UnencodableCase>& info) { return std::string(info.param.name); });
+
+TEST(TextFileEncode, TheReasonNamesTheCharacterAndTheEncoding)
+{
+    EXPECT_EQ(unencodableReason(U'\u03A9', TextEncoding::Windows1252),
+              "the character \"\xCE\xA9\" (U+03A9) does not exist in Windows-1252");
+    EXPECT_EQ(unencodableReason(U'\U0001F3A8', TextEncoding::Windows1252),
+              "the character \"\xF0\x9F\x8E\xA8\" (U+1F3A8) does not exist in Windows-1252");
+}
+
 TEST(TextFileEncode, ValidTextRoundTripsInEveryEncoding)
 {
     const Lines lines = {"Snow,255 250 250", "", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xA8", "[Options]"};
@@ -151,6 +246,7 @@ TEST_F(TextFileTest, SaveThenLoadKeepsEncodingAndMark)
         {"\xFF\xFE" "x\0\n\0"s, "\xFF\xFE" "x\0\r\0\n\0"s},                           // UTF-16 LE kept
         {"\xFE\xFF" "\0x"s, "\xFE\xFF" "\0x\0\r\0\n"s},                                // UTF-16 BE kept
         {"\x80\xFE\xFF\xC3\r\n\xE9t\xE9\r\n", "\x80\xFE\xFF\xC3\r\n\xE9t\xE9\r\n"}, // not UTF-8: byte for byte
+        {"\xEF\xBB\xBF\xE9\n\x81\x8D\x8F\x90\x9D", "\xEF\xBB\xBF\xE9\r\n\x81\x8D\x8F\x90\x9D\r\n"},   // Windows-1252
     };
     const std::string file = path("t.txt");
     for (const Case& c : cases) {
@@ -171,6 +267,34 @@ TEST_F(TextFileTest, SaveCreatesAMissingFileAndLeavesNoTemporaryFile)
     EXPECT_TRUE(r.errorText.empty());
     EXPECT_EQ(ReadBytes(file), "[A]\r\nk=1\r\n");
     EXPECT_EQ(entries(), QStringList{QStringLiteral("new.ini")});
+}
+
+TEST_F(TextFileTest, ACharacterWindows1252CannotHoldIsNotSaved)
+{
+    const std::string file = path("list.txt");
+    WriteBytes(file, "Cr\xE8me,255 253 208\r\n");
+    const FileResult r =
+        saveTextFile(file, {{"Cr\xC3\xA8me,255 253 208", "\xCE\xA9mega,1 2 3"}, TextEncoding::Windows1252});
+    EXPECT_EQ(r.status, FileStatus::NotEncodable);
+    EXPECT_EQ(r.errorText, "Cannot save \"" + file
+                               + "\": the character \"\xCE\xA9\" (U+03A9) does not exist in Windows-1252.");
+    EXPECT_EQ(ReadBytes(file), "Cr\xE8me,255 253 208\r\n");
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("list.txt")});
+}
+
+// The temporary file's name does not grow with the target's, so the
+// longest name a folder allows (255 bytes) saves, new and over itself.
+TEST_F(TextFileTest, TheLongestFileNameSaves)
+{
+    const std::string name = std::string(251, 'n') + ".txt";
+    ASSERT_EQ(name.size(), 255u);
+    const std::string file = path(name);
+    for (const char* line : {"Snow,255 250 250", "Red,255 0 0"}) {
+        const FileResult r = saveTextFile(file, {{line}});
+        ASSERT_TRUE(r.ok()) << r.errorText;
+        EXPECT_EQ(ReadBytes(file), std::string(line) + "\r\n");
+    }
+    EXPECT_EQ(entries(), QStringList{QString::fromStdString(name)});
 }
 
 TEST_F(TextFileTest, SaveKeepsPermissionsAndForceWritableAddsOwnerWrite)
@@ -364,14 +488,33 @@ TEST_F(TextFileTest, StaleTemporaryFilesOfDeadProcessesAreRemovedByTheNextSave)
     const std::string alive = std::to_string(::getpid());
     const std::string parent = std::to_string(::getppid());
     const std::string big(1 << 20, 'x');
+    const std::string hex = "0123456789abcdef";
     const QStringList stale = {
+        QString::fromStdString(".hh-" + dead + "-" + hex + ".tmp"),
+        QString::fromStdString(".hh-" + dead + "-ffffffffffffffff.tmp"),
+        // The form older versions wrote, with the target's name in it.
         QString::fromStdString(".list.txt.tmp" + dead + "-1-123456"),
         QString::fromStdString(".other.ini.tmp" + dead + "-17-0"),
         QString::fromStdString(".a.tmp" + dead + "-2-99"),
     };
     const QStringList kept = {
-        QString::fromStdString(".list.txt.tmp" + alive + "-1-123456"),   // this process
-        QString::fromStdString(".list.txt.tmp" + parent + "-1-123456"),  // a live process
+        QString::fromStdString(".hh-" + alive + "-" + hex + ".tmp"),    // this process
+        QString::fromStdString(".hh-" + parent + "-" + hex + ".tmp"),   // a live process
+        QString::fromStdString("hh-" + dead + "-" + hex + ".tmp"),      // no leading dot
+        QString::fromStdString(".hh" + dead + "-" + hex + ".tmp"),      // no dash after the prefix
+        QString::fromStdString(".hh-" + dead + "-" + hex + "0.tmp"),    // 17 digits
+        QString::fromStdString(".hh-" + dead + "-" + hex.substr(1) + ".tmp"),  // 15 digits
+        QString::fromStdString(".hh-" + dead + "-0123456789ABCDEF.tmp"),  // not written so
+        QString::fromStdString(".hh-" + dead + "-0123456789abcdeg.tmp"),
+        QString::fromStdString(".hh-0" + dead + "-" + hex + ".tmp"),
+        QString::fromStdString(".hh-0-" + hex + ".tmp"),
+        QString::fromStdString(".hh--" + hex + ".tmp"),
+        QString::fromStdString(".hh-" + hex + ".tmp"),                  // no process id
+        QString::fromStdString(".hh-" + dead + "-" + hex + ".tmp.bak"),
+        QString::fromStdString(".hh-" + dead + "-" + hex + ".TMP"),
+        QString::fromStdString(".hh-" + dead + "-" + hex),
+        QString::fromStdString(".list.txt.tmp" + alive + "-1-123456"),   // this process, older form
+        QString::fromStdString(".list.txt.tmp" + parent + "-1-123456"),  // a live process, older form
         QString::fromStdString("list.txt.tmp" + dead + "-1-2"),          // no leading dot
         QString::fromStdString(".tmp" + dead + "-1-2"),                  // no name before .tmp
         QString::fromStdString(".list.txt.tmp" + dead + "-1"),           // a part missing
@@ -386,7 +529,7 @@ TEST_F(TextFileTest, StaleTemporaryFilesOfDeadProcessesAreRemovedByTheNextSave)
     for (const QString& name : stale + kept)
         WriteBytes(path(name.toStdString()), big);
     // Not plain files: left alone whatever their name.
-    const std::string folderName = ".dir.txt.tmp" + dead + "-1-2";
+    const std::string folderName = ".hh-" + dead + "-fedcba9876543210.tmp";
     const std::string linkName = ".link.txt.tmp" + dead + "-1-2";
     ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromStdString(folderName)));
     ASSERT_EQ(::symlink("list.txt", path(linkName).c_str()), 0);
@@ -506,23 +649,23 @@ TEST_F(TextFileTest, BinaryFileIsNotTextAndStaysAsItIs)
     EXPECT_EQ(doc.encoding, TextEncoding::Utf8);
     EXPECT_EQ(ReadBytes(file), bytes);
 
-    // The same noise without its NUL bytes is taken as 8-bit text, byte for byte.
+    // The same noise without its NUL bytes is not UTF-8: it is taken as
+    // Windows-1252 text, and written back byte for byte.
     for (char& c : bytes)
         if (c == '\0')
             c = '\x01';
     WriteBytes(file, bytes);
     ASSERT_TRUE(loadTextFile(file, doc).ok());
-    EXPECT_EQ(doc.encoding, TextEncoding::Utf8);
+    EXPECT_EQ(doc.encoding, TextEncoding::Windows1252);
     EXPECT_GT(doc.lines.size(), 1000u);
-    // Every byte that is not a line end is still there, in order.
-    std::string joined;
-    for (const std::string& line : doc.lines)
-        joined += line;
+    // Every byte that is not a line end comes back, in order.
+    std::string saved = encodeText(doc);
+    std::erase_if(saved, [](char c) { return c == '\r' || c == '\n'; });
     std::string expected;
     for (char c : bytes)
         if (c != '\r' && c != '\n')
             expected += c;
-    EXPECT_EQ(joined, expected);
+    EXPECT_TRUE(saved == expected);
     EXPECT_EQ(ReadBytes(file), bytes);
 }
 

@@ -102,14 +102,14 @@ inline bool RunAndKillAfter(const std::function<void(const std::function<void()>
 }
 
 // The names in folder that look like the temporary file of a save:
-// "." + a name + ".tmp" + more.
+// ".hh-" + more + ".tmp".
 inline std::vector<std::string> TemporaryFilesIn(const std::string& folder)
 {
     std::vector<std::string> names;
     if (DIR* dir = ::opendir(folder.c_str())) {
         while (const dirent* entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
-            if (name.size() > 1 && name[0] == '.' && name != ".." && name.find(".tmp") != std::string::npos)
+            if (name.size() > 8 && name.compare(0, 4, ".hh-") == 0 && name.compare(name.size() - 4, 4, ".tmp") == 0)
                 names.push_back(name);
         }
         ::closedir(dir);

@@ -63,6 +63,54 @@ TEST(ColorEntryText, TrimsAndQuotesOnlyWhenNeeded)
     EXPECT_EQ(ColorEntryText("", 0xFFFFFF, Comma, Blank), ",255 255 255");
 }
 
+TEST(ColorEntryText, ANameLosesItsControlCharacters)
+{
+    EXPECT_EQ(ColorEntryText("Snow\r\nwhite", RGBToColor(255, 250, 250), Comma, Blank), "Snow white,255 250 250");
+    EXPECT_EQ(ColorEntryText(std::string("Sn\0ow\x7F", 6), RGBToColor(1, 2, 3), Comma, Blank), "Snow,1 2 3");
+}
+
+struct CleanCase {
+    const char* name;
+    std::string text;
+    std::string clean;
+};
+
+class WithoutControlCharactersTable : public testing::TestWithParam<CleanCase> {};
+
+TEST_P(WithoutControlCharactersTable, BreaksAndTabsBecomeBlanksTheRestGoes)
+{
+    EXPECT_EQ(WithoutControlCharacters(GetParam().text), GetParam().clean);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, WithoutControlCharactersTable,
+    testing::Values(CleanCase{"Plain", "Snow white", "Snow white"},
+                    CleanCase{"Empty", "", ""},
+                    CleanCase{"LF", "Snow\nwhite", "Snow white"},
+                    CleanCase{"CRLF", "Snow\r\nwhite", "Snow white"},
+                    CleanCase{"LoneCR", "Snow\rwhite", "Snow white"},
+                    CleanCase{"LFCR", "a\n\rb", "a  b"},
+                    CleanCase{"TwoCRLF", "a\r\n\r\nb", "a  b"},
+                    CleanCase{"CRAtTheEnd", "a\r", "a "},
+                    CleanCase{"Tab", "a\tb", "a b"},
+                    CleanCase{"Nul", std::string("a\0b", 3), "ab"},
+                    CleanCase{"OtherControls", "\x01" "a\x1B[0m\x1F\x7F" "b", "a[0mb"},
+                    CleanCase{"BlanksStay", "  a  ", "  a  "},
+                    // Only C0 controls and DEL: letters and C1 controls stay.
+                    CleanCase{"Letters", "Cr\xC3\xA8me \xC2\x81\xE2\x82\xAC", "Cr\xC3\xA8me \xC2\x81\xE2\x82\xAC"}),
+    [](const testing::TestParamInfo<CleanCase>& info) { return std::string(info.param.name); });
+
+TEST(UnencodableNameMessage, NamesTheCharacterOnlyWhenTheListCannotHoldIt)
+{
+    EXPECT_EQ(UnencodableNameMessage("\xCE\xA9mega", platform::TextEncoding::Windows1252),
+              "This name cannot be used: the character \"\xCE\xA9\" (U+03A9) does not exist in Windows-1252, "
+              "the encoding of this Color List.");
+    EXPECT_EQ(UnencodableNameMessage("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e", platform::TextEncoding::Windows1252),
+              std::nullopt);
+    EXPECT_EQ(UnencodableNameMessage("\xCE\xA9mega", platform::TextEncoding::Utf8), std::nullopt);
+    EXPECT_EQ(UnencodableNameMessage("\xCE\xA9mega", platform::TextEncoding::Utf16LE), std::nullopt);
+}
+
 TEST(ColorEntryText, WhatIsWrittenReadsBack)
 {
     for (const std::string name : {"Plain", "With, comma", "\"quoted\"", "a\"b,c", ""}) {

@@ -58,7 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
                     QuoteNameCase{"it's", ",", "it's"},
                     QuoteNameCase{"a;b", ";", "\"a;b\""},
                     QuoteNameCase{"a,b", ";", "a,b"},
-                    QuoteNameCase{"", ",", ""}));
+                    QuoteNameCase{"", ",", ""},
+                    // No control character reaches an entry.
+                    QuoteNameCase{"Snow\nwhite", ",", "Snow white"},
+                    QuoteNameCase{"Snow\r\nwhite", ",", "Snow white"},
+                    QuoteNameCase{"\r\nSnow\r\n", ",", "Snow"},
+                    QuoteNameCase{std::string("Sn\0ow", 5), ",", "Snow"},
+                    QuoteNameCase{"Red,\r\ndark", ",", "\"Red, dark\""}));
 
 struct RenameCase {
     Lines lines;
@@ -89,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         RenameCase{{"Extra,1 2 3,more,fields"}, 0, "Extra", true, {"Extra,1 2 3"}},
         RenameCase{{"Empty,"}, 0, "Full", true, {"Full,"}},
         RenameCase{{"Gr\xC3\xBCn,0 255 0"}, 0, "Vert", true, {"Vert,0 255 0"}},
+        RenameCase{{"A,1 1 1", "B,2 2 2"}, 1, "Snow\nwhite", true, {"A,1 1 1", "Snow white,2 2 2"}},
         RenameCase{{"No value part"}, 0, "Name", false, {"No value part"}},
         RenameCase{{"Snow,255 250 250"}, 1, "Out", false, {"Snow,255 250 250"}},
         RenameCase{{"Snow,255 250 250"}, -1, "Out", false, {"Snow,255 250 250"}},

@@ -13,6 +13,7 @@
 #include "controls/ActiveCtrls.h"
 #include "controls/fButton.h"
 #include "controls/uTRepeatButton.h"
+#include "core/ColorLists.h"
 #include "core/EditListLines.h"
 #include "core/EditListModel.h"
 #include "widgets/Panel.h"
@@ -48,6 +49,12 @@
 using Lines = std::vector<std::string>;
 
 namespace {
+
+// A list made on Windows, in its code page: accented letters, and the five
+// bytes Windows-1252 leaves undefined and the euro sign in one name. Its
+// colours ascend, as a sort by colour leaves them.
+const std::string Windows1252List = "Caf\xE9,1 2 3\r\nCaf\xE8,4 5 6\r\nZ\x81\x8D\x8F\x90\x9D\x80,9 9 9\r\n"
+                                    "Cr\xE8me,255 253 208\r\n";
 
 const std::string TenEntries = "C1,10 0 0\r\nC2,20 0 0\r\nC3,30 0 0\r\nC4,40 0 0\r\nC5,50 0 0\r\n"
                                "C6,60 0 0\r\nC7,70 0 0\r\nC8,80 0 0\r\nC9,90 0 0\r\nC10,100 0 0\r\n";
@@ -1103,6 +1110,166 @@ private slots:
         // Typing in the name box enables it at the first key release.
         QTest::keyClicks(form->Edit1, QStringLiteral("X"));
         QVERIFY(form->BtnApply->isEnabled());
+    }
+
+    // --------------------------------------- encodings and control characters
+
+    void aWindows1252ListComesBackByteForByte()
+    {
+        openOn(Windows1252List);
+        layOut();
+        QCOMPARE(form->Unit().Encoding, platform::TextEncoding::Windows1252);
+        QAbstractItemModel* model = form->ListView->model();
+        QCOMPARE(model->data(model->index(3, 0)).toString(), QStringLiteral("Cr\u00E8me"));
+        QCOMPARE(model->data(model->index(2, 0)).toString(),
+                 QStringLiteral("Z\u0081\u008D\u008F\u0090\u009D\u20AC"));
+        for (int row = 0; row < 4; ++row) {
+            SelectRow(row);
+            form->ListViewClick();
+        }
+        QCOMPARE(form->Edit1->text(), QStringLiteral("Cr\u00E8me"));
+        form->btnFirstClick();
+        form->btnNextClick();
+        form->btnPreviousClick();
+        form->btnLastClick();
+        QTest::keyClick(form->ListView, Qt::Key_Return);
+        clickHeader(0);
+        clickHeader(1);  // by colour: the file's order again
+        form->rgSearchDuplicatesItems->button(0)->setChecked(true);  // by name: Caf\xE9 is not Caf\xE8
+        form->btnDuplicateColorsClick();
+        QCOMPARE(form->lbFileName1->text(), QStringLiteral("Nothing found"));
+        QVERIFY(form->Unit().DupList.empty());
+        form->rgSearchDuplicatesItems->button(1)->setChecked(true);
+        form->btnDuplicateColorsClick();
+        QVERIFY(form->Unit().DupList.empty());
+        QVERIFY(dialogs->shown.empty());
+        form->BtnOKClick();
+        QCOMPARE(ReadBytes(host->listFile), Windows1252List);
+    }
+
+    void aRenameIsWrittenInTheListsCodePage()
+    {
+        openOn(Windows1252List);
+        SelectRow(3);
+        form->ListViewClick();
+        form->Edit1->setText(QStringLiteral("Cr\u00E8me br\u00FBl\u00E9" "e"));
+        QAbstractItemModel* model = form->ListView->model();
+        QVERIFY(model->setData(model->index(0, 0), QStringLiteral("\u20AC uro")));
+        form->BtnOKClick();
+        QCOMPARE(ReadBytes(host->listFile), std::string("\x80 uro,1 2 3\r\nCaf\xE8,4 5 6\r\nZ\x81\x8D\x8F\x90\x9D\x80,9 9 9\r\n"
+                                                        "Cr\xE8me br\xFBl\xE9" "e,255 253 208\r\n"));
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void aNameTheListCannotHoldIsRefused_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("set") << QStringLiteral("set");
+        QTest::newRow("typed") << QStringLiteral("typed");
+        QTest::newRow("pasted") << QStringLiteral("pasted");
+        QTest::newRow("in place") << QStringLiteral("in place");
+    }
+
+    void aNameTheListCannotHoldIsRefused()
+    {
+        QFETCH(QString, how);
+        openOn(Windows1252List);
+        SelectRow(3);
+        form->ListViewClick();
+        const Lines before = form->Unit().EditList;
+        const QString omega = QStringLiteral("\u03A9mega");
+        if (how == QStringLiteral("set")) {
+            form->Edit1->setText(omega);
+        } else if (how == QStringLiteral("typed")) {
+            QTest::keyClick(form->Edit1, Qt::Key_Space);
+            QTest::sendKeyEvent(QTest::Click, form->Edit1, Qt::Key_unknown, QStringLiteral("\u03A9"), Qt::NoModifier);
+        } else if (how == QStringLiteral("pasted")) {
+            QApplication::clipboard()->setText(omega);
+            form->Edit1->selectAll();
+            form->Edit1->paste();
+        } else {
+            QAbstractItemModel* model = form->ListView->model();
+            QVERIFY(model->setData(model->index(1, 0), omega));
+            QCOMPARE(form->Unit().SelIndex, 3);
+        }
+        QCOMPARE(dialogs->messages(),
+                 QStringList{QStringLiteral("This name cannot be used: the character \"\u03A9\" (U+03A9) does not exist "
+                                            "in Windows-1252, the encoding of this Color List.")});
+        QCOMPARE(form->Edit1->text(), QStringLiteral("Cr\u00E8me"));
+        QCOMPARE(form->Unit().EditList, before);
+        form->BtnOKClick();
+        QCOMPARE(ReadBytes(host->listFile), Windows1252List);
+    }
+
+    void aUtf8ListTakesAnyName()
+    {
+        openOn("Old,1 2 3\r\n");
+        form->Unit().SelIndex = 0;
+        form->Edit1->setText(QStringLiteral("\u03A9mega"));
+        form->BtnOKClick();
+        QCOMPARE(ReadBytes(host->listFile), std::string("\xCE\xA9mega,1 2 3\r\n"));
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void aPastedNameHoldsNoControlCharacter_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("LF, first entry") << 0 << QStringLiteral("Snow\nwhite") << QStringLiteral("Snow white")
+                                         << QByteArray("Snow white,255 250 250\r\nRed,255 0 0\r\n");
+        QTest::newRow("LF, another row") << 1 << QStringLiteral("Snow\nwhite") << QStringLiteral("Snow white")
+                                         << QByteArray("White,255 250 250\r\nSnow white,255 0 0\r\n");
+        QTest::newRow("CR LF") << 1 << QStringLiteral("Dark\r\nred\r\n") << QStringLiteral("Dark red ")
+                               << QByteArray("White,255 250 250\r\nDark red,255 0 0\r\n");
+        QTest::newRow("lone CR") << 0 << QStringLiteral("Snow\rwhite") << QStringLiteral("Snow white")
+                                 << QByteArray("Snow white,255 250 250\r\nRed,255 0 0\r\n");
+        QTest::newRow("NUL") << 0 << (QStringLiteral("Sn") + QChar(0) + QStringLiteral("ow")) << QStringLiteral("Snow")
+                             << QByteArray("Snow,255 250 250\r\nRed,255 0 0\r\n");
+        QTest::newRow("tab and escape") << 1 << QStringLiteral("Dark\tred\x1B\x7F") << QStringLiteral("Dark red")
+                                        << QByteArray("White,255 250 250\r\nDark red,255 0 0\r\n");
+    }
+
+    void aPastedNameHoldsNoControlCharacter()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, bytes);
+        openOn("White,255 250 250\r\nRed,255 0 0\r\n");
+        SelectRow(row);
+        form->ListViewClick();
+        QApplication::clipboard()->setText(pasted);
+        form->Edit1->selectAll();
+        QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->Edit1->text(), shown);
+        form->BtnOKClick();
+        QCOMPARE(QByteArray::fromStdString(ReadBytes(host->listFile)), bytes);
+        QCOMPARE(LoadColorList(host->listFile, ",").outcome, ColorListLoad::Outcome::Opened);
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void aNameRenamedInPlaceHoldsNoControlCharacter()
+    {
+        openOn("White,255 250 250\r\nRed,255 0 0\r\n");
+        QAbstractItemModel* model = form->ListView->model();
+        QVERIFY(model->setData(model->index(1, 0), QStringLiteral("Dark\nred")));
+        form->BtnOKClick();
+        QCOMPARE(ReadBytes(host->listFile), std::string("White,255 250 250\r\nDark red,255 0 0\r\n"));
+    }
+
+    void theLongestFileNameSaves()
+    {
+        const std::string name = std::string(251, 'n') + ".txt";
+        host->listFile = listFile("A,1 1 1\r\nB,2 2 2\r\n", name);
+        create();
+        form->FormActivate();
+        dragRow(0, 1);
+        form->BtnOKClick();
+        QVERIFY2(dialogs->shown.empty(), qPrintable(dialogs->messages().join(QLatin1Char('\n'))));
+        QCOMPARE(ReadBytes(host->listFile), std::string("B,2 2 2\r\nA,1 1 1\r\n"));
+        QCOMPARE(QDir(folder->dir.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // ------------------------------------------------ bulk name actions

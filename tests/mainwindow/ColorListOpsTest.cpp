@@ -241,6 +241,67 @@ private slots:
         QCOMPARE(reread.lines, (std::vector<std::string>{"B,232 19 19", "A,1 2 3"}));
     }
 
+    void aWindows1252ListShowsItsLettersAndTakesOnlyWhatItHolds()
+    {
+        const std::string original = "Cr\xE8me,255 253 208\r\nCaf\xE9,1 2 3\r\n";
+        const std::string path = listFile("windows.txt", original);
+        open(path);
+        QCOMPARE(form->RVKColorComboBoxEX->itemText(0), QStringLiteral("Cr\u00E8me,255 253 208"));
+        form->RVKColorComboBoxEXChange();
+        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Cr\u00E8me"));
+
+        form->pStackClick(form->pStack[10]); // pure blue
+        dialogs->inputAnswers.push_back(QStringLiteral("\u03A9mega"));
+        form->SaveCurrentColor2List();
+        QCOMPARE(dialogs->messages(),
+                 QStringList{QStringLiteral("This name cannot be used: the character \"\u03A9\" (U+03A9) does not exist "
+                                            "in Windows-1252, the encoding of this Color List.")});
+        QCOMPARE(ReadBytes(path), original);
+        QCOMPARE(MainUnit().CurrentColorList().lines.size(), size_t(2));
+
+        dialogs->inputAnswers.push_back(QStringLiteral("Cr\u00E8me br\u00FBl\u00E9" "e"));
+        form->SaveCurrentColor2List();
+        QCOMPARE(ReadBytes(path), "Cr\xE8me br\xFBl\xE9" "e,0 0 255\r\n" + original);
+        QCOMPARE(form->RVKColorComboBoxEX->itemText(0), QStringLiteral("Cr\u00E8me br\u00FBl\u00E9" "e,0 0 255"));
+    }
+
+    void anAddedNameHoldsNoControlCharacter_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("CR LF") << QStringLiteral("Snow\r\nwhite") << QByteArray("Snow white,0 0 255\r\n");
+        QTest::newRow("LF") << QStringLiteral("Snow\nwhite\n") << QByteArray("Snow white,0 0 255\r\n");
+        QTest::newRow("NUL") << (QStringLiteral("Sn") + QChar(0) + QStringLiteral("ow")) << QByteArray("Snow,0 0 255\r\n");
+        QTest::newRow("tab and bell") << QStringLiteral("Deep\tblue\a") << QByteArray("Deep blue,0 0 255\r\n");
+    }
+
+    void anAddedNameHoldsNoControlCharacter()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QByteArray, line);
+        const std::string path = listFile("add.txt", ListText(2));
+        open(path);
+        form->pStackClick(form->pStack[10]); // pure blue
+        dialogs->inputAnswers.push_back(answer);
+        form->SaveCurrentColor2List();
+        QCOMPARE(QByteArray::fromStdString(ReadBytes(path)), line + QByteArray::fromStdString(ListText(2)));
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 3);
+        QCOMPARE(MainUnit().ColorListFile(), path);
+    }
+
+    void theLongestFileNameSaves()
+    {
+        const std::string name = std::string(251, 'n') + ".txt";
+        const std::string path = listFile(name, ListText(2));
+        open(path);
+        form->pStackClick(form->pStack[10]); // pure blue
+        dialogs->inputAnswers.push_back(QStringLiteral("Deep blue"));
+        form->SaveCurrentColor2List();
+        QCOMPARE(dialogs->shown.size(), size_t(1));  // the name question only
+        QCOMPARE(ReadBytes(path), "Deep blue,0 0 255\r\n" + ListText(2));
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 3);
+    }
+
     void aListThatCannotBeSavedIsReportedAndStaysAsItsFile()
     {
         const QString folder = program->root.filePath(QStringLiteral("gone"));

@@ -202,10 +202,20 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        // As long as a file name may be.
+        const QString longest = QString(251, QLatin1Char('n')) + QStringLiteral(".txt");
         QTest::newRow("empty") << false << QStringLiteral("Create empty Color List") << QStringLiteral("FfIs")
-                               << QByteArray::fromStdString(EmptyListBytes);
+                               << QByteArray::fromStdString(EmptyListBytes) << QStringLiteral("new list.txt");
         QTest::newRow("stack") << true << QStringLiteral("Create Color List with Stack Colors")
-                               << QStringLiteral("FIs") << QByteArray::fromStdString(StackListBytes);
+                               << QStringLiteral("FIs") << QByteArray::fromStdString(StackListBytes)
+                               << QStringLiteral("new list.txt");
+        QTest::newRow("empty, 255-byte name") << false << QStringLiteral("Create empty Color List")
+                                              << QStringLiteral("FfIs") << QByteArray::fromStdString(EmptyListBytes)
+                                              << longest;
+        QTest::newRow("stack, 255-byte name") << true << QStringLiteral("Create Color List with Stack Colors")
+                                              << QStringLiteral("FIs") << QByteArray::fromStdString(StackListBytes)
+                                              << longest;
     }
 
     void aNewListIsWrittenAndOpened()
@@ -214,9 +224,10 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, key);
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
         host->listFile = folder->withFile(ThreeEntries, "start.txt");
         create();
-        const std::string chosen = folder->path("new list.txt");
+        const std::string chosen = folder->path(name.toStdString());
         dialogs->fileAnswers.push_back(platform::FileDialogAnswer{QString::fromStdString(chosen), 2});
         createButton(stack)->click();
 
