@@ -14,6 +14,11 @@ ColorListLoad TCurrentColorList::Open(const std::string& fileName, const std::st
     return load;
 }
 
+void TCurrentColorList::Close()
+{
+    *this = TCurrentColorList();
+}
+
 void TCurrentColorList::AddFirst(const std::string& entry)
 {
     document_.lines.insert(document_.lines.begin(), entry);

@@ -26,6 +26,8 @@ public:
     // or nothing: any other outcome leaves the name and the lines as they
     // were. The outcome's document is handed over, so it comes back empty.
     ColorListLoad Open(const std::string& fileName, const std::string& nameSeparator);
+    // No list open any more, as before the first Open.
+    void Close();
 
     // Edits in memory; Save writes them or takes them back.
     void AddFirst(const std::string& entry);

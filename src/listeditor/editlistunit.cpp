@@ -13,6 +13,7 @@
 #include "core/EditListLines.h"
 #include "core/EditListModel.h"
 #include "core/EditListSort.h"
+#include "core/MainSettings.h"
 #include "desktop/AccessibleWindow.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDrops.h"
@@ -742,7 +743,8 @@ void TEditListForm::FormActivate()
         unit_.SelIndex = -1;
         unit_.UndoList = unit_.EditList;
         PageControl1->setCurrentIndex(0);
-        if (error) {
+        // With no list open in the main window there is nothing to read.
+        if (error && file != NoColorList) {
             ShowOwnError(QStringLiteral("The Color List cannot be read, so the editor shows no entries and "
                                         "will not write the file.\r\r")
                          + QString::fromStdString(*error));
@@ -1517,8 +1519,14 @@ void TEditListForm::btnDeleteDupColorsClick()
     ClearDuplicates();
     lbFileName1->setText(QStringLiteral("Found: ") + QString::number(dupModel_->rowCount())
                          + QStringLiteral(" duplicate Colors"));
-    if (error)
+    if (error) {
         ShowOwnError(QString::fromStdString(*error));
+        return;
+    }
+    // The main window's copy of its list is now stale: one add or delete
+    // there would write the deleted entries back.
+    if (unit_.LoadedFile == host_.ColorListFile())
+        OpenInMainWindow(unit_.LoadedFile);
 }
 
 // -------------------------------------------------- new list, save as

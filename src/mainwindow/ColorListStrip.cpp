@@ -35,8 +35,17 @@ void TColorListStrip::Open(const std::string& fileName, TRVKColorComboBoxEX& com
 {
     const TCurrentColorList previousList = list;
     const ColorListLoad load = list.Open(fileName, unit_.NameSeparator);
-    if (load.outcome == ColorListLoad::Outcome::NotAColorList)
+    if (load.outcome == ColorListLoad::Outcome::NotAColorList) {
         platform::showMessage(QStringLiteral("Cannot open this file because it is not a Color List file."));
+        // Its own file refused: the lines it holds are no longer the file's,
+        // and an add or a delete would write them back over it.
+        if (fileName == list.FileName()) {
+            list.Close();
+            combo.Clear();
+            combo.SetColorList({});
+            combo.update();
+        }
+    }
     if (load.outcome != ColorListLoad::Outcome::Opened) {
         ShowListInTitle({}, 0);
         return;

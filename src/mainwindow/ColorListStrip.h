@@ -29,6 +29,8 @@ public:
     // Makes the file the list the combo shows, all or nothing: after a
     // refused or failed take-over the combo, the list and its file name are
     // what they were, so no later save writes one file's lines over another.
+    // Only the open list's own file, when refused, closes the list: its
+    // lines are no longer the file's, and no save may write them back.
     void Open(const std::string& fileName, TRVKColorComboBoxEX& combo, TCurrentColorList& list);
     // Asks for a list file and opens it, remembering the dialog's folder and filter.
     void OpenWithDialog();

@@ -108,6 +108,19 @@ TEST(CurrentColorList, AFailedSaveTakesTheEditsBack)
     EXPECT_EQ(ReadBytes(path), "A,1 1 1\r\nC,3 3 3\r\n");
 }
 
+TEST(CurrentColorList, CloseForgetsTheList)
+{
+    TempFolder folder;
+    const std::string path = folder.withFile("A,1 1 1\r\n");
+    TCurrentColorList list;
+    ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
+    list.AddFirst("New,1 2 3");
+    list.Close();
+    EXPECT_EQ(list.FileName(), "[none]");
+    EXPECT_FALSE(list.IsOpen());
+    EXPECT_TRUE(list.Lines().empty());
+}
+
 TEST(CurrentColorList, KeepsTheFilesEncoding)
 {
     TempFolder folder;

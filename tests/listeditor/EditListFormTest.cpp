@@ -1417,7 +1417,9 @@ private slots:
         QCOMPARE(form->lbFileName1->text(), QStringLiteral("Found: 0 duplicate Colors"));
         QVERIFY(!form->ChangesPending());
         QCOMPARE(form->Unit().UndoList.size(), size_t(10));
-        QVERIFY(host->opened.empty());
+        // The main window takes the file as written, so that its next add or
+        // delete does not bring the deleted entries back.
+        QCOMPARE(host->opened, (std::vector<std::string>{host->listFile}));
     }
 
     void deletingTheDuplicatesWithAFileThatCannotBeWritten()
