@@ -859,8 +859,26 @@ void TEditListForm::ShowOwnError(const QString& text)
     ownDialogOpen_ = false;
 }
 
+bool TEditListForm::MayWriteLoadedFile()
+{
+    const ColorListWriteCheck check = unit_.CheckBeforeSave();
+    switch (check.verdict) {
+    case ColorListWriteCheck::Verdict::Write:
+        return true;
+    case ColorListWriteCheck::Verdict::Refuse:
+        ShowOwnError(QString::fromStdString(check.text));
+        return false;
+    case ColorListWriteCheck::Verdict::Ask:
+        return Ask(QString::fromStdString(check.text), platform::MsgIcon::Warning, platform::MsgButtons::YesNo)
+               == platform::MsgResult::Yes;
+    }
+    return false;
+}
+
 bool TEditListForm::SaveEditList()
 {
+    if (!MayWriteLoadedFile())
+        return false;
     if (const std::optional<std::string> error = unit_.Save()) {
         ShowOwnError(QString::fromStdString(*error));
         return false;
@@ -1511,6 +1529,10 @@ void TEditListForm::btnDeleteDupColorsClick()
             platform::MsgIcon::Question, platform::MsgButtons::YesNo)
         != platform::MsgResult::Yes)
         return;
+    // Nothing is deleted when the file may not be written: the lines and
+    // the duplicates found stay as they are.
+    if (!MayWriteLoadedFile())
+        return;
     const std::vector<std::size_t> positions(unit_.DupIndexList.begin(), unit_.DupIndexList.end());
     DeleteDuplicates(unit_.EditList, positions);
     // Written at once, with any other edit still pending in the editor.
@@ -1556,18 +1578,19 @@ bool TEditListForm::ExecuteSaveDial(const QString& title, const char* filterKey,
     return true;
 }
 
-bool TEditListForm::WriteListFile(const std::string& fileName, const std::vector<std::string>& lines)
+std::optional<platform::FileStamp> TEditListForm::WriteListFile(const std::string& fileName,
+                                                                 const std::vector<std::string>& lines)
 {
     platform::TextDocument document;
     document.lines = lines;
     document.encoding = unit_.Encoding;
     const platform::FileResult saved = platform::saveTextFile(fileName, document);
     if (saved.ok())
-        return true;
+        return saved.stamp;
     ShowOwnError(saved.errorText.empty() ? QStringLiteral("The file ") + QString::fromStdString(fileName)
                                                + QStringLiteral(" cannot be written.")
                                          : QString::fromStdString(saved.errorText));
-    return false;
+    return std::nullopt;
 }
 
 void TEditListForm::OpenInMainWindow(const std::string& fileName)
@@ -1617,11 +1640,13 @@ void TEditListForm::btnSaveAsClick()
     if (!ExecuteSaveDial(QStringLiteral("Save Color List as"), "FfIst", proposed))
         return;
     const std::string fileName = SaveDial.FileName.toStdString();
-    if (!WriteListFile(fileName, unit_.EditList))
+    const std::optional<platform::FileStamp> written = WriteListFile(fileName, unit_.EditList);
+    if (!written)
         return;
     // The lines now live in the new file: OK and Apply write there, and the
     // old file stays as it was last saved.
     unit_.LoadedFile = fileName;
+    unit_.Stamp = *written;
     OpenInMainWindow(fileName);
     setWindowTitle(QString::fromStdString(host_.ColorListFile()) + QStringLiteral(" - ")
                    + LinesCount(unit_.EditList.size()));

@@ -66,8 +66,13 @@ signals:
 
 private:
     void ShowListInTitle(const QString& fileName, int entries);
+    // The list's file may be written over: it is as the list read or last
+    // saved it, or the user chose to replace another program's version. A
+    // refusal is shown.
+    bool MayWriteCurrentList();
     // Saves the list and reopens it. When the file could not be written its
-    // edits are taken back and the error is reported: false.
+    // edits are taken back and the error is reported: false. When it may not
+    // be written the edits are taken back too, and the file is reopened.
     bool SaveAndReopen();
     // Writes a built-in catalogue; a file that cannot be written is
     // reported: false.
