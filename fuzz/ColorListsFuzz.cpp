@@ -133,14 +133,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ColorListLoad opened = LoadColorList(fileName, nameSeparator);
     const bool accepted = !binary && !read.lines.empty() && IsColorListLine(read.lines.front(), nameSeparator);
     FUZZ_REQUIRE((opened.outcome == ColorListLoad::Outcome::Opened) == accepted);
+    using Verdict = ColorListWriteCheck::Verdict;
     if (!accepted) {
         FUZZ_REQUIRE(opened.outcome == ColorListLoad::Outcome::NotAColorList);
         FUZZ_REQUIRE(opened.document.lines.empty());
+        // Whatever was read before, a binary file is never written over.
+        if (binary)
+            FUZZ_REQUIRE(CheckBeforeWrite(fileName, {}).verdict == Verdict::Refuse);
         return 0;
     }
     FUZZ_REQUIRE(opened.document.lines == read.lines);
     FUZZ_REQUIRE(opened.document.encoding == read.encoding);
-    FUZZ_REQUIRE(platform::saveTextFile(fileName, opened.document).ok());
+    // Neither the read nor our own save looks like another program's change.
+    FUZZ_REQUIRE(CheckBeforeWrite(fileName, opened.stamp).verdict == Verdict::Write);
+    const platform::FileResult saved = platform::saveTextFile(fileName, opened.document);
+    FUZZ_REQUIRE(saved.ok());
+    FUZZ_REQUIRE(CheckBeforeWrite(fileName, saved.stamp).verdict == Verdict::Write);
     const ColorListLoad reopened = LoadColorList(fileName, nameSeparator);
     FUZZ_REQUIRE(reopened.outcome == ColorListLoad::Outcome::Opened);
     FUZZ_REQUIRE(reopened.document.lines == read.lines);

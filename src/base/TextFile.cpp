@@ -23,6 +23,7 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr const char* NotTextReason = "it is not a text file (it holds NUL bytes)";
 
 bool startsWith(std::string_view text, std::string_view prefix)
 {
@@ -353,7 +354,23 @@ private:
     int fd_;
 };
 
-FileResult readWholeFile(const std::string& fileName, std::string& bytes)
+std::uint64_t bytesHash(std::string_view bytes)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+FileStamp stampOf(std::string_view bytes, const struct stat& st)
+{
+    return {bytes.size(), static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            bytesHash(bytes)};
+}
+
+FileResult readWholeFile(const std::string& fileName, std::string& bytes, FileStamp& stamp)
 {
     bytes.clear();
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
@@ -389,6 +406,7 @@ FileResult readWholeFile(const std::string& fileName, std::string& bytes)
             used += static_cast<std::size_t>(got);
         }
         bytes.resize(used);
+        stamp = stampOf(bytes, st);
     } catch (const std::bad_alloc&) {
         bytes.clear();
         bytes.shrink_to_fit();
@@ -687,12 +705,14 @@ FileResult loadTextFile(const std::string& fileName, TextDocument& document, Eig
 {
     document = TextDocument();
     std::string bytes;
-    FileResult result = readWholeFile(fileName, bytes);
+    FileStamp stamp;
+    FileResult result = readWholeFile(fileName, bytes, stamp);
     if (!result.ok())
         return result;
+    result.stamp = stamp;
     try {
         if (decodeText(bytes, document, eightBit) == TextContent::Binary)
-            return failure(FileStatus::NotText, "read", fileName, "it is not a text file (it holds NUL bytes)");
+            return failure(FileStatus::NotText, "read", fileName, NotTextReason);
     } catch (const std::bad_alloc&) {
         document = TextDocument();
         return failure(FileStatus::Failed, "read", fileName, "it is too large to load");
@@ -782,12 +802,39 @@ FileResult saveFileAtomically(const std::string& fileName, std::string_view byte
         return abandon(err);
     if (::fsync(fd.get()) != 0)
         return abandon(errno);
+    // The rename keeps the time of the last write, so this is what the
+    // target will show.
+    struct stat written {};
+    if (::fstat(fd.get(), &written) != 0)
+        return abandon(errno);
     if (fd.close() != 0)
         return abandon(errno);
     if (::rename(tempName.c_str(), target.c_str()) != 0)
         return abandon(errno);
     syncFolder(target);
-    return {};
+    return {FileStatus::Ok, {}, stampOf(bytes, written)};
+}
+
+FileCheck checkFileStamp(const std::string& fileName, const FileStamp& stamp)
+{
+    std::string bytes;
+    FileStamp now;
+    const FileResult read = readWholeFile(fileName, bytes, now);
+    if (read.status == FileStatus::Missing) {
+        const std::string folder = folderOf(fileName);
+        struct stat st {};
+        if (::stat(folder.empty() ? "." : folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            return {FileChange::Removed, {}};
+        return {FileChange::NotText, saveFailure(fileName, ENOENT).errorText};
+    }
+    if (!read.ok())
+        return {FileChange::NotText, read.errorText};
+    if (now.size == stamp.size && now.hash == stamp.hash)
+        return {FileChange::Unchanged, {}};
+    TextDocument document;
+    if (decodeText(bytes, document) == TextContent::Binary)
+        return {FileChange::NotText, failure(FileStatus::NotText, "read", fileName, NotTextReason).errorText};
+    return {FileChange::Changed, {}};
 }
 
 } // namespace platform

@@ -44,9 +44,14 @@
 // Writability goes by the mode bits, whoever runs the program: a file with
 // no write bit for its owner is read-only, and so is a folder, even to root.
 //
+// A read and a save each give a stamp of the bytes they found or left, so
+// that a caller about to write over a file it read can first tell whether
+// another program has changed it since (checkFileStamp).
+//
 // Nothing here throws or shows a message: each call answers with a
 // FileResult whose errorText says what went wrong, for the caller to show.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,9 +83,17 @@ enum class FileStatus {
     Failed,       // any other failure; errorText has the system's reason
 };
 
+// What a file held when we read or wrote it.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;  // modification time, nanoseconds since 1970
+    std::uint64_t hash = 0;       // of all its bytes (FNV-1a, 64 bits)
+};
+
 struct FileResult {
     FileStatus status = FileStatus::Ok;
     std::string errorText;  // empty when status is Ok
+    FileStamp stamp{};      // when Ok: the bytes read (loadTextFile) or written (the saves)
 
     bool ok() const { return status == FileStatus::Ok; }
 };
@@ -115,6 +128,24 @@ FileResult saveTextFile(const std::string& fileName, const TextDocument& documen
 // Writes raw bytes atomically, with the same rules as saveTextFile.
 FileResult saveFileAtomically(const std::string& fileName, std::string_view bytes,
                               WriteMode mode = WriteMode::KeepPermissions);
+
+// How the file at a path compares with the stamp of what was read or
+// saved there. Equal bytes count as unchanged whatever the time says: a
+// rewrite of the same bytes loses nothing, and the clock that sets the time
+// is too coarse to tell two quick writes apart, so the bytes are always read.
+enum class FileChange {
+    Unchanged,  // the bytes of the stamp
+    Changed,    // other text: another program has written it
+    Removed,    // nothing at the path any more, in a folder that still exists
+    NotText,    // nothing to write over: NUL bytes, unreadable, a folder, its folder gone
+};
+
+struct FileCheck {
+    FileChange change = FileChange::Unchanged;
+    std::string errorText;  // why, for NotText
+};
+
+FileCheck checkFileStamp(const std::string& fileName, const FileStamp& stamp);
 
 // What decodeText found.
 enum class TextContent {

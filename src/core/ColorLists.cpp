@@ -155,9 +155,31 @@ ColorListLoad LoadColorList(const std::string& fileName, const std::string& name
     const bool accepted = read.ok() && !load.document.lines.empty()
                           && IsColorListLine(load.document.lines.front(), nameSeparator);
     load.outcome = accepted ? ColorListLoad::Outcome::Opened : ColorListLoad::Outcome::NotAColorList;
-    if (!accepted)
+    if (accepted)
+        load.stamp = read.stamp;
+    else
         load.document = {};
     return load;
+}
+
+ColorListWriteCheck CheckBeforeWrite(const std::string& fileName, const platform::FileStamp& stamp)
+{
+    using Verdict = ColorListWriteCheck::Verdict;
+    const platform::FileCheck check = platform::checkFileStamp(fileName, stamp);
+    switch (check.change) {
+    case platform::FileChange::Unchanged:
+        break;
+    case platform::FileChange::Changed:
+        return {Verdict::Ask, "The Color List \"" + fileName + "\" has been changed by another program since it "
+                              "was read.\r\rReplace it? The other program's changes will be lost."};
+    case platform::FileChange::Removed:
+        return {Verdict::Ask, "The Color List \"" + fileName + "\" has been deleted by another program since it "
+                              "was read.\r\rSave it again?"};
+    case platform::FileChange::NotText:
+        return {Verdict::Refuse, "The Color List is not saved: its file has changed on disk and cannot be written "
+                                 "over.\r\r" + check.errorText};
+    }
+    return {};
 }
 
 bool IsExcludedFromDrop(const std::string& fileName)

@@ -72,11 +72,23 @@ struct ColorListLoad {
     };
     Outcome outcome = Outcome::Missing;
     platform::TextDocument document;
-    std::string errorText;  // why an existing file could not be read
+    platform::FileStamp stamp;  // of the bytes read, when Opened
+    std::string errorText;      // why an existing file could not be read
 };
 
 // Reads a file and applies the acceptance test.
 ColorListLoad LoadColorList(const std::string& fileName, const std::string& nameSeparator);
+
+// What a writer does before it writes its lines over a list file it read
+// (stamp: of that read, or of its own last save there): write when the
+// file is as it left it; refuse when the file is no longer text it may
+// write over; ask the user when another program has changed or deleted it.
+struct ColorListWriteCheck {
+    enum class Verdict { Write, Refuse, Ask };
+    Verdict verdict = Verdict::Write;
+    std::string text;  // the refusal with its reason, or the question (Yes writes)
+};
+ColorListWriteCheck CheckBeforeWrite(const std::string& fileName, const platform::FileStamp& stamp);
 
 // Files dropped on a window are not tried as colour lists when their
 // extension (from the last "." of the file name, A-Z lower-cased) is one of

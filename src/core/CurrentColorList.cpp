@@ -9,9 +9,15 @@ ColorListLoad TCurrentColorList::Open(const std::string& fileName, const std::st
         return load;
     document_ = std::move(load.document);
     load.document = {};
+    stamp_ = load.stamp;
     fileName_ = fileName;
     unsaved_.clear();
     return load;
+}
+
+void TCurrentColorList::Close()
+{
+    *this = TCurrentColorList();
 }
 
 void TCurrentColorList::AddFirst(const std::string& entry)
@@ -30,13 +36,25 @@ bool TCurrentColorList::Delete(std::size_t index)
     return true;
 }
 
+ColorListWriteCheck TCurrentColorList::CheckBeforeSave() const
+{
+    return CheckBeforeWrite(fileName_, stamp_);
+}
+
 std::optional<std::string> TCurrentColorList::SaveOrRollBack()
 {
     const platform::FileResult saved = platform::saveTextFile(fileName_, document_);
     if (saved.ok()) {
+        stamp_ = saved.stamp;
         unsaved_.clear();
         return std::nullopt;
     }
+    RollBack();
+    return saved.errorText;
+}
+
+void TCurrentColorList::RollBack()
+{
     std::vector<std::string>& lines = document_.lines;
     for (auto edit = unsaved_.rbegin(); edit != unsaved_.rend(); ++edit) {
         const auto at = lines.begin() + static_cast<std::ptrdiff_t>(edit->index);
@@ -46,5 +64,4 @@ std::optional<std::string> TCurrentColorList::SaveOrRollBack()
             lines.insert(at, std::move(edit->line));
     }
     unsaved_.clear();
-    return saved.errorText;
 }

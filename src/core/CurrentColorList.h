@@ -3,7 +3,9 @@
 // The colour list the main window has open: the file's name and its lines
 // with the encoding they were read in. Its lines are always what the file
 // holds, apart from the edits made since the last save, which a failed save
-// takes back; so an edit is never saved over another file.
+// takes back; so an edit is never saved over another file. It also keeps the
+// stamp of the bytes last read or saved, so that it can tell whether another
+// program has changed the file since.
 
 #include "base/TextFile.h"
 #include "core/ColorLists.h"
@@ -26,16 +28,22 @@ public:
     // or nothing: any other outcome leaves the name and the lines as they
     // were. The outcome's document is handed over, so it comes back empty.
     ColorListLoad Open(const std::string& fileName, const std::string& nameSeparator);
+    // No list open any more, as before the first Open.
+    void Close();
 
     // Edits in memory; Save writes them or takes them back.
     void AddFirst(const std::string& entry);
     // An index outside the lines changes nothing and gives false.
     bool Delete(std::size_t index);
 
+    // Whether the file may be written over now (see CheckBeforeWrite).
+    ColorListWriteCheck CheckBeforeSave() const;
     // Writes the lines over the file in their encoding. When that fails the
     // edits since the last open or save are undone, so the lines are the
     // file's again, and the reason is returned; nothing on success.
     std::optional<std::string> SaveOrRollBack();
+    // Undoes the edits since the last open or save.
+    void RollBack();
 
 private:
     struct Edit {
@@ -46,5 +54,6 @@ private:
 
     std::string fileName_ = NoColorList;
     platform::TextDocument document_;
+    platform::FileStamp stamp_;
     std::vector<Edit> unsaved_;
 };

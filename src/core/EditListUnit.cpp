@@ -22,10 +22,18 @@ std::optional<std::string> TEditListUnit::Load(const std::string& fileName)
     EditList = std::move(document.lines);
     Encoding = document.encoding;
     Readable = true;
+    Stamp = read.stamp;
     return std::nullopt;
 }
 
-std::optional<std::string> TEditListUnit::Save() const
+ColorListWriteCheck TEditListUnit::CheckBeforeSave() const
+{
+    if (!Readable)
+        return {};
+    return CheckBeforeWrite(LoadedFile, Stamp);
+}
+
+std::optional<std::string> TEditListUnit::Save()
 {
     if (!Readable)
         return "The Color List " + LoadedFile + " could not be read, so it is not written.";
@@ -33,7 +41,9 @@ std::optional<std::string> TEditListUnit::Save() const
     document.lines = EditList;
     document.encoding = Encoding;
     const platform::FileResult saved = platform::saveTextFile(LoadedFile, document);
-    if (saved.ok())
+    if (saved.ok()) {
+        Stamp = saved.stamp;
         return std::nullopt;
+    }
     return saved.errorText;
 }

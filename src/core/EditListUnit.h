@@ -9,6 +9,7 @@
 
 #include "base/TextFile.h"
 #include "colour/ColorValue.h"
+#include "core/ColorLists.h"
 
 #include <optional>
 #include <set>
@@ -40,10 +41,12 @@ public:
 
     // The file EditList was last read from and its encoding. Saves go to
     // that encoding; Readable is false after a failed read, and then no save
-    // writes over the file (the editor holds none of its lines).
+    // writes over the file (the editor holds none of its lines). Stamp is of
+    // the bytes last read from the file or saved to it.
     std::string LoadedFile;
     platform::TextEncoding Encoding = platform::TextEncoding::Utf8;
     bool Readable = false;
+    platform::FileStamp Stamp;
 
     // SelIndex names a line of EditList.
     bool HasSelectedEntry() const;
@@ -54,7 +57,11 @@ public:
     // returned.
     std::optional<std::string> Load(const std::string& fileName);
 
+    // Whether Save may write over LoadedFile now (see CheckBeforeWrite). A
+    // list that could not be read needs no check: Save refuses it anyway.
+    ColorListWriteCheck CheckBeforeSave() const;
+
     // Writes EditList over LoadedFile in its encoding (atomically). Nothing
     // is written when the list could not be read; the reason is returned.
-    std::optional<std::string> Save() const;
+    std::optional<std::string> Save();
 };

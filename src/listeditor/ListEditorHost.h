@@ -33,7 +33,8 @@ public:
     // text, as a change of that box does.
     virtual void CopyAsChange(int index) = 0;
     // Opens the file as the current list; the main window refuses a file
-    // that is no colour list with its own message and keeps the open list.
+    // that is no colour list with its own message and keeps the open list,
+    // unless the refused file is that list's own: then it has no list open.
     virtual void OpenColorList(const std::string& fileName) = 0;
     // Whole-row selection in the editor's views; the editor reads and writes
     // its settings key, the options dialog changes it.

@@ -13,6 +13,7 @@
 #include "core/EditListLines.h"
 #include "core/EditListModel.h"
 #include "core/EditListSort.h"
+#include "core/MainSettings.h"
 #include "desktop/AccessibleWindow.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDrops.h"
@@ -767,7 +768,8 @@ void TEditListForm::FormActivate()
         unit_.SelIndex = -1;
         unit_.UndoList = unit_.EditList;
         PageControl1->setCurrentIndex(0);
-        if (error) {
+        // With no list open in the main window there is nothing to read.
+        if (error && file != NoColorList) {
             ShowOwnError(QStringLiteral("The Color List cannot be read, so the editor shows no entries and "
                                         "will not write the file.\r\r")
                          + QString::fromStdString(*error));
@@ -882,8 +884,26 @@ void TEditListForm::ShowOwnError(const QString& text)
     ownDialogOpen_ = false;
 }
 
+bool TEditListForm::MayWriteLoadedFile()
+{
+    const ColorListWriteCheck check = unit_.CheckBeforeSave();
+    switch (check.verdict) {
+    case ColorListWriteCheck::Verdict::Write:
+        return true;
+    case ColorListWriteCheck::Verdict::Refuse:
+        ShowOwnError(QString::fromStdString(check.text));
+        return false;
+    case ColorListWriteCheck::Verdict::Ask:
+        return Ask(QString::fromStdString(check.text), platform::MsgIcon::Warning, platform::MsgButtons::YesNo)
+               == platform::MsgResult::Yes;
+    }
+    return false;
+}
+
 bool TEditListForm::SaveEditList()
 {
+    if (!MayWriteLoadedFile())
+        return false;
     if (const std::optional<std::string> error = unit_.Save()) {
         ShowOwnError(QString::fromStdString(*error));
         return false;
@@ -1568,6 +1588,10 @@ void TEditListForm::btnDeleteDupColorsClick()
             platform::MsgIcon::Question, platform::MsgButtons::YesNo)
         != platform::MsgResult::Yes)
         return;
+    // Nothing is deleted when the file may not be written: the lines and
+    // the duplicates found stay as they are.
+    if (!MayWriteLoadedFile())
+        return;
     const std::vector<std::size_t> positions(unit_.DupIndexList.begin(), unit_.DupIndexList.end());
     DeleteDuplicates(unit_.EditList, positions);
     // Written at once, with any other edit still pending in the editor.
@@ -1576,8 +1600,14 @@ void TEditListForm::btnDeleteDupColorsClick()
     ClearDuplicates();
     lbFileName1->setText(QStringLiteral("Found: ") + QString::number(dupModel_->rowCount())
                          + QStringLiteral(" duplicate Colors"));
-    if (error)
+    if (error) {
         ShowOwnError(QString::fromStdString(*error));
+        return;
+    }
+    // The main window's copy of its list is now stale: one add or delete
+    // there would write the deleted entries back.
+    if (unit_.LoadedFile == host_.ColorListFile())
+        OpenInMainWindow(unit_.LoadedFile);
 }
 
 // -------------------------------------------------- new list, save as
@@ -1607,18 +1637,19 @@ bool TEditListForm::ExecuteSaveDial(const QString& title, const char* filterKey,
     return true;
 }
 
-bool TEditListForm::WriteListFile(const std::string& fileName, const std::vector<std::string>& lines)
+std::optional<platform::FileStamp> TEditListForm::WriteListFile(const std::string& fileName,
+                                                                 const std::vector<std::string>& lines)
 {
     platform::TextDocument document;
     document.lines = lines;
     document.encoding = unit_.Encoding;
     const platform::FileResult saved = platform::saveTextFile(fileName, document);
     if (saved.ok())
-        return true;
+        return saved.stamp;
     ShowOwnError(saved.errorText.empty() ? QStringLiteral("The file ") + QString::fromStdString(fileName)
                                                + QStringLiteral(" cannot be written.")
                                          : QString::fromStdString(saved.errorText));
-    return false;
+    return std::nullopt;
 }
 
 void TEditListForm::OpenInMainWindow(const std::string& fileName)
@@ -1668,11 +1699,13 @@ void TEditListForm::btnSaveAsClick()
     if (!ExecuteSaveDial(QStringLiteral("Save Color List as"), "FfIst", proposed))
         return;
     const std::string fileName = SaveDial.FileName.toStdString();
-    if (!WriteListFile(fileName, unit_.EditList))
+    const std::optional<platform::FileStamp> written = WriteListFile(fileName, unit_.EditList);
+    if (!written)
         return;
     // The lines now live in the new file: OK and Apply write there, and the
     // old file stays as it was last saved.
     unit_.LoadedFile = fileName;
+    unit_.Stamp = *written;
     OpenInMainWindow(fileName);
     setWindowTitle(QString::fromStdString(host_.ColorListFile()) + QStringLiteral(" - ")
                    + LinesCount(unit_.EditList.size()));

@@ -217,6 +217,10 @@ private:
     void ApplyRowSelect();
     // Saves EditList; a failure is shown and leaves everything as it was.
     bool SaveEditList();
+    // The loaded file may be written over: it is as the editor read or last
+    // saved it, or the user chose to replace another program's version. A
+    // refusal is shown.
+    bool MayWriteLoadedFile();
     // Shows an error of the editor's own; the return of the activation that
     // the message box takes does not reload the list.
     void ShowOwnError(const QString& text);
@@ -258,8 +262,10 @@ private:
     // Runs SaveDial for one of its three uses; false when cancelled.
     bool ExecuteSaveDial(const QString& title, const char* filterKey, const QString& proposedName);
     // Writes lines to fileName atomically in the encoding of the list being
-    // edited; the error is shown and false returned when it fails.
-    bool WriteListFile(const std::string& fileName, const std::vector<std::string>& lines);
+    // edited, giving the stamp of what it wrote; the error is shown and
+    // nothing returned when it fails.
+    std::optional<platform::FileStamp> WriteListFile(const std::string& fileName,
+                                                     const std::vector<std::string>& lines);
     // Opens a file the editor wrote in the main window.
     void OpenInMainWindow(const std::string& fileName);
     void ShowSortIndicator(int column, Qt::SortOrder order);

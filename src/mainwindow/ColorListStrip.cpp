@@ -35,8 +35,17 @@ void TColorListStrip::Open(const std::string& fileName, TRVKColorComboBoxEX& com
 {
     const TCurrentColorList previousList = list;
     const ColorListLoad load = list.Open(fileName, unit_.NameSeparator);
-    if (load.outcome == ColorListLoad::Outcome::NotAColorList)
+    if (load.outcome == ColorListLoad::Outcome::NotAColorList) {
         platform::showMessage(QStringLiteral("Cannot open this file because it is not a Color List file."));
+        // Its own file refused: the lines it holds are no longer the file's,
+        // and an add or a delete would write them back over it.
+        if (fileName == list.FileName()) {
+            list.Close();
+            combo.Clear();
+            combo.SetColorList({});
+            combo.update();
+        }
+    }
     if (load.outcome != ColorListLoad::Outcome::Opened) {
         ShowListInTitle({}, 0);
         return;
@@ -110,9 +119,33 @@ void TColorListStrip::ShowNameHint()
                             : QString());
 }
 
+bool TColorListStrip::MayWriteCurrentList()
+{
+    const ColorListWriteCheck check = unit_.CurrentList.CheckBeforeSave();
+    switch (check.verdict) {
+    case ColorListWriteCheck::Verdict::Write:
+        return true;
+    case ColorListWriteCheck::Verdict::Refuse:
+        platform::dialogs().showError(QString::fromStdString(check.text));
+        return false;
+    case ColorListWriteCheck::Verdict::Ask:
+        return platform::dialogs().messageBox(QString::fromStdString(check.text), {}, platform::MsgIcon::Warning,
+                                              platform::MsgButtons::YesNo)
+               == platform::MsgResult::Yes;
+    }
+    return false;
+}
+
 bool TColorListStrip::SaveAndReopen()
 {
     TCurrentColorList& list = unit_.CurrentList;
+    if (!MayWriteCurrentList()) {
+        // Nothing written: the edit is taken back and the list shows what
+        // the file holds now.
+        list.RollBack();
+        Open(list.FileName(), combo_, list);
+        return false;
+    }
     if (const std::optional<std::string> error = list.SaveOrRollBack()) {
         platform::dialogs().showError(QString::fromStdString(*error));
         return false;

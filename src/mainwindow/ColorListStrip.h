@@ -29,6 +29,8 @@ public:
     // Makes the file the list the combo shows, all or nothing: after a
     // refused or failed take-over the combo, the list and its file name are
     // what they were, so no later save writes one file's lines over another.
+    // Only the open list's own file, when refused, closes the list: its
+    // lines are no longer the file's, and no save may write them back.
     void Open(const std::string& fileName, TRVKColorComboBoxEX& combo, TCurrentColorList& list);
     // Asks for a list file and opens it, remembering the dialog's folder and filter.
     void OpenWithDialog();
@@ -64,8 +66,13 @@ signals:
 
 private:
     void ShowListInTitle(const QString& fileName, int entries);
+    // The list's file may be written over: it is as the list read or last
+    // saved it, or the user chose to replace another program's version. A
+    // refusal is shown.
+    bool MayWriteCurrentList();
     // Saves the list and reopens it. When the file could not be written its
-    // edits are taken back and the error is reported: false.
+    // edits are taken back and the error is reported: false. When it may not
+    // be written the edits are taken back too, and the file is reopened.
     bool SaveAndReopen();
     // Writes a built-in catalogue; a file that cannot be written is
     // reported: false.

@@ -4,12 +4,14 @@
 #include "KillDuringSave.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -728,6 +730,86 @@ TEST_F(TextFileTest, FileExistsTakesTheNameByteForByte)
     EXPECT_FALSE(fileExists(path("dangling")));  // by its target, as QFileInfo::exists
     ASSERT_EQ(::symlink("caf\xE9.txt", path("link").c_str()), 0);
     EXPECT_TRUE(fileExists(path("link")));
+}
+
+// --- Stamps -------------------------------------------------------------------
+
+TEST_F(TextFileTest, LoadAndSaveStampTheBytesTheyReadAndWrote)
+{
+    const std::string file = withFile("a");
+    TextDocument doc;
+    const FileResult read = loadTextFile(file, doc);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.stamp.size, 1u);
+    EXPECT_EQ(read.stamp.hash, 0xaf63dc4c8601ec8cULL); // FNV-1a of "a"
+    EXPECT_EQ(read.stamp.modifiedNs, FileMTimeNs(file));
+
+    const FileResult saved = saveTextFile(file, TextDocument{{"a"}, TextEncoding::Utf8});
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved.stamp.size, 3u);
+    EXPECT_EQ(saved.stamp.hash, 0xe5ad9b1904074ddbULL); // FNV-1a of "a\r\n"
+    EXPECT_EQ(saved.stamp.modifiedNs, FileMTimeNs(file));
+    EXPECT_EQ(checkFileStamp(file, saved.stamp).change, FileChange::Unchanged);
+    EXPECT_EQ(checkFileStamp(file, read.stamp).change, FileChange::Changed);
+}
+
+TEST_F(TextFileTest, TheCheckTellsWhatBecameOfTheFileSinceItWasRead)
+{
+    const std::string original = "A,1 1 1\r\nB,2 2 2\r\n";
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& file)> change;
+        FileChange expected;
+        std::string action;  // the error text: action, the quoted path, reason
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"untouched", [](const std::string&) {}, FileChange::Unchanged, "", ""},
+        {"the same bytes written again", [&](const std::string& f) { WriteBytes(f, original); },
+         FileChange::Unchanged, "", ""},
+        {"other text of the same size", [](const std::string& f) { WriteBytes(f, "A,1 1 1\r\nC,3 3 3\r\n"); },
+         FileChange::Changed, "", ""},
+        {"one more line", [&](const std::string& f) { WriteBytes(f, original + "C,3 3 3\r\n"); },
+         FileChange::Changed, "", ""},
+        {"emptied", [](const std::string& f) { WriteBytes(f, ""); }, FileChange::Changed, "", ""},
+        {"removed", [](const std::string& f) { ::unlink(f.c_str()); }, FileChange::Removed, "", ""},
+        {"a binary file", [](const std::string& f) { WriteBytes(f, std::string("A,1\0 1 1\r\n", 10)); },
+         FileChange::NotText, "Cannot read", ": it is not a text file (it holds NUL bytes)."},
+        {"a folder", [](const std::string& f) { ::unlink(f.c_str()); QDir().mkdir(QString::fromStdString(f)); },
+         FileChange::NotText, "Cannot read", ": it is a folder."},
+        {"its folder gone", [](const std::string& f) { QFileInfo(QString::fromStdString(f)).dir().removeRecursively(); },
+         FileChange::NotText, "Cannot save", ": the folder does not exist."},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = path("case" + std::to_string(++n));
+        ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+        const std::string file = folder + "/list.txt";
+        WriteBytes(file, original);
+        TextDocument doc;
+        const FileResult read = loadTextFile(file, doc);
+        ASSERT_TRUE(read.ok());
+        c.change(file);
+        const FileCheck check = checkFileStamp(file, read.stamp);
+        EXPECT_EQ(check.change, c.expected);
+        EXPECT_EQ(check.errorText, c.action.empty() ? "" : c.action + " \"" + file + "\"" + c.reason);
+    }
+}
+
+TEST_F(TextFileTest, AFileThatCannotBeReadIsNothingToWriteOver)
+{
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root reads every file";
+    const std::string file = withFile("A,1 1 1\r\n");
+    TextDocument doc;
+    const FileResult read = loadTextFile(file, doc);
+    ASSERT_TRUE(read.ok());
+    ::chmod(file.c_str(), 0);
+    const FileCheck check = checkFileStamp(file, read.stamp);
+    ::chmod(file.c_str(), 0644);
+    EXPECT_EQ(check.change, FileChange::NotText);
+    EXPECT_EQ(check.errorText, "Cannot read \"" + file + "\": permission denied.");
 }
 
 } // namespace

@@ -184,6 +184,37 @@ TEST(LoadColorList, RefusesFilesWithNulBytes)
     }
 }
 
+TEST(CheckBeforeWrite, WritesAsksOrRefusesWithTheTextToShow)
+{
+    using Verdict = ColorListWriteCheck::Verdict;
+    TempFolder folder;
+    const std::string file = folder.withFile("A,1 1 1\r\n", "list.txt");
+    const ColorListLoad load = LoadColorList(file, Comma);
+    ASSERT_EQ(load.outcome, ColorListLoad::Outcome::Opened);
+
+    ColorListWriteCheck check = CheckBeforeWrite(file, load.stamp);
+    EXPECT_EQ(check.verdict, Verdict::Write);
+    EXPECT_EQ(check.text, "");
+
+    WriteBytes(file, "B,2 2 2\r\n");
+    check = CheckBeforeWrite(file, load.stamp);
+    EXPECT_EQ(check.verdict, Verdict::Ask);
+    EXPECT_EQ(check.text, "The Color List \"" + file + "\" has been changed by another program since it was read."
+                          "\r\rReplace it? The other program's changes will be lost.");
+
+    ASSERT_EQ(::unlink(file.c_str()), 0);
+    check = CheckBeforeWrite(file, load.stamp);
+    EXPECT_EQ(check.verdict, Verdict::Ask);
+    EXPECT_EQ(check.text, "The Color List \"" + file + "\" has been deleted by another program since it was read."
+                          "\r\rSave it again?");
+
+    WriteBytes(file, std::string("A,1 1 1\0\r\n", 10));
+    check = CheckBeforeWrite(file, load.stamp);
+    EXPECT_EQ(check.verdict, Verdict::Refuse);
+    EXPECT_EQ(check.text, "The Color List is not saved: its file has changed on disk and cannot be written over."
+                          "\r\rCannot read \"" + file + "\": it is not a text file (it holds NUL bytes).");
+}
+
 TEST(IsExcludedFromDrop, SixteenExtensionsIgnoringCase)
 {
     for (const char* name : {"a.exe", "b.DLL", "c.jpg", "d.bmp", "e.gif", "f.png", "g.JPEG", "h.doc",

@@ -108,6 +108,52 @@ TEST(CurrentColorList, AFailedSaveTakesTheEditsBack)
     EXPECT_EQ(ReadBytes(path), "A,1 1 1\r\nC,3 3 3\r\n");
 }
 
+TEST(CurrentColorList, ItsOwnSavesNeverLookLikeAnotherProgramsChange)
+{
+    using Verdict = ColorListWriteCheck::Verdict;
+    TempFolder folder;
+    const std::string path = folder.withFile("A,1 1 1\r\n");
+    TCurrentColorList list;
+    ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
+    EXPECT_EQ(list.CheckBeforeSave().verdict, Verdict::Write);
+    list.AddFirst("B,2 2 2");
+    ASSERT_EQ(list.SaveOrRollBack(), std::nullopt);
+    EXPECT_EQ(list.CheckBeforeSave().verdict, Verdict::Write);
+    list.AddFirst("C,3 3 3");
+    ASSERT_EQ(list.SaveOrRollBack(), std::nullopt);
+    EXPECT_EQ(list.CheckBeforeSave().verdict, Verdict::Write);
+    EXPECT_EQ(ReadBytes(path), "C,3 3 3\r\nB,2 2 2\r\nA,1 1 1\r\n");
+
+    WriteBytes(path, "Other,9 9 9\r\n");
+    EXPECT_EQ(list.CheckBeforeSave().verdict, Verdict::Ask);
+}
+
+TEST(CurrentColorList, RollBackUndoesTheUnsavedEdits)
+{
+    TempFolder folder;
+    const std::string path = folder.withFile("A,1 1 1\r\nB,2 2 2\r\n");
+    TCurrentColorList list;
+    ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
+    list.AddFirst("New,1 2 3");
+    EXPECT_TRUE(list.Delete(2));
+    list.RollBack();
+    EXPECT_EQ(list.Lines(), (Lines{"A,1 1 1", "B,2 2 2"}));
+    EXPECT_EQ(ReadBytes(path), "A,1 1 1\r\nB,2 2 2\r\n");
+}
+
+TEST(CurrentColorList, CloseForgetsTheList)
+{
+    TempFolder folder;
+    const std::string path = folder.withFile("A,1 1 1\r\n");
+    TCurrentColorList list;
+    ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
+    list.AddFirst("New,1 2 3");
+    list.Close();
+    EXPECT_EQ(list.FileName(), "[none]");
+    EXPECT_FALSE(list.IsOpen());
+    EXPECT_TRUE(list.Lines().empty());
+}
+
 TEST(CurrentColorList, KeepsTheFilesEncoding)
 {
     TempFolder folder;

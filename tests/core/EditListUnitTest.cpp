@@ -103,6 +103,27 @@ TEST(EditListUnit, AFailedSaveLeavesTheFileWhole)
     EXPECT_EQ(unit.EditList, (Lines{"New,1 2 3"}));
 }
 
+TEST(EditListUnit, LoadAndItsOwnSavesKeepTheStampOfTheFile)
+{
+    using Verdict = ColorListWriteCheck::Verdict;
+    TempFolder folder;
+    const std::string file = folder.withFile("Old,1 2 3\r\n");
+    TEditListUnit unit;
+    ASSERT_EQ(unit.Load(file), std::nullopt);
+    EXPECT_EQ(unit.CheckBeforeSave().verdict, Verdict::Write);
+    unit.EditList = {"New,1 2 3"};
+    ASSERT_EQ(unit.Save(), std::nullopt);
+    EXPECT_EQ(unit.CheckBeforeSave().verdict, Verdict::Write);
+    unit.EditList = {"Newer,1 2 3"};
+    ASSERT_EQ(unit.Save(), std::nullopt);
+    EXPECT_EQ(unit.CheckBeforeSave().verdict, Verdict::Write);
+
+    WriteBytes(file, "Other,1 2 3\r\n");
+    EXPECT_EQ(unit.CheckBeforeSave().verdict, Verdict::Ask);
+    WriteBytes(file, std::string("Other\0,1 2 3\r\n", 14));
+    EXPECT_EQ(unit.CheckBeforeSave().verdict, Verdict::Refuse);
+}
+
 struct SelectionCase {
     int selIndex;
     bool selected;

@@ -167,6 +167,67 @@ private:
         dialogs->fileAnswers.push_back(platform::FileDialogAnswer{QString::fromStdString(fileName), filterIndex});
     }
 
+    // The list read, an edit pending and a duplicate found: what each of the
+    // editor's three writers starts from.
+    void openWithAnEditAndADuplicate()
+    {
+        openOn("A,1 1 1\r\nB,2 2 2\r\nC,1 1 1\r\n");
+        dragRow(0, 2);
+        QCOMPARE(form->Unit().EditList, (Lines{"B,2 2 2", "C,1 1 1", "A,1 1 1"}));
+        form->btnDuplicateColorsClick(); // by colour: A is the duplicate of C
+        QCOMPARE(form->Unit().DupIndexList, std::vector<int>{2});
+        QVERIFY(form->ChangesPending());
+        dialogs->clear();
+    }
+
+    // Runs the writer; the delete of duplicates first asks for its own
+    // confirmation, which is answered Yes.
+    void write(const QString& writer, std::initializer_list<platform::MsgResult> answers)
+    {
+        if (writer == QLatin1String("delete duplicates"))
+            dialogs->messageAnswers.push_back(platform::MsgResult::Yes);
+        dialogs->messageAnswers.insert(dialogs->messageAnswers.end(), answers);
+        if (writer == QLatin1String("OK"))
+            form->BtnOKClick();
+        else if (writer == QLatin1String("Apply"))
+            form->BtnApplyClick();
+        else
+            form->btnDeleteDupColorsClick();
+        QVERIFY(dialogs->messageAnswers.empty());
+    }
+
+    // The dialogs of the write, without the delete's own confirmation.
+    std::vector<ScriptedDialogs::Shown> writeDialogs(const QString& writer) const
+    {
+        std::vector<ScriptedDialogs::Shown> shown = dialogs->shown;
+        if (writer == QLatin1String("delete duplicates") && !shown.empty())
+            shown.erase(shown.begin());
+        return shown;
+    }
+
+    // Nothing was written: the editor is open with its lines, its pending
+    // edit and the duplicate it found.
+    void editorKeptEverything()
+    {
+        QCOMPARE(form->Unit().EditList, (Lines{"B,2 2 2", "C,1 1 1", "A,1 1 1"}));
+        QVERIFY(form->ChangesPending());
+        QVERIFY(form->BtnApply->isEnabled());
+        QCOMPARE_COLOR(form->Panel7->Color(), 0x0000FF);
+        QVERIFY(form->Unit().EditorOpen);
+        QCOMPARE(form->Unit().DupIndexList, std::vector<int>{2});
+        QVERIFY(host->opened.empty());
+    }
+
+    // The rows of the tests of the three writers.
+    static void writerRows()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QByteArray>("written"); // what the writer puts in the file
+        QTest::newRow("OK") << QStringLiteral("OK") << QByteArray("B,2 2 2\r\nC,1 1 1\r\nA,1 1 1\r\n");
+        QTest::newRow("Apply") << QStringLiteral("Apply") << QByteArray("B,2 2 2\r\nC,1 1 1\r\nA,1 1 1\r\n");
+        QTest::newRow("delete duplicates") << QStringLiteral("delete duplicates") << QByteArray("B,2 2 2\r\nC,1 1 1\r\n");
+    }
+
 private slots:
     void init()
     {
@@ -1701,7 +1762,9 @@ private slots:
         QCOMPARE(form->lbFileName1->text(), QStringLiteral("Found: 0 duplicate Colors"));
         QVERIFY(!form->ChangesPending());
         QCOMPARE(form->Unit().UndoList.size(), size_t(10));
-        QVERIFY(host->opened.empty());
+        // The main window takes the file as written, so that its next add or
+        // delete does not bring the deleted entries back.
+        QCOMPARE(host->opened, (std::vector<std::string>{host->listFile}));
     }
 
     void deletingTheDuplicatesWithAFileThatCannotBeWritten()
@@ -1721,6 +1784,124 @@ private slots:
         QVERIFY(form->Unit().DupList.empty());
         QVERIFY(!form->btnDeleteDupColors->isEnabled());
         QCOMPARE(form->Unit().EditList, (Lines{"A,1 1 1"}));
+    }
+
+    // ------------------------------------- writing over a file that changed
+
+    void aBinaryFileInThePlaceOfTheListIsNeverWritten_data() { writerRows(); }
+    void aBinaryFileInThePlaceOfTheListIsNeverWritten()
+    {
+        QFETCH(QString, writer);
+        openWithAnEditAndADuplicate();
+        const std::string binary("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+        WriteBytes(host->listFile, binary);
+        write(writer, {});
+        QCOMPARE(ReadBytes(host->listFile), binary);
+        const std::vector<ScriptedDialogs::Shown> shown = writeDialogs(writer);
+        QCOMPARE(shown.size(), size_t(1));
+        QCOMPARE(shown.front().kind, ScriptedDialogs::Kind::Error);
+        QCOMPARE(shown.front().text,
+                 QStringLiteral("The Color List is not saved: its file has changed on disk and cannot be written "
+                                "over.\r\rCannot read \"")
+                     + QString::fromStdString(host->listFile)
+                     + QStringLiteral("\": it is not a text file (it holds NUL bytes)."));
+        editorKeptEverything();
+    }
+
+    void aListAnotherProgramChangedIsReplacedOnlyOnYes_data() { writerRows(); }
+    void aListAnotherProgramChangedIsReplacedOnlyOnYes()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QByteArray, written);
+        openWithAnEditAndADuplicate();
+        const std::string theirs = "Theirs,9 9 9\r\nA,1 1 1\r\nB,2 2 2\r\nC,1 1 1\r\n";
+        WriteBytes(host->listFile, theirs);
+        write(writer, {platform::MsgResult::No});
+        QCOMPARE(ReadBytes(host->listFile), theirs);
+        const std::vector<ScriptedDialogs::Shown> shown = writeDialogs(writer);
+        QCOMPARE(shown.size(), size_t(1));
+        QCOMPARE(shown.front().kind, ScriptedDialogs::Kind::Message);
+        QCOMPARE(shown.front().buttons, platform::MsgButtons::YesNo);
+        QCOMPARE(shown.front().text, QStringLiteral("The Color List \"") + QString::fromStdString(host->listFile)
+                                         + QStringLiteral("\" has been changed by another program since it was "
+                                                          "read.\r\rReplace it? The other program's changes will be "
+                                                          "lost."));
+        editorKeptEverything();
+
+        dialogs->clear();
+        write(writer, {platform::MsgResult::Yes});
+        QCOMPARE(ReadBytes(host->listFile), written.toStdString());
+        QCOMPARE(writeDialogs(writer).size(), size_t(1));
+        QCOMPARE(host->opened, (std::vector<std::string>{host->listFile}));
+    }
+
+    void aListAnotherProgramDeletedIsWrittenAgainOnlyOnYes_data() { writerRows(); }
+    void aListAnotherProgramDeletedIsWrittenAgainOnlyOnYes()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QByteArray, written);
+        openWithAnEditAndADuplicate();
+        QVERIFY(QFile::remove(QString::fromStdString(host->listFile)));
+        write(writer, {platform::MsgResult::No});
+        QVERIFY(!FileExists(host->listFile));
+        const std::vector<ScriptedDialogs::Shown> shown = writeDialogs(writer);
+        QCOMPARE(shown.size(), size_t(1));
+        QCOMPARE(shown.front().buttons, platform::MsgButtons::YesNo);
+        QCOMPARE(shown.front().text, QStringLiteral("The Color List \"") + QString::fromStdString(host->listFile)
+                                         + QStringLiteral("\" has been deleted by another program since it was "
+                                                          "read.\r\rSave it again?"));
+        editorKeptEverything();
+
+        dialogs->clear();
+        write(writer, {platform::MsgResult::Yes});
+        QCOMPARE(ReadBytes(host->listFile), written.toStdString());
+    }
+
+    void anUnchangedListIsWrittenWithoutAQuestion_data() { writerRows(); }
+    void anUnchangedListIsWrittenWithoutAQuestion()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QByteArray, written);
+        openWithAnEditAndADuplicate();
+        write(writer, {});
+        QCOMPARE(ReadBytes(host->listFile), written.toStdString());
+        QVERIFY(writeDialogs(writer).empty());
+        QCOMPARE(host->opened, (std::vector<std::string>{host->listFile}));
+    }
+
+    // Each save renews what the editor knows of the file, so its own writes
+    // never look like another program's.
+    void theEditorsOwnSavesAskNothing()
+    {
+        openWithAnEditAndADuplicate();
+        dialogs->messageAnswers = {platform::MsgResult::Yes};
+        form->btnDeleteDupColorsClick();
+        QCOMPARE(ReadBytes(host->listFile), std::string("B,2 2 2\r\nC,1 1 1\r\n"));
+        form->BtnApplyClick();
+        QCOMPARE(ReadBytes(host->listFile), std::string("B,2 2 2\r\nC,1 1 1\r\n"));
+        dragRow(0, 1);
+        form->BtnApplyClick();
+        QCOMPARE(ReadBytes(host->listFile), std::string("C,1 1 1\r\nB,2 2 2\r\n"));
+        dragRow(0, 1);
+        form->BtnOKClick();
+        QCOMPARE(ReadBytes(host->listFile), std::string("B,2 2 2\r\nC,1 1 1\r\n"));
+        QCOMPARE(dialogs->messages().size(), 1); // the delete's confirmation only
+        QVERIFY(!form->Unit().EditorOpen);
+    }
+
+    // After a save as, the editor's file is the new one, as it wrote it.
+    void aSaveAsIsTheNewFileToCheckAgainst()
+    {
+        openOn("A,1 1 1\r\nB,2 2 2\r\n");
+        dragRow(0, 1);
+        const std::string copy = folder->path("copy.txt");
+        answerSave(copy);
+        form->btnSaveAsClick();
+        QCOMPARE(ReadBytes(copy), std::string("B,2 2 2\r\nA,1 1 1\r\n"));
+        dragRow(0, 1);
+        form->BtnApplyClick();
+        QCOMPARE(ReadBytes(copy), std::string("A,1 1 1\r\nB,2 2 2\r\n"));
+        QCOMPARE(dialogs->messages(), QStringList());
     }
 
     // Every change of the lines after a search drops the positions it

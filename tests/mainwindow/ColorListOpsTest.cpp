@@ -66,6 +66,45 @@ private:
         QCOMPARE(MainUnit().ColorListFile(), path);
     }
 
+
+    // The main window's two writers over its list, on entry 1 ("B"); the
+    // delete first asks for its own confirmation, which is answered Yes.
+    void write(const QString& writer, std::initializer_list<MsgResult> answers)
+    {
+        if (writer == QLatin1String("add")) {
+            dialogs->inputAnswers.push_back(QStringLiteral("New"));
+        } else {
+            form->RVKColorComboBoxEX->SetItemIndex(1);
+            dialogs->messageAnswers.push_back(MsgResult::Yes);
+        }
+        dialogs->messageAnswers.insert(dialogs->messageAnswers.end(), answers);
+        if (writer == QLatin1String("add"))
+            form->SaveCurrentColor2List();
+        else
+            form->DeleteColorfromList();
+        QVERIFY(dialogs->messageAnswers.empty());
+    }
+
+    // The messages of the write, without the delete's own confirmation.
+    QStringList writeMessages(const QString& writer) const
+    {
+        QStringList messages = dialogs->messages();
+        if (writer == QLatin1String("delete") && !messages.isEmpty())
+            messages.removeFirst();
+        return messages;
+    }
+
+    static void writerRows()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QByteArray>("written"); // what the writer puts in the file
+        QTest::newRow("add") << QStringLiteral("add")
+                             << QByteArray("New,232 19 19\r\nA,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n");
+        QTest::newRow("delete") << QStringLiteral("delete") << QByteArray("A,1 1 1\r\nC,3 3 3\r\n");
+    }
+
+    const std::string ThreeEntries = "A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n";
+
 private slots:
     void init()
     {
@@ -320,6 +359,87 @@ private slots:
         form->DeleteColorfromList();
         QCOMPARE(dialogs->shown.back().kind, ScriptedDialogs::Kind::Error);
         QCOMPARE(MainUnit().CurrentColorList().lines.size(), size_t(3));
+    }
+
+    void aBinaryFileInThePlaceOfTheListIsNeverWritten_data() { writerRows(); }    void aBinaryFileInThePlaceOfTheListIsNeverWritten()
+    {
+        QFETCH(QString, writer);
+        const std::string path = listFile("list.txt", ThreeEntries);
+        open(path);
+        const std::string binary("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+        WriteBytes(path, binary);
+        dialogs->clear();
+        write(writer, {});
+        QCOMPARE(ReadBytes(path), binary);
+        QCOMPARE(writeMessages(writer),
+                 (QStringList{QStringLiteral("The Color List is not saved: its file has changed on disk and cannot be "
+                                             "written over.\r\rCannot read \"")
+                                  + QString::fromStdString(path)
+                                  + QStringLiteral("\": it is not a text file (it holds NUL bytes)."),
+                              QStringLiteral("Cannot open this file because it is not a Color List file.")}));
+        // Reopened from disk and refused: no list is left to write back.
+        QCOMPARE(MainUnit().ColorListFile(), std::string("[none]"));
+        QVERIFY(MainUnit().CurrentColorList().lines.empty());
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 0);
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
+    }
+
+    void aListAnotherProgramChangedIsReplacedOnlyOnYes_data() { writerRows(); }
+    void aListAnotherProgramChangedIsReplacedOnlyOnYes()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QByteArray, written);
+        const std::string path = listFile("list.txt", ThreeEntries);
+        open(path);
+        const std::string theirs = "Theirs,9 9 9\r\nA,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n";
+        WriteBytes(path, theirs);
+        dialogs->clear();
+        write(writer, {MsgResult::No});
+        QCOMPARE(ReadBytes(path), theirs);
+        QCOMPARE(writeMessages(writer),
+                 QStringList{QStringLiteral("The Color List \"") + QString::fromStdString(path)
+                             + QStringLiteral("\" has been changed by another program since it was read.\r\rReplace "
+                                              "it? The other program's changes will be lost.")});
+        QCOMPARE(dialogs->shown.back().buttons, platform::MsgButtons::YesNo);
+        // The edit is taken back and the window shows the file as it is now.
+        QCOMPARE(MainUnit().CurrentColorList().lines,
+                 (std::vector<std::string>{"Theirs,9 9 9", "A,1 1 1", "B,2 2 2", "C,3 3 3"}));
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 4);
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - list.txt - 4"));
+
+        // Its own lines again, changed once more by the other program.
+        WriteBytes(path, ThreeEntries);
+        open(path);
+        WriteBytes(path, theirs);
+        dialogs->clear();
+        write(writer, {MsgResult::Yes});
+        QCOMPARE(ReadBytes(path), written.toStdString());
+        QCOMPARE(writeMessages(writer).size(), 1);
+    }
+
+    void anUnchangedListIsWrittenWithoutAQuestion_data() { writerRows(); }
+    void anUnchangedListIsWrittenWithoutAQuestion()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QByteArray, written);
+        const std::string path = listFile("list.txt", ThreeEntries);
+        open(path);
+        dialogs->clear();
+        write(writer, {});
+        QCOMPARE(ReadBytes(path), written.toStdString());
+        QCOMPARE(writeMessages(writer), QStringList());
+    }
+
+    void theWindowsOwnSavesAskNothing()
+    {
+        const std::string path = listFile("list.txt", ThreeEntries);
+        open(path);
+        dialogs->clear();
+        write(QStringLiteral("add"), {});
+        write(QStringLiteral("add"), {});
+        write(QStringLiteral("delete"), {});
+        QCOMPARE(ReadBytes(path), std::string("New,232 19 19\r\nA,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n"));
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Are You Sure to delete Color \rNew")});
     }
 
     void deletingAsksFirstAndNeverEmptiesTheList()

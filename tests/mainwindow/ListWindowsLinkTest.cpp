@@ -8,6 +8,7 @@
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
 #include "controls/ActiveCtrls.h"
+#include "controls/fButton.h"
 #include "controls/rvkColorComboBoxEX.h"
 #include "listeditor/editlistunit.h"
 #include "newlist/newformunit.h"
@@ -16,8 +17,10 @@
 #include <QCheckBox>
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -137,6 +140,73 @@ private slots:
         QCOMPARE(form->RVKColorComboBoxEX->count(), 2);
         QVERIFY(!editor().isVisible());
         QVERIFY(!editor().Unit().EditorOpen);
+    }
+
+    // The editor's delete of duplicates writes the file at once; the main
+    // window's next add must start from those lines, not from its old copy.
+    void deletedDuplicatesStayDeletedAfterAnAddInTheMainWindow()
+    {
+        const std::string path = listFile("twelve.txt",
+                                          "C1,1 1 1\r\nC2,2 2 2\r\nC3,1 1 1\r\nC4,4 4 4\r\nC5,2 2 2\r\nC6,6 6 6\r\n"
+                                          "C7,7 7 7\r\nC8,1 1 1\r\nC9,9 9 9\r\nC10,4 4 4\r\nC11,11 11 11\r\n"
+                                          "C12,7 7 7\r\n");
+        openInEditor(path);
+        editor().btnDuplicateColors->click(); // by colour
+        dialogs->messageAnswers.push_back(MsgResult::Yes);
+        editor().btnDeleteDupColors->click();
+        const std::string seven = "C1,1 1 1\r\nC2,2 2 2\r\nC4,4 4 4\r\nC6,6 6 6\r\nC7,7 7 7\r\nC9,9 9 9\r\n"
+                                  "C11,11 11 11\r\n";
+        QCOMPARE(ReadBytes(path), seven);
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 7);
+
+        form->activateWindow();
+        QTRY_VERIFY(form->isActiveWindow());
+        dialogs->inputAnswers.push_back(QStringLiteral("Mine"));
+        form->SaveCurrentColor2List();
+        QCOMPARE(ReadBytes(path), "Mine,232 19 19\r\n" + seven);
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral(
+                                          "Are you sure you want to delete 5 Color(s) from Color List: twelve.txt ?")});
+    }
+
+    // A list the main window refuses once the editor has written it is
+    // dropped there, so that neither add nor delete writes the old lines back.
+    void anAppliedListTheMainWindowRefusesIsNotWrittenBack()
+    {
+        const std::string path = listFile("two.txt", "Snow,255 250 250\r\nno colour here\r\n");
+        openInEditor(path);
+        dialogs->clear();
+        editor().ListView->selectionModel()->select(editor().ListView->model()->index(1, 0),
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        const QPoint press = editor().ListView->visualRect(editor().ListView->model()->index(1, 0)).center();
+        editor().ViewMouseDown(editor().ListView, Qt::LeftButton, press.x(), press.y());
+        QVERIFY(editor().ViewMouseMove(editor().ListView, Qt::LeftButton, press.x(), press.y() + 3));
+        const QPoint drop = editor().ListView->visualRect(editor().ListView->model()->index(0, 0)).center();
+        editor().ListViewDragDrop(drop.x(), drop.y());
+        QCOMPARE(editor().Unit().EditList, (Lines{"no colour here", "Snow,255 250 250"}));
+        editor().BtnApply->click();
+        const std::string applied = "no colour here\r\nSnow,255 250 250\r\n";
+        QCOMPARE(ReadBytes(path), applied);
+        QCOMPARE(dialogs->messages(),
+                 QStringList{QStringLiteral("Cannot open this file because it is not a Color List file.")});
+        QCOMPARE(form->Unit().ColorListFile(), std::string("[none]"));
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 0);
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
+
+        form->activateWindow();
+        QTRY_VERIFY(form->isActiveWindow());
+        dialogs->clear();
+        dialogs->inputAnswers.push_back(QStringLiteral("Mine"));
+        form->SaveCurrentColor2List();
+        dialogs->messageAnswers.push_back(MsgResult::Yes);
+        form->DeleteColorfromList();
+        QCOMPARE(ReadBytes(path), applied);
+        QVERIFY(dialogs->shown.empty());
+
+        // Back in the editor: it follows the main window, which has no list.
+        editor().activateWindow();
+        QTRY_VERIFY(editor().isActiveWindow());
+        QVERIFY(editor().Unit().EditList.empty());
+        QVERIFY(dialogs->shown.empty());
     }
 
     void theNewListButtonShowsTheDialogOnTheListOfTheStart()
