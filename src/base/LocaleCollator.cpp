@@ -3,6 +3,7 @@
 #include <unicode/ucol.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace platform {
@@ -63,6 +64,9 @@ std::string_view CollationKeys::key(std::size_t k) const
 
 void CollationKeys::reserve(std::size_t count)
 {
+    // Room that is never written costs no memory; growing into new room
+    // copies every key so far.
+    bytes_.reserve(64 * count);
     ends_.reserve(count);
     heads_.reserve(count);
 }
@@ -144,19 +148,18 @@ void LocaleCollator::writeKey(std::string_view text, std::string& out) const
         units = reinterpret_cast<const char16_t*>(decoded.utf16());
         length = static_cast<std::size_t>(decoded.size());
     }
-    const std::size_t start = out.size();
-    int32_t room = static_cast<int32_t>(3 * length + 16);
-    for (;;) {
-        out.resize(start + static_cast<std::size_t>(room));
-        const int32_t written = ucol_getSortKey(icu_.get(), units, static_cast<int32_t>(length),
-                                                reinterpret_cast<uint8_t*>(out.data() + start), room);
-        if (written <= room) {
-            // Without the final NUL, which no key holds anywhere else.
-            out.resize(start + static_cast<std::size_t>(std::max(written - 1, 0)));
-            return;
-        }
-        room = written;
+    // Most keys fit the buffer on the stack; a longer one is asked for again.
+    std::array<uint8_t, 512> buffer;
+    const auto count = static_cast<int32_t>(length);
+    const int32_t written = ucol_getSortKey(icu_.get(), units, count, buffer.data(), buffer.size());
+    // Without the final NUL, which no key holds anywhere else.
+    if (written <= static_cast<int32_t>(buffer.size())) {
+        out.append(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(std::max(written - 1, 0)));
+        return;
     }
+    std::string longer(static_cast<std::size_t>(written), '\0');
+    ucol_getSortKey(icu_.get(), units, count, reinterpret_cast<uint8_t*>(longer.data()), written);
+    out.append(longer, 0, longer.size() - 1);
 }
 
 CollationKey LocaleCollator::sortKey(std::string_view text) const
