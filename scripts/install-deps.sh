@@ -11,6 +11,7 @@ packages="
   cmake
   ninja-build
   qt6-base-dev
+  libicu-dev
   libgl-dev
   libgtest-dev
   libgmock-dev

@@ -1,5 +1,11 @@
 #include "base/LocaleCollator.h"
 
+#include <unicode/ucol.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -9,9 +15,24 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string folded(std::string_view text)
+bool isAscii(std::string_view text)
 {
-    return fromUtf8(text).toCaseFolded().toStdString();
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Case folding leaves every ASCII character but the 26 capitals alone.
+void appendFolded(std::string_view text, std::string& out)
+{
+    if (!isAscii(text)) {
+        out += fromUtf8(text).toCaseFolded().toStdString();
+        return;
+    }
+    const std::size_t start = out.size();
+    out += text;
+    for (std::size_t i = start; i < out.size(); ++i) {
+        if (out[i] >= 'A' && out[i] <= 'Z')
+            out[i] = static_cast<char>(out[i] - 'A' + 'a');
+    }
 }
 
 int sign(int c)
@@ -19,14 +40,56 @@ int sign(int c)
     return (c > 0) - (c < 0);
 }
 
+// Unsigned bytes, a start of the other first.
+int compareBytes(std::string_view a, std::string_view b)
+{
+    const int c = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+    if (c != 0)
+        return sign(c);
+    return (a.size() > b.size()) - (a.size() < b.size());
+}
+
 } // namespace
 
 int CollationKey::compare(const CollationKey& other) const
 {
-    if (const auto* key = std::get_if<QCollatorSortKey>(&key_))
-        return sign(key->compare(std::get<QCollatorSortKey>(other.key_)));
-    // UTF-8 bytes compared unsigned order by code point.
-    return sign(std::get<std::string>(key_).compare(std::get<std::string>(other.key_)));
+    return compareBytes(bytes_, other.bytes_);
+}
+
+std::string_view CollationKeys::key(std::size_t k) const
+{
+    const std::size_t begin = k == 0 ? 0 : ends_[k - 1];
+    return std::string_view(bytes_).substr(begin, ends_[k] - begin);
+}
+
+void CollationKeys::reserve(std::size_t count)
+{
+    // Room that is never written costs no memory; growing into new room
+    // copies every key so far.
+    bytes_.reserve(64 * count);
+    ends_.reserve(count);
+    heads_.reserve(count);
+}
+
+void CollationKeys::addFrom(std::size_t start)
+{
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const std::size_t at = start + i;
+        head = head << 8 | (at < bytes_.size() ? static_cast<unsigned char>(bytes_[at]) : 0u);
+    }
+    ends_.push_back(bytes_.size());
+    heads_.push_back(head);
+}
+
+int CollationKeys::compareWhole(std::size_t a, std::size_t b) const
+{
+    return compareBytes(key(a), key(b));
+}
+
+void LocaleCollator::CloseCollator::operator()(UCollator* collator) const
+{
+    ucol_close(collator);
 }
 
 LocaleCollator::LocaleCollator() : LocaleCollator(QLocale()) {}
@@ -38,20 +101,79 @@ LocaleCollator::LocaleCollator(const QLocale& locale) : collator_(locale)
     const QString upper = QStringLiteral("A");
     byCodePoint_ = locale.language() == QLocale::C || collator_.compare(lower, upper) != 0 ||
                    collator_.sortKey(lower).compare(collator_.sortKey(upper)) != 0;
+    if (byCodePoint_)
+        return;
+    UErrorCode status = U_ZERO_ERROR;
+    icu_.reset(ucol_open(locale.bcp47Name().replace(u'-', u'_').toLatin1().constData(), &status));
+    ucol_setAttribute(icu_.get(), UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    ucol_setAttribute(icu_.get(), UCOL_STRENGTH, UCOL_SECONDARY, &status);
+    ucol_setAttribute(icu_.get(), UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+    ucol_setAttribute(icu_.get(), UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    if (U_FAILURE(status)) {
+        icu_.reset();
+        byCodePoint_ = true;
+    }
 }
+
+LocaleCollator::~LocaleCollator() = default;
 
 int LocaleCollator::compare(std::string_view a, std::string_view b) const
 {
-    if (byCodePoint_)
-        return sign(folded(a).compare(folded(b)));
+    if (byCodePoint_) {
+        std::string foldedA;
+        std::string foldedB;
+        appendFolded(a, foldedA);
+        appendFolded(b, foldedB);
+        return compareBytes(foldedA, foldedB);
+    }
     return sign(collator_.compare(fromUtf8(a), fromUtf8(b)));
+}
+
+void LocaleCollator::writeKey(std::string_view text, std::string& out) const
+{
+    if (byCodePoint_) {
+        appendFolded(text, out);
+        return;
+    }
+    // UTF-16 as Qt decodes the text; ASCII without a detour through QString.
+    const char16_t* units = nullptr;
+    std::size_t length = 0;
+    QString decoded;
+    if (isAscii(text)) {
+        utf16_.assign(text.begin(), text.end());
+        units = utf16_.data();
+        length = utf16_.size();
+    } else {
+        decoded = fromUtf8(text);
+        units = reinterpret_cast<const char16_t*>(decoded.utf16());
+        length = static_cast<std::size_t>(decoded.size());
+    }
+    // Most keys fit the buffer on the stack; a longer one is asked for again.
+    std::array<uint8_t, 512> buffer;
+    const auto count = static_cast<int32_t>(length);
+    const int32_t written = ucol_getSortKey(icu_.get(), units, count, buffer.data(), buffer.size());
+    // Without the final NUL, which no key holds anywhere else.
+    if (written <= static_cast<int32_t>(buffer.size())) {
+        out.append(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(std::max(written - 1, 0)));
+        return;
+    }
+    std::string longer(static_cast<std::size_t>(written), '\0');
+    ucol_getSortKey(icu_.get(), units, count, reinterpret_cast<uint8_t*>(longer.data()), written);
+    out.append(longer, 0, longer.size() - 1);
 }
 
 CollationKey LocaleCollator::sortKey(std::string_view text) const
 {
-    if (byCodePoint_)
-        return CollationKey(folded(text));
-    return CollationKey(collator_.sortKey(fromUtf8(text)));
+    std::string bytes;
+    writeKey(text, bytes);
+    return CollationKey(std::move(bytes));
+}
+
+void LocaleCollator::appendSortKey(std::string_view text, CollationKeys& keys) const
+{
+    const std::size_t start = keys.bytes_.size();
+    writeKey(text, keys.bytes_);
+    keys.addFrom(start);
 }
 
 } // namespace platform

@@ -1,5 +1,8 @@
 #include "base/TextHelpers.h"
 
+#include <numeric>
+#include <utility>
+
 std::string LeftChars(const std::string& s, int n)
 {
     if (static_cast<long long>(s.size()) <= n)
@@ -34,10 +37,16 @@ bool StartsWith(const std::string& s, const std::string& prefix)
     return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
 }
 
+SortList::SortList(std::vector<std::string>& texts, platform::CollationKeys keys)
+    : texts(texts), keys(std::move(keys)), keyAt(texts.size())
+{
+    std::iota(keyAt.begin(), keyAt.end(), std::size_t{0});
+}
+
 void SortList::Exchange(int i, int j)
 {
     texts[static_cast<std::size_t>(i)].swap(texts[static_cast<std::size_t>(j)]);
-    keys[static_cast<std::size_t>(i)].swap(keys[static_cast<std::size_t>(j)]);
+    std::swap(keyAt[static_cast<std::size_t>(i)], keyAt[static_cast<std::size_t>(j)]);
 }
 
 namespace {
@@ -47,17 +56,17 @@ namespace {
 template <int Direction>
 void QuickSort(int l, int r, SortList& list)
 {
-    const auto key = [&](int k) -> const platform::CollationKey& { return list.keys[static_cast<std::size_t>(k)]; };
+    const auto key = [&](int k) { return list.keyAt[static_cast<std::size_t>(k)]; };
     int i = 0;
     do {
         i = l;
         int j = r;
-        // A copy: the pivot keeps its value while the pass moves items.
-        const platform::CollationKey pivot = key((l + r) / 2);
+        // The pivot's key itself, which stays while the pass moves items.
+        const std::size_t pivot = key((l + r) / 2);
         do {
-            while (key(i).compare(pivot) * Direction < 0)
+            while (list.keys.compare(key(i), pivot) * Direction < 0)
                 ++i;
-            while (key(j).compare(pivot) * Direction > 0)
+            while (list.keys.compare(key(j), pivot) * Direction > 0)
                 --j;
             if (i <= j) {
                 list.Exchange(i, j);
@@ -79,10 +88,11 @@ void SortWith(std::vector<std::string>& texts)
     // One key per text up front: comparing keys is far cheaper than asking
     // the collator about two texts at every step.
     const platform::LocaleCollator collator;
-    SortList list{texts, {}};
-    list.keys.reserve(texts.size());
+    platform::CollationKeys keys;
+    keys.reserve(texts.size());
     for (const std::string& text : texts)
-        list.keys.push_back(collator.sortKey(text));
+        collator.appendSortKey(text, keys);
+    SortList list(texts, std::move(keys));
     QuickSort<Direction>(0, static_cast<int>(texts.size()) - 1, list);
 }
 

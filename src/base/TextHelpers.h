@@ -18,11 +18,15 @@ std::string ReplaceAll(const std::string& s, const std::string& oldText, const s
 // Byte for byte, case-sensitive; an empty prefix gives true.
 bool StartsWith(const std::string& s, const std::string& prefix);
 
-// A list being sorted: the texts and, beside each, its collation key in the
-// user's locale with case ignored. Exchange moves a text with its key.
+// A list being sorted: the texts and their collation keys in the user's
+// locale with case ignored, key k of the text that stood at position k.
+// Exchange moves a text with (the number of) its key.
 struct SortList {
+    SortList(std::vector<std::string>& texts, platform::CollationKeys keys);
+
     std::vector<std::string>& texts;
-    std::vector<platform::CollationKey> keys;
+    platform::CollationKeys keys;
+    std::vector<std::size_t> keyAt;  // the key of each position's text
 
     void Exchange(int i, int j);
 };

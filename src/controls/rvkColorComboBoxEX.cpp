@@ -386,6 +386,12 @@ void TRVKColorComboBoxEX::Clear()
     clear();
 }
 
+std::vector<std::string> TRVKColorComboBoxEX::TakeColorList()
+{
+    Clear();
+    return apart_->TakeLines();
+}
+
 void TRVKColorComboBoxEX::LoadColorList(std::vector<std::string> lines)
 {
     if (!apart_) {

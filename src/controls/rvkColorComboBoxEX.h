@@ -131,6 +131,8 @@ public:
     // Removes every row, and so the selection and the shown text; the lines
     // stay.
     void Clear();
+    // Clear, and hands the lines over: ColorList is empty afterwards.
+    std::vector<std::string> TakeColorList();
 
     // The drop-down list opens at least this wide, and never narrower than
     // the combo.

@@ -69,6 +69,16 @@ void TColorListModel::MoveLinesTo(TColorListModel& other)
     endResetModel();
 }
 
+std::vector<std::string> TColorListModel::TakeLines()
+{
+    beginResetModel();
+    std::vector<std::string> lines = std::move(lines_);
+    lines_.clear();
+    entries_.clear();
+    endResetModel();
+    return lines;
+}
+
 const TColorListModel::Entry& TColorListModel::Read(std::size_t row) const
 {
     Entry& entry = entries_[row];

@@ -50,6 +50,8 @@ public:
     // Hands every row, as it has been read, to other (a reset of both
     // models) and is left without rows.
     void MoveLinesTo(TColorListModel& other);
+    // Hands every line over (a reset of the model) and is left without rows.
+    std::vector<std::string> TakeLines();
 
     // The name of a row's entry; empty outside the rows.
     const std::string& Name(int row) const;

@@ -17,7 +17,7 @@ namespace {
 // stops it.
 struct SearchKeys {
     std::vector<TColor> colors;
-    std::vector<platform::CollationKey> names;  // only when searching by name
+    platform::CollationKeys names;  // only when searching by name
     ListActionOutcome outcome;
 };
 
@@ -54,7 +54,7 @@ SearchKeys ReadKeys(const std::vector<std::string>& lines, const ListSeparators&
         }
         keys.colors.push_back(*color);
         if (byName)
-            keys.names.push_back(collator.sortKey(TrimmedView(entry->name)));
+            collator.appendSortKey(TrimmedView(entry->name), keys.names);
     }
     return keys;
 }
@@ -74,17 +74,17 @@ std::vector<bool> LaterEqualColors(const std::vector<TColor>& colors)
 // The locale's collation keys can only be ordered, not hashed: the rows are
 // ordered by key (and by row among equal keys), and in each run of equal
 // keys every row but the first is a duplicate.
-std::vector<bool> LaterEqualNames(const std::vector<platform::CollationKey>& keys)
+std::vector<bool> LaterEqualNames(const platform::CollationKeys& keys)
 {
     std::vector<std::size_t> rows(keys.size());
     std::iota(rows.begin(), rows.end(), std::size_t{0});
     std::sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) {
-        const int c = keys[a].compare(keys[b]);
+        const int c = keys.compare(a, b);
         return c != 0 ? c < 0 : a < b;
     });
     std::vector<bool> duplicate(keys.size(), false);
     for (std::size_t k = 1; k < rows.size(); ++k)
-        duplicate[rows[k]] = keys[rows[k - 1]].compare(keys[rows[k]]) == 0;
+        duplicate[rows[k]] = keys.compare(rows[k - 1], rows[k]) == 0;
     return duplicate;
 }
 

@@ -10,10 +10,11 @@
 
 namespace {
 
-// The lines as they will be written, each beside its collation key.
+// Each line's collation key, and the lines whose written form differs
+// from the line as it is, by position.
 struct NameSortInput {
-    std::vector<std::string> lines;
-    std::vector<platform::CollationKey> keys;
+    platform::CollationKeys keys;
+    std::vector<std::pair<std::size_t, std::string>> rewritten;
     ListActionOutcome outcome;
 };
 
@@ -30,14 +31,12 @@ bool IsPlainEntry(const std::string& line, const ListSeparators& separators)
 NameSortInput ReadNameSortInput(const std::vector<std::string>& lines, const ListSeparators& separators)
 {
     NameSortInput input;
-    input.lines.reserve(lines.size());
     input.keys.reserve(lines.size());
     const platform::LocaleCollator collator;
     TNewCSV splitter;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (IsPlainEntry(lines[i], separators)) {
-            input.keys.push_back(collator.sortKey(lines[i]));
-            input.lines.push_back(lines[i]);
+            collator.appendSortKey(lines[i], input.keys);
             continue;
         }
         const std::optional<EditEntry> entry = SplitEditEntry(lines[i], separators, splitter);
@@ -45,8 +44,10 @@ NameSortInput ReadNameSortInput(const std::vector<std::string>& lines, const Lis
             input.outcome = ListActionOutcome::StoppedAt(LineFault::NoNameSeparator, i);
             return input;
         }
-        input.keys.push_back(collator.sortKey(entry->name + separators.name + entry->valuePart));
-        input.lines.push_back(EditEntryLine(entry->name, separators, entry->valuePart));
+        collator.appendSortKey(entry->name + separators.name + entry->valuePart, input.keys);
+        std::string written = EditEntryLine(entry->name, separators, entry->valuePart);
+        if (written != lines[i])
+            input.rewritten.emplace_back(i, std::move(written));
     }
     return input;
 }
@@ -59,13 +60,19 @@ NameSortInput ReadNameSortInput(const std::vector<std::string>& lines, const Lis
 // settled by one integer, and shorter collation keys to build.
 struct ColorKey {
     std::uint32_t rgb = 0;
-    platform::CollationKey name;
+    std::size_t name = 0;  // the number of the name's key, when it has one
+};
 
-    int compare(const ColorKey& other) const
+struct ColorKeys {
+    std::vector<ColorKey> keys;
+    platform::CollationKeys names;
+
+    int compare(const ColorKey& a, const ColorKey& b) const
     {
-        if (rgb != other.rgb)
-            return rgb < other.rgb ? -1 : 1;
-        return name.compare(other.name);
+        if (a.rgb != b.rgb)
+            return a.rgb < b.rgb ? -1 : 1;
+        // A line of a colour of its own meets only itself here.
+        return a.name == b.name ? 0 : names.compare(a.name, b.name);
     }
 };
 
@@ -74,23 +81,22 @@ struct ColorKey {
 // that lines with equal keys end where that sort of the key texts would
 // leave them.
 template <int Direction>
-void HoareSort(int l, int r, std::vector<std::string>& lines, std::vector<ColorKey>& keys)
+void HoareSort(int l, int r, std::vector<std::string>& lines, ColorKeys& keys)
 {
-    const auto key = [&](int k) -> const ColorKey& { return keys[static_cast<std::size_t>(k)]; };
+    const auto key = [&](int k) -> ColorKey& { return keys.keys[static_cast<std::size_t>(k)]; };
     int i = 0;
     do {
         i = l;
         int j = r;
         const ColorKey pivot = key((l + r) / 2);
         do {
-            while (key(i).compare(pivot) * Direction < 0)
+            while (keys.compare(key(i), pivot) * Direction < 0)
                 ++i;
-            while (key(j).compare(pivot) * Direction > 0)
+            while (keys.compare(key(j), pivot) * Direction > 0)
                 --j;
             if (i <= j) {
                 lines[static_cast<std::size_t>(i)].swap(lines[static_cast<std::size_t>(j)]);
-                std::swap(keys[static_cast<std::size_t>(i)].rgb, keys[static_cast<std::size_t>(j)].rgb);
-                keys[static_cast<std::size_t>(i)].name.swap(keys[static_cast<std::size_t>(j)].name);
+                std::swap(key(i), key(j));
                 ++i;
                 --j;
             }
@@ -109,23 +115,25 @@ std::uint32_t RgbOrder(TColor color)
 
 struct ColorSortInput {
     std::vector<std::string> lines;
-    std::vector<ColorKey> keys;
+    ColorKeys keys;
     ListActionOutcome outcome;
 };
 
 // Names decide only between lines of one colour, so only lines whose colour
-// occurs more than once get a collation key; the others keep an empty one
-// that is never compared with another line's.
-void AddNameKeys(ColorSortInput& input, const std::vector<std::string>& names)
+// occurs more than once get a collation key; the others have none, and are
+// never compared with another line by name.
+void AddNameKeys(ColorKeys& keys, const std::vector<std::string>& names)
 {
     std::unordered_map<std::uint32_t, int> colorCounts;
-    colorCounts.reserve(input.keys.size());
-    for (const ColorKey& key : input.keys)
+    colorCounts.reserve(keys.keys.size());
+    for (const ColorKey& key : keys.keys)
         ++colorCounts[key.rgb];
     const platform::LocaleCollator collator;
-    for (std::size_t i = 0; i < input.keys.size(); ++i) {
-        if (colorCounts[input.keys[i].rgb] > 1)
-            input.keys[i].name = collator.sortKey(names[i]);
+    for (std::size_t i = 0; i < keys.keys.size(); ++i) {
+        if (colorCounts[keys.keys[i].rgb] > 1) {
+            keys.keys[i].name = keys.names.size();
+            collator.appendSortKey(names[i], keys.names);
+        }
     }
 }
 
@@ -133,7 +141,7 @@ ColorSortInput ReadColorSortInput(const std::vector<std::string>& lines, const L
 {
     ColorSortInput input;
     input.lines.reserve(lines.size());
-    input.keys.reserve(lines.size());
+    input.keys.keys.reserve(lines.size());
     std::vector<std::string> names;
     names.reserve(lines.size());
     TNewCSV splitter;
@@ -148,11 +156,11 @@ ColorSortInput ReadColorSortInput(const std::vector<std::string>& lines, const L
             input.outcome = ListActionOutcome::StoppedAt(LineFault::NoColorValues, i);
             return input;
         }
-        input.keys.push_back({RgbOrder(*color), platform::CollationKey(std::string())});
+        input.keys.keys.push_back({RgbOrder(*color)});
         input.lines.push_back(EditEntryLine(entry->name, separators, ColorValuePart(*color, separators)));
         names.push_back(std::move(entry->name));
     }
-    AddNameKeys(input, names);
+    AddNameKeys(input.keys, names);
     return input;
 }
 
@@ -161,13 +169,15 @@ ColorSortInput ReadColorSortInput(const std::vector<std::string>& lines, const L
 ListActionOutcome SortByName(std::vector<std::string>& lines, const ListSeparators& separators, bool ascending)
 {
     NameSortInput input = ReadNameSortInput(lines, separators);
-    if (!input.outcome.ok() || input.lines.empty())
+    if (!input.outcome.ok() || lines.empty())
         return input.outcome;
+    // Every line was read: the lines take their written form, in place.
+    for (auto& [row, written] : input.rewritten)
+        lines[row] = std::move(written);
     // The project's locale sort, on keys computed once; a line moves with its key.
-    SortList list{input.lines, std::move(input.keys)};
-    const int last = static_cast<int>(input.lines.size()) - 1;
+    SortList list(lines, std::move(input.keys));
+    const int last = static_cast<int>(lines.size()) - 1;
     ascending ? QuickSortAscending(0, last, list) : QuickSortDescending(0, last, list);
-    lines.swap(input.lines);
     return input.outcome;
 }
 

@@ -13,6 +13,7 @@
 #include <QScopedValueRollback>
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 TColorListStrip::TColorListStrip(TRVKColorComboBoxEX& combo, TMainUnit& unit, QObject* parent)
@@ -33,8 +34,11 @@ void TColorListStrip::ShowListInTitle(const QString& fileName, int entries)
 
 void TColorListStrip::Open(const std::string& fileName, TRVKColorComboBoxEX& combo, TCurrentColorList& list)
 {
-    const TCurrentColorList previousList = list;
-    const ColorListLoad load = list.Open(fileName, unit_.NameSeparator);
+    // The file is read into a list of its own; the open list is swapped out
+    // whole rather than copied, and kept until the combo box holds the new
+    // lines, as are the combo box's own.
+    TCurrentColorList opened;
+    const ColorListLoad load = opened.Open(fileName, unit_.NameSeparator);
     if (load.outcome == ColorListLoad::Outcome::NotAColorList) {
         platform::showMessage(QStringLiteral("Cannot open this file because it is not a Color List file."));
         // Its own file refused: the lines it holds are no longer the file's,
@@ -50,18 +54,19 @@ void TColorListStrip::Open(const std::string& fileName, TRVKColorComboBoxEX& com
         ShowListInTitle({}, 0);
         return;
     }
+    std::swap(list, opened);
+    TCurrentColorList& previousList = opened;
 
-    const std::vector<std::string> previousRows = combo.ColorList();
     const int previousIndex = combo.ItemIndex();
+    std::vector<std::string> previousRows = combo.TakeColorList();
     try {
-        combo.Clear();
         combo.SetColorList(list.Lines());
         combo.SetItemIndex(0);
         combo.update();
         ShowListInTitle(QFileInfo(QString::fromStdString(fileName)).fileName(),
                         static_cast<int>(combo.ColorList().size()));
     } catch (const std::exception&) {
-        list = previousList;
+        list = std::move(previousList);
         combo.SetColorList(previousRows);
         combo.SetItemIndex(previousIndex);
         platform::dialogs().messageBox(QStringLiteral("er is ergens iets fout gegaan"), {},

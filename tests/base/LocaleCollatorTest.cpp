@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
+#include <string>
+#include <vector>
 
 using platform::LocaleCollator;
 
@@ -44,7 +47,63 @@ TEST_P(LocaleCollatorTable, KeysOrderAsCompareDoes)
     }
 }
 
+// Texts of up to twelve pieces, so that keys are shorter and longer than
+// the eight bytes a table compares first, and share long beginnings.
+std::vector<std::string> RandomTexts(std::uint32_t seed, int count)
+{
+    const std::vector<std::string> pieces = {"a", "A", "b", "\xC3\xA4", "\xC3\x84", "z", " ", "0", "_",
+                                             "\xF0\x9F\x8E\xA8", "\xEF\xBD\x81", std::string(1, '\0'), "Light ",
+                                             "\xC3\x9F", "ss"};
+    std::mt19937 random(seed);
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i) {
+        std::string s;
+        for (int k = 0, n = static_cast<int>(random() % 13); k < n; ++k)
+            s += pieces[random() % pieces.size()];
+        texts.push_back(s);
+    }
+    return texts;
+}
+
+TEST_P(LocaleCollatorTable, KeysInATableOrderAsSingleKeysDo)
+{
+    const LocaleCollator collator{QLocale(QString::fromLatin1(GetParam()))};
+    const std::vector<std::string> texts = RandomTexts(5, 600);
+    platform::CollationKeys table;
+    for (const std::string& text : texts)
+        collator.appendSortKey(text, table);
+    ASSERT_EQ(table.size(), texts.size());
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        for (std::size_t b = 0; b < texts.size(); b += 7) {
+            ASSERT_EQ(table.compare(a, b), collator.sortKey(texts[a]).compare(collator.sortKey(texts[b])))
+                << texts[a] << " / " << texts[b];
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LocaleCollator, LocaleCollatorTable, testing::Values("C", "en_US", "de_DE", "sv_SE"));
+
+// Outside the C locale the keys are ICU's own, made as Qt's collator makes
+// its keys: the two order every pair of texts alike.
+class QtKeysTable : public testing::TestWithParam<const char*> {};
+
+TEST_P(QtKeysTable, KeysOrderAsQtsOwnKeys)
+{
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    const LocaleCollator collator{locale};
+    QCollator qt(locale);
+    qt.setCaseSensitivity(Qt::CaseInsensitive);
+    const std::vector<std::string> texts = RandomTexts(17, 3000);
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+        const std::string& a = texts[i];
+        const std::string& b = texts[i + 1];
+        const int expected = qt.sortKey(QString::fromStdString(a)).compare(qt.sortKey(QString::fromStdString(b)));
+        ASSERT_EQ(collator.sortKey(a).compare(collator.sortKey(b)), (expected > 0) - (expected < 0))
+            << a << " / " << b;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LocaleCollator, QtKeysTable, testing::Values("en_US", "de_DE", "sv_SE", "fr_FR"));
 
 TEST(LocaleCollator, UsesTheUsersLocaleByDefault)
 {

@@ -298,6 +298,25 @@ private slots:
         QCOMPARE(combo.ColorList(), FiveLines);
     }
 
+    void takingTheLinesLeavesNeitherRowsNorLines()
+    {
+        TRVKColorComboBoxEX combo;
+        combo.SetColorList(FiveLines);
+        combo.SetItemIndex(2);
+        QCOMPARE(combo.TakeColorList(), FiveLines);
+        QCOMPARE(combo.count(), 0);
+        QCOMPARE(combo.ItemIndex(), -1);
+        QVERIFY(combo.ColorList().empty());
+        // Also when Clear has already put the lines apart from the rows.
+        combo.SetColorList(FiveLines);
+        combo.Clear();
+        QCOMPARE(combo.TakeColorList(), FiveLines);
+        QVERIFY(combo.ColorList().empty());
+        combo.SetColorList({"Red,255 0 0"});
+        QCOMPARE(combo.ColorList(), Lines{"Red,255 0 0"});
+        QCOMPARE(combo.count(), 1);
+    }
+
     void itsRowsAreAListModelOfTheLines()
     {
         TRVKColorComboBoxEX combo;

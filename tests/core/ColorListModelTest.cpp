@@ -154,6 +154,19 @@ TEST(ColorListModel, MovingTheLinesLeavesNoRows)
     EXPECT_COLOR_EQ(0x00060504u, *to.Color(1));
 }
 
+TEST(ColorListModel, TakingTheLinesLeavesNoRows)
+{
+    TColorListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.SetLines({"Mint,1 2 3", "Old,4 5 6"});
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    EXPECT_EQ(model.TakeLines(), (Lines{"Mint,1 2 3", "Old,4 5 6"}));
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_TRUE(model.Lines().empty());
+    EXPECT_EQ(model.Name(0), "");
+}
+
 TEST(ColorListModel, OutsideTheRowsGivesNothing)
 {
     TColorListModel model;
