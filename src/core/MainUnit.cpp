@@ -116,5 +116,8 @@ void FinishMainUnit(const TMainUnit& unit, const TMainSettings& settings, const 
         WriteMainSettings(ini, settings);
     }
     environment.Sleep(SettleMilliseconds);
-    WritePortableFlagAtExit(unit.PortableIniName, unit.Portable);
+    // A missing marker already says "not portable": an installed copy run by
+    // root would otherwise leave one in bin/ at every exit.
+    if (unit.Portable || platform::fileExists(unit.PortableIniName))
+        WritePortableFlagAtExit(unit.PortableIniName, unit.Portable);
 }

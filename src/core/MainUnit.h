@@ -95,6 +95,7 @@ struct TStartList {
 TStartList StartListOf(const TIniFile& ini, const TMainUnit& unit);
 
 // The last steps of shut-down: writes settings to the settings file, waits,
-// and records the portable flag. A folder the program may not write to
+// and records the portable flag in the marker, unless the marker is missing
+// and the program is not portable. A folder the program may not write to
 // fails quietly: the run ends normally.
 void FinishMainUnit(const TMainUnit& unit, const TMainSettings& settings, const TStartEnvironment& environment);

@@ -113,6 +113,7 @@ TEST(MainUnitFinish, WritesTheSettingsWaitsAndRecordsTheFlag)
 {
     TempFolder folder;
     TMainUnit unit;
+    unit.Portable = true;
     unit.IniFileName = folder.path("hueharvester.ini");
     unit.PortableIniName = folder.path("hh_portable.ini");
     std::vector<std::string> events;
@@ -129,7 +130,54 @@ TEST(MainUnitFinish, WritesTheSettingsWaitsAndRecordsTheFlag)
 
     EXPECT_EQ(events, std::vector<std::string>{"sleep 500, settings written, marker missing"});
     EXPECT_NE(ReadBytes(unit.IniFileName).find("Zoom=7\r\n"), std::string::npos);
-    EXPECT_EQ(ReadBytes(unit.PortableIniName), "[options]\r\nPortable=0\r\n");
+    EXPECT_EQ(ReadBytes(unit.PortableIniName), "[options]\r\nPortable=1\r\n");
 }
+
+struct MarkerAtExitCase {
+    const char* what;
+    const char* markerBefore;  // nullptr: no marker
+    bool portable;
+    const char* markerAfter;   // nullptr: still no marker
+};
+
+std::ostream& operator<<(std::ostream& out, const MarkerAtExitCase& c) { return out << c.what; }
+
+class MainUnitFinishMarker : public testing::TestWithParam<MarkerAtExitCase> {};
+
+// A missing marker means "not portable" already; only a portable run or a
+// marker that exists is written.
+TEST_P(MainUnitFinishMarker, IsWrittenWhenPortableOrPresent)
+{
+    const MarkerAtExitCase& c = GetParam();
+    TempFolder folder;
+    TMainUnit unit;
+    unit.Portable = c.portable;
+    unit.IniFileName = folder.path("hueharvester.ini");
+    unit.PortableIniName = folder.path("hh_portable.ini");
+    if (c.markerBefore)
+        folder.withFile(c.markerBefore, "hh_portable.ini");
+    TStartEnvironment environment;
+    environment.Sleep = [](int) {};
+
+    FinishMainUnit(unit, TMainSettings{}, environment);
+
+    if (c.markerAfter)
+        EXPECT_EQ(ReadBytes(unit.PortableIniName), c.markerAfter);
+    else
+        EXPECT_FALSE(FileExists(unit.PortableIniName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, MainUnitFinishMarker,
+    testing::Values(
+        MarkerAtExitCase{"no marker, not portable", nullptr, false, nullptr},
+        MarkerAtExitCase{"no marker, portable", nullptr, true, "[options]\r\nPortable=1\r\n"},
+        MarkerAtExitCase{"marker off, not portable", "[options]\r\nportable=0\r\n", false,
+                         "[options]\r\nportable=0\r\n"},
+        MarkerAtExitCase{"marker on, portable", "[options]\r\nportable=1\r\n", true, "[options]\r\nportable=1\r\n"},
+        MarkerAtExitCase{"marker on, no longer portable", "[options]\r\nportable=1\r\n", false,
+                         "[options]\r\nportable=0\r\n"},
+        MarkerAtExitCase{"marker off, now portable", "[options]\r\nportable=0\r\n", true,
+                         "[options]\r\nportable=1\r\n"}));
 
 } // namespace

@@ -136,8 +136,8 @@ private slots:
         close();
         QCOMPARE(program->waits, (std::vector<int>{500, 500, 500}));
         QCOMPARE(ReadBytes(settingsFile()), DefaultSettingsText(dir + "htmlcolorlist.txt"));
-        // Not portable: the marker beside the executable records it.
-        QCOMPARE(ReadBytes(program->exeDir() + "hh_portable.ini"), std::string("[options]\r\nPortable=0\r\n"));
+        // Not portable, and no marker says otherwise: none is written.
+        QVERIFY(!FileExists(program->exeDir() + "hh_portable.ini"));
     }
 
     void startUpNeverWritesTheClipboard()
