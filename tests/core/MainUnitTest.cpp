@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct StartCase {
@@ -36,9 +38,10 @@ TEST_P(MainUnitStart, FillsTheUnitAndMakesTheSettingsFolder)
     environment.UserConfigHome = folder.path("home");
 
     TMainUnit unit;
-    const std::string caption = StartMainUnit(unit, environment);
+    const TConfigSetup setup = StartMainUnit(unit, environment);
 
-    EXPECT_EQ(caption, c.caption);
+    EXPECT_EQ(setup.Caption, c.caption);
+    EXPECT_TRUE(setup.MarkerWritten);
     EXPECT_EQ(unit.Portable, c.portable);
     EXPECT_EQ(unit.ConfigDir, folder.path(c.configDir));
     EXPECT_EQ(unit.IniFileName, folder.path(c.iniFileName));
@@ -68,6 +71,29 @@ TEST(MainUnitStart, PortableRecordsTheFlagInTheMarker)
     StartMainUnit(unit, environment);
     EXPECT_EQ(ReadBytes(folder.path("hh_portable.ini")), "[options]\r\nportable=1\r\n");
     EXPECT_FALSE(FileExists(folder.path("home")));
+}
+
+// The folder of a portable copy on a read-only medium: the marker says
+// portable, but it cannot be written again.
+TEST(MainUnitStart, APortableMarkerThatCannotBeWrittenIsReported)
+{
+    TempFolder folder;
+    folder.withFile("[options]\r\nportable=1\r\n", "hh_portable.ini");
+    const std::string exeFolder = folder.dir.path().toStdString();
+    ASSERT_EQ(::chmod(exeFolder.c_str(), 0555), 0);
+    TStartEnvironment environment;
+    environment.ExecutableFile = folder.path("hueharvester");
+    environment.UserConfigHome = folder.path("home");
+    TMainUnit unit;
+    const TConfigSetup setup = StartMainUnit(unit, environment);
+    ::chmod(exeFolder.c_str(), 0755);
+
+    EXPECT_FALSE(setup.MarkerWritten);
+    // Start-up goes on with the portable paths.
+    EXPECT_EQ(setup.Caption, "HueHarvester 3.4 p");
+    EXPECT_TRUE(unit.Portable);
+    EXPECT_EQ(unit.IniFileName, folder.path("hueharvester.ini"));
+    EXPECT_EQ(ReadBytes(folder.path("hh_portable.ini")), "[options]\r\nportable=1\r\n");
 }
 
 // Each flag is set against the default of the side it goes to, so a flag
