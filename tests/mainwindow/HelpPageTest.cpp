@@ -1,6 +1,7 @@
 // Where the Help command finds its page: beside the executable (the build
 // tree, a portable copy) or in the documentation folder of an installed
-// prefix, and the message when it is in neither place.
+// prefix, and the message when it is in neither place or the desktop
+// cannot show it.
 #include "mainwindow/HelpPage.h"
 
 #include "FileTestUtils.h"
@@ -105,6 +106,31 @@ private slots:
             QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(root.filePath(opened))});
             QCOMPARE(dialogs.messages(), QStringList{});
         }
+    }
+
+    // No URL handler here, and the offscreen platform has no program to
+    // show a page: the message names the page that was found.
+    void aPageTheDesktopCannotOpenIsNamed_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("beside the executable") << "bin";
+        QTest::newRow("installed prefix") << "share/doc/hueharvester";
+    }
+
+    void aPageTheDesktopCannotOpenIsNamed()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(root.path()).mkpath(folder));
+        WriteBytes(root.filePath(folder + QStringLiteral("/HueHarvesterHelp.html")).toStdString(), "<html></html>\n");
+        ScriptedDialogs dialogs;
+        OpenHelpPage(root.filePath(QStringLiteral("bin/hueharvester")).toStdString());
+        QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("Help File\r\n") + root.path() + QStringLiteral("/")
+                                                 + folder + QStringLiteral("/HueHarvesterHelp.html\r\ncould not be opened")});
+        QCOMPARE(dialogs.shown[0].icon, platform::MsgIcon::Information);
+        QCOMPARE(dialogs.shown[0].buttons, platform::MsgButtons::Ok);
     }
 };
 

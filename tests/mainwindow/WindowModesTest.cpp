@@ -470,6 +470,15 @@ private slots:
         QVERIFY(dialogs->shown.empty());
     }
 
+    void f1WithoutAProgramToShowTheHelpFileNamesIt()
+    {
+        // No URL handler: the offscreen platform cannot open a page.
+        WriteBytes(helpFile(), "<html></html>\n");
+        releaseKeyIn(form->spGreen, Qt::Key_F1);
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Help File\r\n") + QString::fromStdString(helpFile())
+                                                  + QStringLiteral("\r\ncould not be opened")});
+    }
+
     void theTrayRoundTripKeepsTheEditorsEditsAndSkipsOneReload_data()
     {
         QTest::addColumn<bool>("pendingEdit");
