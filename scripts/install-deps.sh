@@ -28,6 +28,7 @@ packages="
   desktop-file-utils
   appstream
   wmctrl
+  trayer
 "
 
 missing=""

@@ -569,6 +569,33 @@ private slots:
         QVERIFY(editor().isVisible());
     }
 
+    void aTrayThatGoesAwayBringsTheWindowBackMinimised()
+    {
+        // Shared: the form may ask after this function has returned.
+        const auto trayThere = std::make_shared<bool>(true);
+        form->Modes().SetTraySource([trayThere] { return *trayThere; });
+        const std::string path = program->root.filePath(QStringLiteral("one.txt")).toStdString();
+        WriteBytes(path, "Red,255 0 0\r\n");
+        openInEditor(path);
+        form->btnOnTray->click();
+        QVERIFY(!form->isVisible());
+        // A tray that stays keeps the window in it.
+        QTest::qWait(1200);
+        QVERIFY(!form->isVisible());
+        QVERIFY(form->TrayIcon->isVisible());
+
+        *trayThere = false;
+        // Noticed within a second.
+        QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 1000);
+        QVERIFY(form->isMinimized());
+        QVERIFY(!form->TrayIcon->isVisible());
+        QVERIFY(!editor().isVisible());
+
+        // Restored by the desktop, it brings the editor with it.
+        form->showNormal();
+        QVERIFY(editor().isVisible());
+    }
+
     void closeAndTheTrayMenusCloseCloseTheWindow_data()
     {
         QTest::addColumn<bool>("fromTray");
