@@ -29,6 +29,7 @@ packages="
   desktop-file-utils
   appstream
   wmctrl
+  trayer
 "
 
 missing=""

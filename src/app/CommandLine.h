@@ -1,10 +1,10 @@
 #pragma once
 
 // The program's command line: --help and --version answer without a
-// window, anything the program does not know is refused. Qt's own options
-// (-platform, -style, ...) are taken out by Qt's application object, so a
-// line is read twice: once before that object exists, where --help and
-// --version need no display, and once after it, on what Qt left.
+// window, anything the program does not know is refused. The line is read
+// before Qt's application object exists, since that object needs a display
+// and ends the process without one: Qt's own options (-platform, -style,
+// ...) are passed over here and left in the line for Qt to take.
 
 #include <QStringList>
 
@@ -14,12 +14,17 @@ enum class TCommandLineAction {
     Run,          // start the program
     ShowHelp,     // print HelpText() to stdout, status 0
     ShowVersion,  // print VersionText() to stdout, status 0
-    Refuse,       // print HelpText() to stderr, status 2
+    Refuse,       // print the refusal and HelpText() to stderr, status 2
 };
 
-// arguments as QCoreApplication::arguments() gives them: the program first.
-// Arguments that are no options are left to the program, as before.
-TCommandLineAction ReadCommandLine(const QStringList& arguments);
+struct TCommandLine {
+    TCommandLineAction Action = TCommandLineAction::Run;
+    std::string Refusal;  // for Refuse: which option was not understood, ending with a newline
+};
+
+// arguments as main() gets them: the program first. Arguments that are no
+// options are left to the program, as before.
+TCommandLine ReadCommandLine(const QStringList& arguments);
 
 // "HueHarvester 3.4" and a newline.
 std::string VersionText();

@@ -19,10 +19,11 @@ QStringList ArgumentsOf(int argc, char* argv[])
     return arguments;
 }
 
-// Answers --help and --version; false for a line that starts the program.
-bool Answered(TCommandLineAction action, int& status)
+// Answers --help and --version and refuses what the program does not know;
+// false for a line that starts the program.
+bool Answered(const TCommandLine& line, int& status)
 {
-    switch (action) {
+    switch (line.Action) {
     case TCommandLineAction::ShowHelp:
         std::fputs(HelpText().c_str(), stdout);
         status = 0;
@@ -32,7 +33,7 @@ bool Answered(TCommandLineAction action, int& status)
         status = 0;
         return true;
     case TCommandLineAction::Refuse:
-        std::fputs(HelpText().c_str(), stderr);
+        std::fputs((line.Refusal + HelpText()).c_str(), stderr);
         status = RefusedCommandLineStatus;
         return true;
     case TCommandLineAction::Run:
@@ -46,16 +47,12 @@ bool Answered(TCommandLineAction action, int& status)
 int main(int argc, char* argv[])
 {
     int status = 0;
-    // Before Qt's application object, which needs a display: --help and
-    // --version work without one. A line this refuses may still hold Qt's
-    // own options, which only the application object takes out.
-    const TCommandLineAction early = ReadCommandLine(ArgumentsOf(argc, argv));
-    if (early != TCommandLineAction::Refuse && Answered(early, status))
+    // Before Qt's application object, which needs a display: the answers
+    // and the refusal come without one.
+    if (Answered(ReadCommandLine(ArgumentsOf(argc, argv)), status))
         return status;
 
     QApplication app(argc, argv);
-    if (Answered(ReadCommandLine(QCoreApplication::arguments()), status))
-        return status;
 
     SetApplicationIdentity();
     // After a restart: the instance before this one is still writing its

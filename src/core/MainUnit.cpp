@@ -53,7 +53,7 @@ TStartEnvironment TStartEnvironment::OfThisProcess()
     return environment;
 }
 
-std::string StartMainUnit(TMainUnit& unit, const TStartEnvironment& environment)
+TConfigSetup StartMainUnit(TMainUnit& unit, const TStartEnvironment& environment)
 {
     unit.NameSeparator = ",";
     unit.ValueSeparator = " ";
@@ -66,7 +66,7 @@ std::string StartMainUnit(TMainUnit& unit, const TStartEnvironment& environment)
     return SetupConfigPaths(unit, environment);
 }
 
-std::string SetupConfigPaths(TMainUnit& unit, const TStartEnvironment& environment)
+TConfigSetup SetupConfigPaths(TMainUnit& unit, const TStartEnvironment& environment)
 {
     const TConfigPaths paths = ConfigPathsFor(unit.ConfigDir, ProgramLocationOf(environment.ExecutableFile).ApplicationName,
                                               environment.UserConfigHome, unit.Portable);
@@ -74,9 +74,10 @@ std::string SetupConfigPaths(TMainUnit& unit, const TStartEnvironment& environme
     unit.ProgramDir = paths.ProgramDir;
     unit.IniFileName = paths.IniFileName;
     CreateSettingsFolder(paths, unit.Portable);
+    TConfigSetup setup{paths.Caption};
     if (unit.Portable)
-        WritePortableFlagAtStart(unit.PortableIniName, unit.Portable);
-    return paths.Caption;
+        setup.MarkerWritten = WritePortableFlagAtStart(unit.PortableIniName, unit.Portable).ok;
+    return setup;
 }
 
 void TakeStoredOptions(TMainUnit& unit, const TMainSettings& stored)
@@ -116,5 +117,8 @@ void FinishMainUnit(const TMainUnit& unit, const TMainSettings& settings, const 
         WriteMainSettings(ini, settings);
     }
     environment.Sleep(SettleMilliseconds);
-    WritePortableFlagAtExit(unit.PortableIniName, unit.Portable);
+    // A missing marker already says "not portable": an installed copy run by
+    // root would otherwise leave one in bin/ at every exit.
+    if (unit.Portable || platform::fileExists(unit.PortableIniName))
+        WritePortableFlagAtExit(unit.PortableIniName, unit.Portable);
 }

@@ -71,16 +71,21 @@ struct TStartEnvironment {
     static TStartEnvironment OfThisProcess();
 };
 
+// What choosing the settings paths gives the window: its caption, and
+// whether a portable run could record its flag in the marker.
+struct TConfigSetup {
+    std::string Caption;
+    bool MarkerWritten = true;
+};
+
 // The first steps of start-up: the separators, the start size, where the
-// program runs from and whether it is portable, then the paths of
-// SetupConfigPaths. Returns the window's caption.
-std::string StartMainUnit(TMainUnit& unit, const TStartEnvironment& environment);
+// program runs from and whether it is portable, then SetupConfigPaths.
+TConfigSetup StartMainUnit(TMainUnit& unit, const TStartEnvironment& environment);
 
 // Chooses the settings folder and file, makes the folder, and records the
 // portable flag when portable. A folder or marker that cannot be written
 // leaves the paths in use all the same: the saves of this run fail quietly.
-// Returns the window's caption.
-std::string SetupConfigPaths(TMainUnit& unit, const TStartEnvironment& environment);
+TConfigSetup SetupConfigPaths(TMainUnit& unit, const TStartEnvironment& environment);
 
 // The unit's option flags as stored, and back.
 void TakeStoredOptions(TMainUnit& unit, const TMainSettings& stored);
@@ -95,6 +100,7 @@ struct TStartList {
 TStartList StartListOf(const TIniFile& ini, const TMainUnit& unit);
 
 // The last steps of shut-down: writes settings to the settings file, waits,
-// and records the portable flag. A folder the program may not write to
+// and records the portable flag in the marker, unless the marker is missing
+// and the program is not portable. A folder the program may not write to
 // fails quietly: the run ends normally.
 void FinishMainUnit(const TMainUnit& unit, const TMainSettings& settings, const TStartEnvironment& environment);

@@ -8,6 +8,18 @@
 #include <QFileInfo>
 #include <QString>
 
+namespace {
+
+// The path stands alone on the middle line.
+void ShowHelpFileMessage(const std::string& path, const QString& what)
+{
+    platform::dialogs().messageBox(QStringLiteral("Help File\r\n") + QString::fromStdString(path)
+                                       + QStringLiteral("\r\n") + what,
+                                   QString(), platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+} // namespace
+
 std::vector<std::string> HelpPageCandidates(const std::string& executableFile)
 {
     const std::string exeFolder = ProgramLocationOf(executableFile).ExeFolder;
@@ -23,12 +35,12 @@ void OpenHelpPage(const std::string& executableFile)
     const std::vector<std::string> candidates = HelpPageCandidates(executableFile);
     for (const std::string& path : candidates) {
         if (QFileInfo::exists(QString::fromStdString(path))) {
-            ShellOpen(path);
+            // Without a browser the desktop would only tell standard error;
+            // the user can still open the page by its path.
+            if (ShellOpen(path) == ShellOpenFailed)
+                ShowHelpFileMessage(path, QStringLiteral("could not be opened"));
             return;
         }
     }
-    // The path stands alone on the middle line.
-    platform::dialogs().messageBox(QStringLiteral("Help File\r\n") + QString::fromStdString(candidates.front())
-                                       + QStringLiteral("\r\ndoes not exist"),
-                                   QString(), platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    ShowHelpFileMessage(candidates.front(), QStringLiteral("does not exist"));
 }

@@ -15,5 +15,6 @@ inline constexpr const char* HelpFileName = "HueHarvesterHelp.html";
 std::vector<std::string> HelpPageCandidates(const std::string& executableFile);
 
 // Opens the first of HelpPageCandidates that exists, or says in a message
-// box that the page does not exist, naming the first place looked at.
+// box that the page does not exist, naming the first place looked at. A
+// page the desktop cannot open is named in a message box too.
 void OpenHelpPage(const std::string& executableFile);

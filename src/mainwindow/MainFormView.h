@@ -98,9 +98,9 @@ public:
     QAction* actOnTray = nullptr;
     QAction* actPlusMin = nullptr;
     QAction* actColorDial1 = nullptr;
-    QAction* actOptions = nullptr;  // disabled: the program has no options dialog yet
+    QAction* actOptions = nullptr;
     QAction* actClose = nullptr;
-    QAction* actAbout = nullptr;  // disabled: the program has no about box yet
+    QAction* actAbout = nullptr;
     QAction* actHelp = nullptr;
     QAction* actShowTitleBar = nullptr;
     QAction* actInvertColor = nullptr;

@@ -28,6 +28,8 @@ constexpr int ExpandedMargin = 6;
 // Long enough, together, for a window manager to frame a window anew.
 constexpr int NewFlagsCheckMilliseconds = 50;
 constexpr int NewFlagsChecks = 20;
+// How often a window in the tray checks that the tray is still there.
+constexpr int TrayCheckMilliseconds = 500;
 
 } // namespace
 
@@ -48,6 +50,8 @@ TWindowModes::TWindowModes(QWidget& window, const TMainFormView& view, TMainUnit
     window_.installEventFilter(this);
     newFlagsWatch_.setInterval(NewFlagsCheckMilliseconds);
     connect(&newFlagsWatch_, &QTimer::timeout, this, &TWindowModes::KeepNewFlagsPosition);
+    trayWatch_.setInterval(TrayCheckMilliseconds);
+    connect(&trayWatch_, &QTimer::timeout, this, &TWindowModes::CheckTrayStillThere);
     connect(view_.TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             emit trayIconClicked();
@@ -150,15 +154,31 @@ void TWindowModes::SendToTray()
         view_.TrayIcon->setToolTip(QStringLiteral("Click to open HueHarvester"));
         view_.TrayIcon->show();
         window_.hide();
+        trayWatch_.start();
         return;
     }
+    MinimiseForTray();
+}
+
+void TWindowModes::MinimiseForTray()
+{
     // Without a tray a hidden window could never come back.
     minimisedForTray_ = true;
     window_.showMinimized();
 }
 
+void TWindowModes::CheckTrayStillThere()
+{
+    if (tray_())
+        return;
+    trayWatch_.stop();
+    view_.TrayIcon->hide();
+    MinimiseForTray();
+}
+
 void TWindowModes::ShowFromTray()
 {
+    trayWatch_.stop();
     view_.TrayIcon->hide();
     minimisedForTray_ = false;
     if (window_.isMinimized())

@@ -54,7 +54,8 @@ public:
     bool Dragging() const { return dragging_; }
 
     // The window goes to the tray. Where the desktop has no tray it is
-    // minimised instead, so that the desktop still has a way back to it.
+    // minimised instead, so that the desktop still has a way back to it;
+    // so it is when the tray goes away while the window is in it.
     void SendToTray();
     // The window comes back from the tray, in front, and the icon goes.
     void ShowFromTray();
@@ -81,6 +82,12 @@ private:
     TraySource tray_;
     bool compact_ = false;
     bool minimisedForTray_ = false;
+    // Minimises the window: no tray is there to show its icon.
+    void MinimiseForTray();
+    // While the window is in the tray, trayWatch_ asks whether the tray is
+    // still there: no event tells of a panel that ends.
+    void CheckTrayStillThere();
+    QTimer trayWatch_;
     // A window given new flags goes back to newFlagsPosition_ each time
     // newFlagsWatch_ finds it elsewhere, while the window manager frames it
     // anew.

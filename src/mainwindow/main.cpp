@@ -151,7 +151,7 @@ void TMainForm::ConnectHandlers()
 void TMainForm::FormCreate()
 {
     TMainUnit& unit = unit_;
-    setWindowTitle(QString::fromStdString(StartMainUnit(unit, environment_)));
+    TakeConfigSetup(StartMainUnit(unit, environment_));
     RVKColorComboBoxEX->SetSeparator1(unit.NameSeparator);
     RVKColorComboBoxEX->SetSeparator2(unit.ValueSeparator);
 
@@ -205,7 +205,16 @@ void TMainForm::FormCreate()
 
 void TMainForm::SetupConfigPaths()
 {
-    setWindowTitle(QString::fromStdString(::SetupConfigPaths(unit_, environment_)));
+    TakeConfigSetup(::SetupConfigPaths(unit_, environment_));
+}
+
+void TMainForm::TakeConfigSetup(const TConfigSetup& setup)
+{
+    setWindowTitle(QString::fromStdString(setup.Caption));
+    // Start-up goes on with the portable paths all the same.
+    if (!setup.MarkerWritten)
+        platform::dialogs().messageBox(QStringLiteral("ERROR"), QString(), platform::MsgIcon::None,
+                                       platform::MsgButtons::Ok);
 }
 
 void TMainForm::FormDestroy()

@@ -130,6 +130,8 @@ private:
     void ConnectCommands();
     void ConnectHandlers();
     void FormCreate();
+    // The caption, and the message of a portable marker that could not be written.
+    void TakeConfigSetup(const TConfigSetup& setup);
 
     void Relay(TColor c);
     // The colour of the three RGB sliders: the exact bytes of the current colour.

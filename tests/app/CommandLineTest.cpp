@@ -1,12 +1,14 @@
 // The executable's command line, run as a user runs it: --help and
 // --version answer on stdout with status 0 and open no window, also
-// without any display; an unknown option gets the usage on stderr and
-// status 2; Qt's own options still reach Qt.
+// without any display; an unknown option is named on stderr, with the
+// usage, and gives status 2, with a display or without; Qt's own options
+// still reach Qt.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <ostream>
 #include <string>
@@ -92,20 +94,62 @@ TEST_P(CommandLine, AnswersAndEnds)
     EXPECT_EQ(outcome.status, c.status);
 }
 
+std::string Refused(const std::string& why)
+{
+    return "hueharvester: " + why + "\n" + Usage;
+}
+
 const Case Cases[] = {
     {"Version", {"--version"}, Display::None, Version, "", 0},
     {"VersionShort", {"-v"}, Display::None, Version, "", 0},
     {"Help", {"--help"}, Display::None, Usage, "", 0},
     {"HelpShort", {"-h"}, Display::None, Usage, "", 0},
-    {"UnknownOption", {"--colour=red"}, Display::Offscreen, "", Usage, 2},
-    {"UnknownShortOption", {"-x"}, Display::Offscreen, "", Usage, 2},
-    {"UnknownOptionWinsOverVersion", {"--version", "--frobnicate"}, Display::Offscreen, "", Usage, 2},
-    // Qt takes its own option out before the program reads the rest.
+    {"UnknownOption", {"--colour=red"}, Display::Offscreen, "", Refused("Unknown option 'colour'."), 2},
+    {"UnknownOptionWithoutDisplay", {"--bogus"}, Display::None, "", Refused("Unknown option 'bogus'."), 2},
+    {"UnknownShortOption", {"-x"}, Display::Offscreen, "", Refused("Unknown option 'x'."), 2},
+    {"UnknownShortOptionWithoutDisplay", {"-x"}, Display::None, "", Refused("Unknown option 'x'."), 2},
+    {"TwoUnknownOptions", {"--bogus", "-x"}, Display::None, "", Refused("Unknown options: bogus, x."), 2},
+    {"UnknownOptionWinsOverVersion", {"--version", "--frobnicate"}, Display::Offscreen, "",
+     Refused("Unknown option 'frobnicate'."), 2},
+    {"UnknownOptionWinsOverHelpWithoutDisplay", {"--frobnicate", "--help"}, Display::None, "",
+     Refused("Unknown option 'frobnicate'."), 2},
+    // Qt takes its own options out of the line; the program passes over them.
     {"QtPlatformOptionThenVersion", {"-platform", "offscreen", "--version"}, Display::None, Version, "", 0},
-    {"QtPlatformOptionThenUnknown", {"-platform", "offscreen", "--frobnicate"}, Display::None, "", Usage, 2},
+    {"QtPlatformOptionThenUnknown", {"-platform", "offscreen", "--frobnicate"}, Display::None, "",
+     Refused("Unknown option 'frobnicate'."), 2},
+    {"QtStyleOptionThenVersion", {"-style", "fusion", "--version"}, Display::None, Version, "", 0},
+    {"QtStyleOptionWithEqualsThenUnknown", {"-style=fusion", "--bogus"}, Display::None, "",
+     Refused("Unknown option 'bogus'."), 2},
+    {"QtFlagThenHelp", {"-reverse", "-h"}, Display::None, Usage, "", 0},
+    // The value of Qt's option is Qt's, even when it looks like an option.
+    {"QtOptionValueLooksLikeAnOption", {"-stylesheet", "-x", "-v"}, Display::None, Version, "", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Executable, CommandLine, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Qt's options pass the program's check and reach Qt: without a display,
+// the platform they name starts the program, which then keeps running.
+TEST(CommandLineQtOptions, StartTheProgramOnThePlatformTheyName)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(HH_EXECUTABLE),
+                  {QStringLiteral("--platform"), QStringLiteral("offscreen"), QStringLiteral("-style=fusion")});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    const bool ended = process.waitForFinished(3000);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    EXPECT_FALSE(ended) << "status " << process.exitCode() << ": " << process.readAllStandardError().toStdString();
+}
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct StartCase {
@@ -36,9 +38,10 @@ TEST_P(MainUnitStart, FillsTheUnitAndMakesTheSettingsFolder)
     environment.UserConfigHome = folder.path("home");
 
     TMainUnit unit;
-    const std::string caption = StartMainUnit(unit, environment);
+    const TConfigSetup setup = StartMainUnit(unit, environment);
 
-    EXPECT_EQ(caption, c.caption);
+    EXPECT_EQ(setup.Caption, c.caption);
+    EXPECT_TRUE(setup.MarkerWritten);
     EXPECT_EQ(unit.Portable, c.portable);
     EXPECT_EQ(unit.ConfigDir, folder.path(c.configDir));
     EXPECT_EQ(unit.IniFileName, folder.path(c.iniFileName));
@@ -68,6 +71,29 @@ TEST(MainUnitStart, PortableRecordsTheFlagInTheMarker)
     StartMainUnit(unit, environment);
     EXPECT_EQ(ReadBytes(folder.path("hh_portable.ini")), "[options]\r\nportable=1\r\n");
     EXPECT_FALSE(FileExists(folder.path("home")));
+}
+
+// The folder of a portable copy on a read-only medium: the marker says
+// portable, but it cannot be written again.
+TEST(MainUnitStart, APortableMarkerThatCannotBeWrittenIsReported)
+{
+    TempFolder folder;
+    folder.withFile("[options]\r\nportable=1\r\n", "hh_portable.ini");
+    const std::string exeFolder = folder.dir.path().toStdString();
+    ASSERT_EQ(::chmod(exeFolder.c_str(), 0555), 0);
+    TStartEnvironment environment;
+    environment.ExecutableFile = folder.path("hueharvester");
+    environment.UserConfigHome = folder.path("home");
+    TMainUnit unit;
+    const TConfigSetup setup = StartMainUnit(unit, environment);
+    ::chmod(exeFolder.c_str(), 0755);
+
+    EXPECT_FALSE(setup.MarkerWritten);
+    // Start-up goes on with the portable paths.
+    EXPECT_EQ(setup.Caption, "HueHarvester 3.4 p");
+    EXPECT_TRUE(unit.Portable);
+    EXPECT_EQ(unit.IniFileName, folder.path("hueharvester.ini"));
+    EXPECT_EQ(ReadBytes(folder.path("hh_portable.ini")), "[options]\r\nportable=1\r\n");
 }
 
 // Each flag is set against the default of the side it goes to, so a flag
@@ -113,6 +139,7 @@ TEST(MainUnitFinish, WritesTheSettingsWaitsAndRecordsTheFlag)
 {
     TempFolder folder;
     TMainUnit unit;
+    unit.Portable = true;
     unit.IniFileName = folder.path("hueharvester.ini");
     unit.PortableIniName = folder.path("hh_portable.ini");
     std::vector<std::string> events;
@@ -129,7 +156,54 @@ TEST(MainUnitFinish, WritesTheSettingsWaitsAndRecordsTheFlag)
 
     EXPECT_EQ(events, std::vector<std::string>{"sleep 500, settings written, marker missing"});
     EXPECT_NE(ReadBytes(unit.IniFileName).find("Zoom=7\r\n"), std::string::npos);
-    EXPECT_EQ(ReadBytes(unit.PortableIniName), "[options]\r\nPortable=0\r\n");
+    EXPECT_EQ(ReadBytes(unit.PortableIniName), "[options]\r\nPortable=1\r\n");
 }
+
+struct MarkerAtExitCase {
+    const char* what;
+    const char* markerBefore;  // nullptr: no marker
+    bool portable;
+    const char* markerAfter;   // nullptr: still no marker
+};
+
+std::ostream& operator<<(std::ostream& out, const MarkerAtExitCase& c) { return out << c.what; }
+
+class MainUnitFinishMarker : public testing::TestWithParam<MarkerAtExitCase> {};
+
+// A missing marker means "not portable" already; only a portable run or a
+// marker that exists is written.
+TEST_P(MainUnitFinishMarker, IsWrittenWhenPortableOrPresent)
+{
+    const MarkerAtExitCase& c = GetParam();
+    TempFolder folder;
+    TMainUnit unit;
+    unit.Portable = c.portable;
+    unit.IniFileName = folder.path("hueharvester.ini");
+    unit.PortableIniName = folder.path("hh_portable.ini");
+    if (c.markerBefore)
+        folder.withFile(c.markerBefore, "hh_portable.ini");
+    TStartEnvironment environment;
+    environment.Sleep = [](int) {};
+
+    FinishMainUnit(unit, TMainSettings{}, environment);
+
+    if (c.markerAfter)
+        EXPECT_EQ(ReadBytes(unit.PortableIniName), c.markerAfter);
+    else
+        EXPECT_FALSE(FileExists(unit.PortableIniName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, MainUnitFinishMarker,
+    testing::Values(
+        MarkerAtExitCase{"no marker, not portable", nullptr, false, nullptr},
+        MarkerAtExitCase{"no marker, portable", nullptr, true, "[options]\r\nPortable=1\r\n"},
+        MarkerAtExitCase{"marker off, not portable", "[options]\r\nportable=0\r\n", false,
+                         "[options]\r\nportable=0\r\n"},
+        MarkerAtExitCase{"marker on, portable", "[options]\r\nportable=1\r\n", true, "[options]\r\nportable=1\r\n"},
+        MarkerAtExitCase{"marker on, no longer portable", "[options]\r\nportable=1\r\n", false,
+                         "[options]\r\nportable=0\r\n"},
+        MarkerAtExitCase{"marker off, now portable", "[options]\r\nportable=0\r\n", true,
+                         "[options]\r\nportable=1\r\n"}));
 
 } // namespace

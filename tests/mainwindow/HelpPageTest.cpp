@@ -1,16 +1,28 @@
 // Where the Help command finds its page: beside the executable (the build
 // tree, a portable copy) or in the documentation folder of an installed
-// prefix, and the message when it is in neither place.
+// prefix, the message when it is in neither place or the desktop cannot
+// show it, and a page that names every command of the windows.
 #include "mainwindow/HelpPage.h"
 
 #include "FileTestUtils.h"
 #include "ScriptedDialogs.h"
+#include "TestProgram.h"
+#include "listeditor/editlistunit.h"
+#include "mainwindow/main.h"
+#include "newlist/newformunit.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,6 +39,49 @@ public:
 public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
+
+// What the page's reader sees of a piece of it: no tags, the entities
+// resolved, every run of white space one blank.
+QString PlainText(QString html)
+{
+    html.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
+    html.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    html.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    html.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    html.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return html.simplified();
+}
+
+// The names the page gives commands: whole table cells, and texts between
+// double quotes.
+QStringList NamesInPage(const QString& html)
+{
+    QStringList names;
+    static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    for (const QRegularExpressionMatch& m : cell.globalMatch(html))
+        names.append(PlainText(m.captured(1)));
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
+    for (const QRegularExpressionMatch& m : quoted.globalMatch(PlainText(html)))
+        names.append(m.captured(1));
+    return names;
+}
+
+// What names a command to its user: a button's caption, or the hint of a
+// button that shows only a picture.
+QString CommandName(const QAbstractButton* button)
+{
+    return (button->text().isEmpty() ? button->toolTip() : button->text()).simplified();
+}
+
+void AddActions(QStringList& names, const QList<QAction*>& actions, bool byHint)
+{
+    for (const QAction* action : actions) {
+        const QString name = (byHint ? action->toolTip() : action->text()).simplified();
+        if (!action->isSeparator() && !name.isEmpty())
+            names.append(name);
+    }
+}
 
 } // namespace
 
@@ -105,6 +160,65 @@ private slots:
             QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(root.filePath(opened))});
             QCOMPARE(dialogs.messages(), QStringList{});
         }
+    }
+
+    // No URL handler here, and the offscreen platform has no program to
+    // show a page: the message names the page that was found.
+    void aPageTheDesktopCannotOpenIsNamed_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("beside the executable") << "bin";
+        QTest::newRow("installed prefix") << "share/doc/hueharvester";
+    }
+
+    void aPageTheDesktopCannotOpenIsNamed()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(root.path()).mkpath(folder));
+        WriteBytes(root.filePath(folder + QStringLiteral("/HueHarvesterHelp.html")).toStdString(), "<html></html>\n");
+        ScriptedDialogs dialogs;
+        OpenHelpPage(root.filePath(QStringLiteral("bin/hueharvester")).toStdString());
+        QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("Help File\r\n") + root.path() + QStringLiteral("/")
+                                                 + folder + QStringLiteral("/HueHarvesterHelp.html\r\ncould not be opened")});
+        QCOMPARE(dialogs.shown[0].icon, platform::MsgIcon::Information);
+        QCOMPARE(dialogs.shown[0].buttons, platform::MsgButtons::Ok);
+    }
+
+    // The commands come from the windows themselves, so that a command
+    // added without a word in the help fails here.
+    void thePageNamesEveryCommandOfTheWindows()
+    {
+        ScriptedDialogs dialogs;
+        TestProgram program;
+        TMainForm form(program.environment());
+        QStringList commands;
+        AddActions(commands, form.ToolBar1->actions(), true);
+        for (const QToolButton* button : form.Panel2->findChildren<QToolButton*>())
+            commands.append(CommandName(button));
+        AddActions(commands, form.pmTrayIcon->actions(), false);
+        for (const QWidget* window : std::initializer_list<const QWidget*>{&form.EditListForm(), &form.NewListForm()}) {
+            AddActions(commands, window->findChildren<QAction*>(), false);
+            for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                if (const QString name = CommandName(button); !name.isEmpty())
+                    commands.append(name);
+        }
+        commands.removeDuplicates();  // a button and the menu share an action
+        // The list strip, the tool bar and the editor's buttons and menu.
+        QVERIFY(commands.contains(QStringLiteral("Edit Color List")));
+        QVERIFY(commands.contains(QStringLiteral("About")));
+        QVERIFY(commands.contains(QStringLiteral("Undo all Changes")));
+        QVERIFY(commands.contains(QStringLiteral("Search for duplicates")));
+
+        const QStringList named = NamesInPage(QString::fromStdString(ReadBytes(HH_HELP_PAGE_SOURCE)));
+        QVERIFY(named.contains(QStringLiteral("Help")));
+        QStringList missing;
+        for (const QString& command : commands)
+            if (!named.contains(command))
+                missing.append(command);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the help page: ") + missing.join(", ")));
     }
 };
 

@@ -1,8 +1,8 @@
 // The main window on a real X server with a window manager: the size it
 // starts with is its outer size, frame included, Enter pressed to close a
 // message box is not read as Enter typed into the colour text, the mouse
-// drags the window by its tool bar, and new window flags leave the window
-// where it was.
+// drags the window by its tool bar, new window flags leave the window
+// where it was, and a tray that goes away gives the window back.
 #include "mainwindow/main.h"
 
 #include "TestProgram.h"
@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -187,6 +188,25 @@ private slots:
             QTRY_COMPARE(form->size(), client);
         }
         QTRY_COMPARE(form->frameGeometry(), QRect(15, 15, 380, 387));
+    }
+
+    void aTrayHostThatEndsGivesTheWindowBackMinimised()
+    {
+        // A small panel that holds tray icons, as a desktop's panel does.
+        QProcess tray;
+        tray.start(QStringLiteral("trayer"), {});
+        QVERIFY2(tray.waitForStarted(5000), "the tray host trayer is not installed");
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        form->btnOnTray->click();
+        QVERIFY(!form->isVisible());
+        QTest::qWait(1200);
+        QVERIFY(!form->isVisible());
+
+        tray.kill();
+        QVERIFY(tray.waitForFinished(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 2000);
+        QVERIFY(form->isMinimized());
+        QVERIFY(!form->TrayIcon->isVisible());
     }
 };
 

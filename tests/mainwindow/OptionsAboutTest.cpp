@@ -26,6 +26,8 @@
 #include <functional>
 #include <memory>
 
+#include <sys/stat.h>
+
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
@@ -162,6 +164,27 @@ private slots:
         QCOMPARE(ReadBytes(marker()), std::string("[options]\r\nportable=1\r\n"));
         QTest::qWait(50);
         QVERIFY(form->isVisible());
+    }
+
+    void aPortableChangeInAReadOnlyFolderStillAsksAndTheNextStartKeepsTheMode()
+    {
+        // An installed copy: the program's folder cannot be written.
+        QCOMPARE(::chmod(program->exeDir().c_str(), 0555), 0);
+        dialogs->messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Ok};
+        runOptions([](TOptionForm& d) { return std::vector{d.cbPortable}; }, true);
+        const QStringList messages = dialogs->messages();
+        QVERIFY(messages.size() >= 2);
+        QCOMPARE(messages[0], QStringLiteral("You do not have write permission for this folder"));
+        QCOMPARE(messages[1], RestartQuestion);
+        QVERIFY(!platform::fileExists(marker()));
+
+        // The run ends, as a restart ends it; the next start reads no marker.
+        form.reset();
+        ::chmod(program->exeDir().c_str(), 0755);
+        QVERIFY(!platform::fileExists(marker()));
+        form = std::make_unique<TMainForm>(program->environment());
+        QVERIFY(!form->Unit().Portable);
+        QVERIFY(form->windowTitle().startsWith(QStringLiteral("HueHarvester 3.4 - ")));
     }
 
     void aChangedRowSelectIsStoredAtOnce()

@@ -136,8 +136,8 @@ private slots:
         close();
         QCOMPARE(program->waits, (std::vector<int>{500, 500, 500}));
         QCOMPARE(ReadBytes(settingsFile()), DefaultSettingsText(dir + "htmlcolorlist.txt"));
-        // Not portable: the marker beside the executable records it.
-        QCOMPARE(ReadBytes(program->exeDir() + "hh_portable.ini"), std::string("[options]\r\nPortable=0\r\n"));
+        // Not portable, and no marker says otherwise: none is written.
+        QVERIFY(!FileExists(program->exeDir() + "hh_portable.ini"));
     }
 
     void startUpNeverWritesTheClipboard()
@@ -314,6 +314,26 @@ private slots:
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
         close(); // the failing saves at exit are silent
         QCOMPARE(dialogs->messages().size(), 3);
+    }
+
+    void aPortableMarkerThatCannotBeWrittenSaysErrorAndStartUpGoesOn()
+    {
+        // A portable copy in a folder that cannot be written.
+        WriteBytes(program->exeDir() + "hh_portable.ini", "[options]\r\nportable=1\r\n");
+        QCOMPARE(::chmod(program->exeDir().c_str(), 0555), 0);
+        start();
+        const QStringList messages = dialogs->messages();
+        ::chmod(program->exeDir().c_str(), 0755);
+        QVERIFY(!messages.isEmpty());
+        QCOMPARE(messages.front(), QStringLiteral("ERROR"));
+        QCOMPARE(dialogs->shown.front().caption, QString());
+        QCOMPARE(dialogs->shown.front().icon, platform::MsgIcon::None);
+        QCOMPARE(dialogs->shown.front().buttons, platform::MsgButtons::Ok);
+        QCOMPARE(messages.count(QStringLiteral("ERROR")), 1);
+        // The portable paths stay; the catalogues that cannot be written
+        // beside the executable say so on their own.
+        QCOMPARE(MainUnit().IniFileName, program->exeDir() + "hueharvester.ini");
+        QVERIFY(form->windowTitle().startsWith(QStringLiteral("HueHarvester 3.4 p")));
     }
 
     void aMarkerThatCannotBeWrittenEndsTheRunQuietly()

@@ -470,6 +470,15 @@ private slots:
         QVERIFY(dialogs->shown.empty());
     }
 
+    void f1WithoutAProgramToShowTheHelpFileNamesIt()
+    {
+        // No URL handler: the offscreen platform cannot open a page.
+        WriteBytes(helpFile(), "<html></html>\n");
+        releaseKeyIn(form->spGreen, Qt::Key_F1);
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Help File\r\n") + QString::fromStdString(helpFile())
+                                                  + QStringLiteral("\r\ncould not be opened")});
+    }
+
     void theTrayRoundTripKeepsTheEditorsEditsAndSkipsOneReload_data()
     {
         QTest::addColumn<bool>("pendingEdit");
@@ -556,6 +565,33 @@ private slots:
         QVERIFY(editor().isVisible());
         // A later minimise of the user's own leaves the editor alone.
         form->showMinimized();
+        form->showNormal();
+        QVERIFY(editor().isVisible());
+    }
+
+    void aTrayThatGoesAwayBringsTheWindowBackMinimised()
+    {
+        // Shared: the form may ask after this function has returned.
+        const auto trayThere = std::make_shared<bool>(true);
+        form->Modes().SetTraySource([trayThere] { return *trayThere; });
+        const std::string path = program->root.filePath(QStringLiteral("one.txt")).toStdString();
+        WriteBytes(path, "Red,255 0 0\r\n");
+        openInEditor(path);
+        form->btnOnTray->click();
+        QVERIFY(!form->isVisible());
+        // A tray that stays keeps the window in it.
+        QTest::qWait(1200);
+        QVERIFY(!form->isVisible());
+        QVERIFY(form->TrayIcon->isVisible());
+
+        *trayThere = false;
+        // Noticed within a second.
+        QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 1000);
+        QVERIFY(form->isMinimized());
+        QVERIFY(!form->TrayIcon->isVisible());
+        QVERIFY(!editor().isVisible());
+
+        // Restored by the desktop, it brings the editor with it.
         form->showNormal();
         QVERIFY(editor().isVisible());
     }
