@@ -139,7 +139,8 @@ TEST(LoadColorList, RefusesFilesWithNulBytes)
 TEST(IsExcludedFromDrop, SixteenExtensionsIgnoringCase)
 {
     for (const char* name : {"a.exe", "b.DLL", "c.jpg", "d.bmp", "e.gif", "f.png", "g.JPEG", "h.doc",
-                             "i.docx", "j.xlm", "k.chm", "l.htm", "page.HTML", "n.css", "o.zip", "p.ini"})
+                             "i.docx", "j.xlm", "k.chm", "l.htm", "page.HTML", "n.css", "o.zip", "p.ini",
+                             "O.ZIP", "A.EXE"})
         EXPECT_TRUE(IsExcludedFromDrop(std::string("/tmp/") + name)) << name;
     for (const char* name : {"Palette.TXT", "noextension", "list.csv", "dir.exe/list", "archive.tar.gz"})
         EXPECT_FALSE(IsExcludedFromDrop(std::string("/tmp/") + name)) << name;
