@@ -144,11 +144,7 @@ bool IsExcludedFromDrop(const std::string& fileName)
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos)
         return false;
-    std::string extension = name.substr(dot);
-    for (char& c : extension) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    const std::string extension = platform::AsciiLowercase(name.substr(dot));
     for (const std::string_view excluded : Excluded) {
         if (extension == excluded)
             return true;
