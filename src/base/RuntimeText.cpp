@@ -79,4 +79,30 @@ std::optional<int> StrToInt(std::string_view text)
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+char AsciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string AsciiLowercase(std::string_view text)
+{
+    std::string result(text);
+    for (char& c : result)
+        c = AsciiLower(c);
+    return result;
+}
+
+std::string AsciiUppercase(std::string_view text)
+{
+    std::string result(text);
+    for (char& c : result)
+        c = AsciiUpper(c);
+    return result;
+}
+
 } // namespace platform

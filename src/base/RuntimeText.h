@@ -20,4 +20,11 @@ std::string Trim(std::string_view text);
 // number outside -2147483648..2147483647 gives nothing.
 std::optional<int> StrToInt(std::string_view text);
 
+// The runtime's ASCII case rules: only A-Z and a-z change; every other byte,
+// those of non-ASCII characters included, stays as it is.
+char AsciiLower(char c);
+char AsciiUpper(char c);
+std::string AsciiLowercase(std::string_view text);
+std::string AsciiUppercase(std::string_view text);
+
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "colour/HexColorConv.h"
 #include "core/ColorListModel.h"
 #include "core/ColorLists.h"
+#include "core/DropDownWidth.h"
 #include "core/TextWidthBound.h"
 #include "widgets/Panel.h"
 #include "colour/SystemColors.h"

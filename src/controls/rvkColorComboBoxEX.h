@@ -140,7 +140,7 @@ public:
     void SetDroppedWidth(int width);
 
     // The widths of the rows' texts in the combo's font, for the width of
-    // the drop-down list (see DropDownListWidth in ColorLists.h). Worked out
+    // the drop-down list (see DropDownListWidth in DropDownWidth.h). Worked out
     // once per list of rows: the upper bounds of a long list's rows as the
     // rows are made, those of a shorter one at the first question, and a
     // row's exact width only when asked for. Any change of a row, of

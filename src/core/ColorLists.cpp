@@ -1,6 +1,5 @@
 #include "core/ColorLists.h"
 
-#include "colour/Rounding.h"
 #include "base/RuntimeText.h"
 #include "support/NewCSV.h"
 
@@ -191,43 +190,10 @@ bool IsExcludedFromDrop(const std::string& fileName)
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos)
         return false;
-    std::string extension = name.substr(dot);
-    for (char& c : extension) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    const std::string extension = platform::AsciiLowercase(name.substr(dot));
     for (const std::string_view excluded : Excluded) {
         if (extension == excluded)
             return true;
     }
     return false;
-}
-
-int DropDownListWidth(int comboWidth, int rectWidth, const std::vector<int>& lineTextWidths)
-{
-    const int halfSwatch = RoundHalfEven(rectWidth * 0.5);
-    int width = comboWidth;
-    for (const int textWidth : lineTextWidths) {
-        const int needed = textWidth + 55;
-        if (width - 5 < needed)
-            width = needed + halfSwatch + 10;
-    }
-    return width;
-}
-
-int DropDownListWidth(int comboWidth, int rectWidth, TLineTextWidths& lineTextWidths)
-{
-    const int halfSwatch = RoundHalfEven(rectWidth * 0.5);
-    int width = comboWidth;
-    const std::size_t count = lineTextWidths.Count();
-    for (std::size_t i = 0; i < count; ++i) {
-        // A text no wider than its bound fits wherever the bound fits, so
-        // the rule above would leave the width as it is: no need to measure.
-        if (static_cast<long long>(lineTextWidths.UpperBound(i)) + 55 <= static_cast<long long>(width) - 5)
-            continue;
-        const int needed = lineTextWidths.Width(i) + 55;
-        if (width - 5 < needed)
-            width = needed + halfSwatch + 10;
-    }
-    return width;
 }

@@ -1,5 +1,6 @@
 #include "core/EditListActions.h"
 
+#include "base/RuntimeText.h"
 #include "base/TextHelpers.h"
 #include "colour/GeneralUtils.h"
 #include "support/NewCSV.h"
@@ -30,17 +31,6 @@ void AppendCodePoint(QString& s, char32_t codePoint)
     } else {
         s.append(QChar(static_cast<char16_t>(codePoint)));
     }
-}
-
-template <char From, char To>
-std::string ShiftAsciiLetters(std::string_view name)
-{
-    std::string shifted(name);
-    for (char& c : shifted) {
-        if (c >= From && c <= static_cast<char>(From + 25))
-            c = static_cast<char>(c - From + To);
-    }
-    return shifted;
 }
 
 // The frame of the name actions: each line gets newName(its name), stopping
@@ -88,10 +78,7 @@ std::optional<std::string> CapitalizedAsciiName(std::string_view name)
     for (char& c : result) {
         if (static_cast<unsigned char>(c) >= 0x80)
             return std::nullopt;
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (wordStart && c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        c = wordStart ? platform::AsciiUpper(c) : platform::AsciiLower(c);
         wordStart = c == ' ';
     }
     return result;
@@ -119,12 +106,12 @@ std::string CapitalizedName(std::string_view name)
 
 std::string UppercasedName(std::string_view name)
 {
-    return ShiftAsciiLetters<'a', 'A'>(name);
+    return platform::AsciiUppercase(name);
 }
 
 std::string LowercasedName(std::string_view name)
 {
-    return ShiftAsciiLetters<'A', 'a'>(name);
+    return platform::AsciiLowercase(name);
 }
 
 std::string NameWithoutSpaces(std::string_view name)

@@ -56,4 +56,21 @@ void NameControlsForAccessibility(QWidget* root)
     }
 }
 
+void NameControl(QWidget* control, const QString& objectName)
+{
+    control->setObjectName(objectName);
+}
+
+void NameControl(QWidget* control, const QString& objectName, const QString& accessibleName)
+{
+    control->setObjectName(objectName);
+    control->setAccessibleName(accessibleName);
+}
+
+void SetHint(QWidget* control, const QString& hint)
+{
+    control->setToolTip(hint);
+    control->setAccessibleDescription(hint);
+}
+
 } // namespace platform

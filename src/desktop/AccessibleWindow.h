@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace platform {
@@ -15,5 +16,12 @@ void MarkAsAccessibleWindow(QWidget* window);
 // else its hint, else its object name. Labels are left to Qt, which names
 // them after their text as it changes.
 void NameControlsForAccessibility(QWidget* root);
+
+// The control's object name, and its accessible name when one is given
+// (else NameControlsForAccessibility finds one).
+void NameControl(QWidget* control, const QString& objectName);
+void NameControl(QWidget* control, const QString& objectName, const QString& accessibleName);
+// The hint: the tooltip, which screen readers read as the description.
+void SetHint(QWidget* control, const QString& hint);
 
 } // namespace platform

@@ -69,17 +69,6 @@ const QString EditHeaderPrefix = QStringLiteral("Color List Editor - ");
 const QString AppliedHeaderPrefix = QStringLiteral("Color List Editor  - ");
 const QString HsvNotice = QStringLiteral("HSV did not work");
 
-void Name(QWidget* widget, const QString& objectName)
-{
-    widget->setObjectName(objectName);
-}
-
-void Hint(QWidget* widget, const QString& hint)
-{
-    widget->setToolTip(hint);
-    widget->setAccessibleDescription(hint);
-}
-
 QString LinesCount(std::size_t count)
 {
     return QString::number(static_cast<qulonglong>(count));
@@ -312,7 +301,7 @@ void TEditListForm::BuildView()
     layout->setSpacing(0);
 
     BCLabel1 = new QLabel(QStringLiteral("Color List Editor "), this);
-    Name(BCLabel1, QStringLiteral("BCLabel1"));
+    platform::NameControl(BCLabel1, QStringLiteral("BCLabel1"));
     QFont headerFont = BCLabel1->font();
     headerFont.setItalic(true);
     headerFont.setPixelSize(36);
@@ -330,7 +319,7 @@ void TEditListForm::BuildView()
     layout->addWidget(BCLabel1);
 
     PageControl1 = new QTabWidget(this);
-    Name(PageControl1, QStringLiteral("PageControl1"));
+    platform::NameControl(PageControl1, QStringLiteral("PageControl1"));
     PageControl1->setTabPosition(QTabWidget::South);
     PageControl1->addTab(BuildEditPage(), QStringLiteral("Edit Colors"));
     PageControl1->addTab(BuildDuplicatesPage(), QStringLiteral("Duplicate Colors"));
@@ -345,7 +334,7 @@ namespace {
 // too, the two would not fit beside the vertical scroll bar.
 QTableView* SetUpView(QTableView* view, const QString& name, TEditListModel* model, int nameWidth)
 {
-    Name(view, name);
+    platform::NameControl(view, name);
     view->setModel(model);
     view->setShowGrid(true);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -374,7 +363,7 @@ QTableView* SetUpView(QTableView* view, const QString& name, TEditListModel* mod
 QToolButton* ActionButton(QWidget* parent, const QString& name)
 {
     auto* button = new QToolButton(parent);
-    Name(button, name);
+    platform::NameControl(button, name);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return button;
@@ -383,7 +372,7 @@ QToolButton* ActionButton(QWidget* parent, const QString& name)
 QPushButton* PushButton(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
-    Name(button, name);
+    platform::NameControl(button, name);
     return button;
 }
 
@@ -392,7 +381,7 @@ QPushButton* PushButton(QWidget* parent, const QString& name, const QString& cap
 QWidget* TEditListForm::BuildEditPage()
 {
     tabEditColors = new QWidget;
-    Name(tabEditColors, QStringLiteral("tabEditColors"));
+    platform::NameControl(tabEditColors, QStringLiteral("tabEditColors"));
     auto* page = new QHBoxLayout(tabEditColors);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -402,34 +391,34 @@ QWidget* TEditListForm::BuildEditPage()
     page->addLayout(left, 1);
 
     Panel1 = new QWidget(tabEditColors);
-    Name(Panel1, QStringLiteral("Panel1"));
+    platform::NameControl(Panel1, QStringLiteral("Panel1"));
     Panel1->setMinimumHeight(70);
     auto* panel1 = new QHBoxLayout(Panel1);
     panel1->setContentsMargins(10, 10, 10, 10);
     Panel7 = new platform::TPanel(Panel1);
-    Name(Panel7, QStringLiteral("Panel7"));
+    platform::NameControl(Panel7, QStringLiteral("Panel7"));
     Panel7->setFixedSize(16, 16);
     Panel7->SetColor(LoadedColor);
     panel1->addWidget(Panel7, 0, Qt::AlignTop);
     auto* options = new QVBoxLayout;
     cbShowColorValues = new QCheckBox(QStringLiteral("Show Color Values"), Panel1);
-    Name(cbShowColorValues, QStringLiteral("cbShowColorValues"));
+    platform::NameControl(cbShowColorValues, QStringLiteral("cbShowColorValues"));
     options->addWidget(cbShowColorValues);
     auto* notation = new QHBoxLayout;
     CopyAsCLE = new QComboBox(Panel1);
-    Name(CopyAsCLE, QStringLiteral("CopyAsCLE"));
+    platform::NameControl(CopyAsCLE, QStringLiteral("CopyAsCLE"));
     for (const std::string_view item : NotationNames)
         CopyAsCLE->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
     CopyAsCLE->setMaxVisibleItems(10);
     notation->addWidget(CopyAsCLE);
     label5 = new QLabel(QStringLiteral("..."), Panel1);
-    Name(label5, QStringLiteral("label5"));
+    platform::NameControl(label5, QStringLiteral("label5"));
     notation->addWidget(label5);
     notation->addStretch(1);
     options->addLayout(notation);
     panel1->addLayout(options);
     Label2 = new QLabel(QStringLiteral("prohibited Chars in Name  , \" '"), Panel1);
-    Name(Label2, QStringLiteral("Label2"));
+    platform::NameControl(Label2, QStringLiteral("Label2"));
     QFont noticeFont = Label2->font();
     noticeFont.setBold(true);
     Label2->setFont(noticeFont);
@@ -446,7 +435,7 @@ QWidget* TEditListForm::BuildEditPage()
     ListView = SetUpView(new TEditListView(*this, tabEditColors), QStringLiteral("ListView"), editModel_, 275);
     ListView->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     ListView->setItemDelegateForColumn(TEditListModel::NameColumn, new TNameEditDelegate(ListView));
-    Hint(ListView, QStringLiteral("Click Header te sort Column"));
+    platform::SetHint(ListView, QStringLiteral("Click Header te sort Column"));
     // A click on a column header sorts by it.
     ListView->horizontalHeader()->setSectionsClickable(true);
     ListView->horizontalHeader()->setSortIndicatorShown(true);
@@ -454,16 +443,16 @@ QWidget* TEditListForm::BuildEditPage()
     left->addWidget(ListView, 1);
 
     Panel2 = new QWidget(tabEditColors);
-    Name(Panel2, QStringLiteral("Panel2"));
+    platform::NameControl(Panel2, QStringLiteral("Panel2"));
     Panel2->setFixedWidth(297);
     auto* panel2 = new QVBoxLayout(Panel2);
     panel2->setContentsMargins(8, 8, 8, 8);
     panel2->setSpacing(4);
     Label1 = new QLabel(QStringLiteral("Edit Color Name:"), Panel2);
-    Name(Label1, QStringLiteral("Label1"));
+    platform::NameControl(Label1, QStringLiteral("Label1"));
     panel2->addWidget(Label1);
     Edit1 = new TActiveEdit(Panel2);
-    Name(Edit1, QStringLiteral("Edit1"));
+    platform::NameControl(Edit1, QStringLiteral("Edit1"));
     Edit1->SetActiveColor(clRed);
     Edit1->SetActiveBackGroundColor(NameBoxBackground);
     Edit1->SetColor(clBtnFace);
@@ -491,8 +480,8 @@ QWidget* TEditListForm::BuildEditPage()
         {btnLast, "btnLast", "Last", QStyle::SP_MediaSkipForward},
     };
     for (const auto& b : navigationButtons) {
-        Name(b.button, QString::fromLatin1(b.name));
-        Hint(b.button, QString::fromLatin1(b.hint));
+        platform::NameControl(b.button, QString::fromLatin1(b.name));
+        platform::SetHint(b.button, QString::fromLatin1(b.hint));
         b.button->setIcon(style()->standardIcon(b.icon));
         b.button->setFocusPolicy(Qt::NoFocus);
         b.button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -518,20 +507,20 @@ QWidget* TEditListForm::BuildEditPage()
         panel2->addWidget(button);
 
     rgSearchDuplicates = new QGroupBox(Panel2);
-    Name(rgSearchDuplicates, QStringLiteral("rgSearchDuplicates"));
+    platform::NameControl(rgSearchDuplicates, QStringLiteral("rgSearchDuplicates"));
     auto* items = new QHBoxLayout(rgSearchDuplicates);
     items->setContentsMargins(8, 4, 8, 4);
     rgSearchDuplicatesItems = new QButtonGroup(rgSearchDuplicates);
     const char* const itemNames[] = {"Name", "Color"};
     for (int i = 0; i < 2; ++i) {
         auto* item = new QRadioButton(QString::fromLatin1(itemNames[i]), rgSearchDuplicates);
-        Name(item, QStringLiteral("rgSearchDuplicates") + QString::fromLatin1(itemNames[i]));
+        platform::NameControl(item, QStringLiteral("rgSearchDuplicates") + QString::fromLatin1(itemNames[i]));
         rgSearchDuplicatesItems->addButton(item, i);
         items->addWidget(item);
     }
     panel2->addWidget(rgSearchDuplicates);
     btnDuplicateColors = PushButton(Panel2, QStringLiteral("btnDuplicateColors"), QStringLiteral("Search for duplicates"));
-    Hint(btnDuplicateColors, QStringLiteral("Search for duplicates on Names or Color"));
+    platform::SetHint(btnDuplicateColors, QStringLiteral("Search for duplicates on Names or Color"));
     panel2->addWidget(btnDuplicateColors);
     panel2->addStretch(1);
     page->addWidget(Panel2);
@@ -544,18 +533,18 @@ QWidget* TEditListForm::BuildEditPage()
 QWidget* TEditListForm::BuildDuplicatesPage()
 {
     tabDuplicateColors = new QWidget;
-    Name(tabDuplicateColors, QStringLiteral("tabDuplicateColors"));
+    platform::NameControl(tabDuplicateColors, QStringLiteral("tabDuplicateColors"));
     auto* page = new QVBoxLayout(tabDuplicateColors);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
 
     Panel6 = new QWidget(tabDuplicateColors);
-    Name(Panel6, QStringLiteral("Panel6"));
+    platform::NameControl(Panel6, QStringLiteral("Panel6"));
     Panel6->setMinimumHeight(35);
     auto* panel6 = new QHBoxLayout(Panel6);
     panel6->setContentsMargins(10, 4, 10, 4);
     lbFileName1 = new QLabel(QStringLiteral("..."), Panel6);
-    Name(lbFileName1, QStringLiteral("lbFileName1"));
+    platform::NameControl(lbFileName1, QStringLiteral("lbFileName1"));
     panel6->addWidget(lbFileName1);
     page->addWidget(Panel6);
 
@@ -568,17 +557,17 @@ QWidget* TEditListForm::BuildDuplicatesPage()
     body->addWidget(ListviewDubbel, 1);
 
     Panel5 = new QWidget(tabDuplicateColors);
-    Name(Panel5, QStringLiteral("Panel5"));
+    platform::NameControl(Panel5, QStringLiteral("Panel5"));
     Panel5->setFixedWidth(275);
     auto* panel5 = new QVBoxLayout(Panel5);
     panel5->setContentsMargins(8, 8, 8, 8);
     btnDuplicateColors1 = PushButton(Panel5, QStringLiteral("btnDuplicateColors1"), QStringLiteral("Save duplicate Colors"));
     panel5->addWidget(btnDuplicateColors1);
     BtnDelItems1 = PushButton(Panel5, QStringLiteral("BtnDelItems1"), QStringLiteral("Delete selected Colors"));
-    Hint(BtnDelItems1, QStringLiteral("Delete selected Colors"));
+    platform::SetHint(BtnDelItems1, QStringLiteral("Delete selected Colors"));
     panel5->addWidget(BtnDelItems1);
     btnDeleteDupColors = new TfButton(Panel5);
-    Name(btnDeleteDupColors, QStringLiteral("btnDeleteDupColors"));
+    platform::NameControl(btnDeleteDupColors, QStringLiteral("btnDeleteDupColors"));
     btnDeleteDupColors->SetCaption(
         QStringLiteral("Delete duplicate Colors from the current Color list, press OK or Apply button to confirm"));
     btnDeleteDupColors->setMinimumHeight(4 * QFontMetrics(btnDeleteDupColors->font()).height() + 12);
@@ -593,7 +582,7 @@ QWidget* TEditListForm::BuildDuplicatesPage()
 QWidget* TEditListForm::BuildCommitPanel()
 {
     Panel3 = new QWidget(this);
-    Name(Panel3, QStringLiteral("Panel3"));
+    platform::NameControl(Panel3, QStringLiteral("Panel3"));
     Panel3->setMinimumHeight(50);
     Panel3->setAutoFillBackground(true);
     QPalette white = Panel3->palette();
@@ -602,13 +591,13 @@ QWidget* TEditListForm::BuildCommitPanel()
     auto* panel3 = new QHBoxLayout(Panel3);
     panel3->setContentsMargins(10, 8, 10, 8);
     BtnOK = PushButton(Panel3, QStringLiteral("BtnOK"), QStringLiteral("OK"));
-    Hint(BtnOK, QStringLiteral("Finalize all Changes by saving the Color List and close the Editor"));
+    platform::SetHint(BtnOK, QStringLiteral("Finalize all Changes by saving the Color List and close the Editor"));
     BtnCLose = PushButton(Panel3, QStringLiteral("BtnCLose"), QStringLiteral("Close"));
-    Hint(BtnCLose, QStringLiteral("Only close the Editor"));
+    platform::SetHint(BtnCLose, QStringLiteral("Only close the Editor"));
     btnUndoChanges = PushButton(Panel3, QStringLiteral("btnUndoChanges"), QStringLiteral("Undo Changes"));
-    Hint(btnUndoChanges, QStringLiteral("Reset to loaded Color List"));
+    platform::SetHint(btnUndoChanges, QStringLiteral("Reset to loaded Color List"));
     BtnApply = PushButton(Panel3, QStringLiteral("BtnApply"), QStringLiteral("Apply"));
-    Hint(BtnApply, QStringLiteral("Aplly all Changes "));
+    platform::SetHint(BtnApply, QStringLiteral("Aplly all Changes "));
     for (QPushButton* button : {BtnOK, BtnCLose, btnUndoChanges, BtnApply})
         panel3->addWidget(button);
     panel3->addStretch(1);

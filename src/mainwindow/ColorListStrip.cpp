@@ -2,6 +2,7 @@
 
 #include "controls/rvkColorComboBoxEX.h"
 #include "core/ColorLists.h"
+#include "core/DropDownWidth.h"
 #include "core/DialogMemory.h"
 #include "core/MainUnit.h"
 #include "core/Startup.h"

@@ -6,6 +6,7 @@
 #include "controls/rvkColorComboBoxEX.h"
 #include "core/Catalogues.h"
 #include "core/ColorNotations.h"
+#include "desktop/AccessibleWindow.h"
 #include "mainwindow/CommandIcons.h"
 #include "picking/Magnifier.h"
 #include "picking/mbDeskPickerButton.h"
@@ -35,24 +36,12 @@ namespace {
 constexpr int StackColumns = 3;
 constexpr int StackRows = StackSize / StackColumns;
 
-void Name(QWidget* widget, const QString& objectName, const QString& accessibleName)
-{
-    widget->setObjectName(objectName);
-    widget->setAccessibleName(accessibleName);
-}
-
-void Hint(QWidget* widget, const QString& hint)
-{
-    widget->setToolTip(hint);
-    widget->setAccessibleDescription(hint);
-}
-
 QSpinBox* ByteSpinEdit(QWidget* parent, const QString& name)
 {
     auto* edit = new QSpinBox(parent);
     edit->setRange(0, 255);
     edit->setAlignment(Qt::AlignRight);
-    Name(edit, name, name);
+    platform::NameControl(edit, name, name);
     return edit;
 }
 
@@ -62,7 +51,7 @@ platform::TSpinEditEx* HSVSpinEdit(QWidget* parent, const QString& name, int max
     edit->setRange(0, maximum);
     edit->SetNullValue(0);
     edit->setAlignment(Qt::AlignLeft);
-    Name(edit, name, name);
+    platform::NameControl(edit, name, name);
     return edit;
 }
 
@@ -72,7 +61,7 @@ QLabel* SliderLabel(QWidget* parent, const QString& text, const QString& hint = 
     label->setAlignment(Qt::AlignCenter);
     label->setFixedWidth(14);
     if (!hint.isEmpty())
-        Hint(label, hint);
+        platform::SetHint(label, hint);
     return label;
 }
 
@@ -100,7 +89,7 @@ void TMainFormView::SetupView(QWidget* form)
     root->addWidget(ToolBar1);
 
     MovePanel = new QWidget(form);
-    Name(MovePanel, QStringLiteral("MovePanel"), QStringLiteral("MovePanel"));
+    platform::NameControl(MovePanel, QStringLiteral("MovePanel"), QStringLiteral("MovePanel"));
     auto* body = new QVBoxLayout(MovePanel);
     body->setContentsMargins(8, 6, 8, 8);
     body->setSpacing(6);
@@ -138,13 +127,13 @@ QWidget* TMainFormView::SetupColorArea()
     grid->setVerticalSpacing(4);
 
     pNewColor = new TPanel(area);
-    Name(pNewColor, QStringLiteral("pNewColor"), QStringLiteral("Current Color"));
+    platform::NameControl(pNewColor, QStringLiteral("pNewColor"), QStringLiteral("Current Color"));
     pNewColor->SetCaption(QStringLiteral("Current Color"));
     pNewColor->SetBevel(true);
     pNewColor->setFixedSize(132, 40);
 
     EdColor = new TActiveEdit(area);
-    Name(EdColor, QStringLiteral("EdColor"), QStringLiteral("EdColor"));
+    platform::NameControl(EdColor, QStringLiteral("EdColor"), QStringLiteral("EdColor"));
     EdColor->setAlignment(Qt::AlignCenter);
     EdColor->SetColor(clBtnFace);
     EdColor->SetActiveColor(clBlue);
@@ -153,14 +142,14 @@ QWidget* TMainFormView::SetupColorArea()
     EdColor->setFixedSize(132, 25);
 
     CopyAs = new QComboBox(area);
-    Name(CopyAs, QStringLiteral("CopyAs"), QStringLiteral("CopyAs"));
+    platform::NameControl(CopyAs, QStringLiteral("CopyAs"), QStringLiteral("CopyAs"));
     for (const std::string_view name : NotationNames)
         CopyAs->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     CopyAs->setMaxVisibleItems(10);
     CopyAs->setFixedWidth(132);
 
     pColorPick = new TPanel(area);
-    Name(pColorPick, QStringLiteral("pColorPick"), QStringLiteral("Click and Drag"));
+    platform::NameControl(pColorPick, QStringLiteral("pColorPick"), QStringLiteral("Click and Drag"));
     pColorPick->SetColor(clWhite);
     pColorPick->SetCaption(QStringLiteral("Click and Drag"));
     pColorPick->SetBevel(true);
@@ -168,7 +157,7 @@ QWidget* TMainFormView::SetupColorArea()
     pColorPick->setMinimumWidth(96);
 
     mbDeskPickerButton1 = new TmbDeskPickerButton(area);
-    Name(mbDeskPickerButton1, QStringLiteral("mbDeskPickerButton1"), QStringLiteral("Click and Pick"));
+    platform::NameControl(mbDeskPickerButton1, QStringLiteral("mbDeskPickerButton1"), QStringLiteral("Click and Pick"));
     mbDeskPickerButton1->setText(QStringLiteral("Click and Pick"));
     mbDeskPickerButton1->setStyleSheet(QStringLiteral("background: white;"));
     mbDeskPickerButton1->SetScreenHintFormat(QString::fromLatin1(MainScreenHintFormat));
@@ -176,14 +165,14 @@ QWidget* TMainFormView::SetupColorArea()
     mbDeskPickerButton1->setFixedWidth(112);
 
     spZoom = new QSpinBox(area);
-    Name(spZoom, QStringLiteral("spZoom"), QStringLiteral("Zoom factor (1..25)"));
-    Hint(spZoom, QStringLiteral("Zoom factor (1..25)"));
+    platform::NameControl(spZoom, QStringLiteral("spZoom"), QStringLiteral("Zoom factor (1..25)"));
+    platform::SetHint(spZoom, QStringLiteral("Zoom factor (1..25)"));
     spZoom->setRange(1, 25);
     spZoom->setSuffix(QStringLiteral(" ×"));
 
     spWidth = new QSpinBox(area);
-    Name(spWidth, QStringLiteral("spWidth"), QStringLiteral("WindowFormat (50..150)"));
-    Hint(spWidth, QStringLiteral("WindowFormat (50..150)"));
+    platform::NameControl(spWidth, QStringLiteral("spWidth"), QStringLiteral("WindowFormat (50..150)"));
+    platform::SetHint(spWidth, QStringLiteral("WindowFormat (50..150)"));
     spWidth->setRange(50, 150);
     spWidth->setSingleStep(10);
     spWidth->setSuffix(QStringLiteral(" px"));
@@ -192,8 +181,8 @@ QWidget* TMainFormView::SetupColorArea()
     actInvertColor = Command(area, QStringLiteral("btnInvertColor"), QStringLiteral("Invert curent Color"),
                              CommandIcons::Invert());
     btnInvertColor->setDefaultAction(actInvertColor);
-    Name(btnInvertColor, QStringLiteral("btnInvertColor"), QStringLiteral("Invert curent Color"));
-    Hint(btnInvertColor, QStringLiteral("Invert curent Color"));
+    platform::NameControl(btnInvertColor, QStringLiteral("btnInvertColor"), QStringLiteral("Invert curent Color"));
+    platform::SetHint(btnInvertColor, QStringLiteral("Invert curent Color"));
     btnInvertColor->setIconSize(QSize(20, 20));
     btnInvertColor->setAutoRaise(true);
 
@@ -227,12 +216,12 @@ QWidget* TMainFormView::SetupSliders()
     HueColorPicker = new platform::THColorPicker(area);
     SatColorPicker = new platform::TSColorPicker(area);
     LVColorPicker = new platform::TLVColorPicker(area);
-    Name(RedColorPicker, QStringLiteral("RedColorPicker"), QStringLiteral("Red"));
-    Name(GreenColorPicker, QStringLiteral("GreenColorPicker"), QStringLiteral("Green"));
-    Name(BlueColorPicker, QStringLiteral("BlueColorPicker"), QStringLiteral("Blue"));
-    Name(HueColorPicker, QStringLiteral("HueColorPicker"), QStringLiteral("Hue"));
-    Name(SatColorPicker, QStringLiteral("SatColorPicker"), QStringLiteral("Saturation"));
-    Name(LVColorPicker, QStringLiteral("LVColorPicker"), QStringLiteral("Value"));
+    platform::NameControl(RedColorPicker, QStringLiteral("RedColorPicker"), QStringLiteral("Red"));
+    platform::NameControl(GreenColorPicker, QStringLiteral("GreenColorPicker"), QStringLiteral("Green"));
+    platform::NameControl(BlueColorPicker, QStringLiteral("BlueColorPicker"), QStringLiteral("Blue"));
+    platform::NameControl(HueColorPicker, QStringLiteral("HueColorPicker"), QStringLiteral("Hue"));
+    platform::NameControl(SatColorPicker, QStringLiteral("SatColorPicker"), QStringLiteral("Saturation"));
+    platform::NameControl(LVColorPicker, QStringLiteral("LVColorPicker"), QStringLiteral("Value"));
     RedColorPicker->SetHintFormat(QString::fromLatin1(RedHintFormat));
     GreenColorPicker->SetHintFormat(QString::fromLatin1(GreenHintFormat));
     BlueColorPicker->SetHintFormat(QString::fromLatin1(BlueHintFormat));
@@ -286,14 +275,14 @@ QWidget* TMainFormView::SetupStack()
         const QString number = QString::number(i + 1);
         auto* button = new platform::TColorSpeedButton(area);
         button->setText(number + QStringLiteral(" >"));
-        Name(button, QStringLiteral("btnStack") + number, number + QStringLiteral(" >"));
-        Hint(button, QStringLiteral("Save current Color to Stack") + number);
+        platform::NameControl(button, QStringLiteral("btnStack") + number, number + QStringLiteral(" >"));
+        platform::SetHint(button, QStringLiteral("Save current Color to Stack") + number);
         button->SetColor(RGBToColor(0xEC, 0xEC, 0xEC));
         button->setFixedSize(38, 20);
 
         auto* panel = new TPanel(area);
-        Name(panel, QStringLiteral("pStack") + number, QStringLiteral("Set as current Color"));
-        Hint(panel, QStringLiteral("Set as current Color"));
+        platform::NameControl(panel, QStringLiteral("pStack") + number, QStringLiteral("Set as current Color"));
+        platform::SetHint(panel, QStringLiteral("Set as current Color"));
         panel->setFixedHeight(20);
         panel->setCursor(Qt::PointingHandCursor);
 
@@ -311,7 +300,7 @@ QWidget* TMainFormView::SetupStack()
 QWidget* TMainFormView::SetupListStrip(QWidget* form)
 {
     Panel2 = new QWidget(form);
-    Name(Panel2, QStringLiteral("Panel2"), QStringLiteral("Panel2"));
+    platform::NameControl(Panel2, QStringLiteral("Panel2"), QStringLiteral("Panel2"));
     Panel2->setFixedHeight(31);
     auto* row = new QHBoxLayout(Panel2);
     row->setContentsMargins(0, 0, 0, 0);
@@ -335,8 +324,8 @@ QWidget* TMainFormView::SetupListStrip(QWidget* form)
         action = Command(form, name, hint, icon);
         button = new QToolButton(Panel2);
         button->setDefaultAction(action);
-        Name(button, name, hint);
-        Hint(button, hint);
+        platform::NameControl(button, name, hint);
+        platform::SetHint(button, hint);
         button->setIconSize(QSize(20, 20));
         button->setAutoRaise(true);
         button->setFixedSize(30, 31);
@@ -361,7 +350,7 @@ QWidget* TMainFormView::SetupListStrip(QWidget* form)
 void TMainFormView::SetupToolBar(QWidget* form)
 {
     ToolBar1 = new QToolBar(form);
-    Name(ToolBar1, QStringLiteral("ToolBar1"), QStringLiteral("ToolBar1"));
+    platform::NameControl(ToolBar1, QStringLiteral("ToolBar1"), QStringLiteral("ToolBar1"));
     ToolBar1->setIconSize(QSize(20, 20));
     ToolBar1->setMovable(false);
     ToolBar1->setFixedHeight(31);
@@ -374,7 +363,7 @@ void TMainFormView::SetupToolBar(QWidget* form)
         action = Command(form, name, hint, icon);
         ToolBar1->addAction(action);
         button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action));
-        Name(button, name, hint);
+        platform::NameControl(button, name, hint);
         button->setFixedSize(29, 29);
         button->setCursor(Qt::ArrowCursor);
     };

@@ -12,13 +12,13 @@
 // ---------------------------------------------------------------- canvas
 
 TMDesktopCanvas::TMDesktopCanvas()
-    : Overlay_(std::make_unique<platform::OverlayWindow>())
+    : overlay_(std::make_unique<platform::OverlayWindow>())
 {
 }
 
 TMDesktopCanvas::~TMDesktopCanvas()
 {
-    Overlay_->hideNow();
+    overlay_->hideNow();
 }
 
 bool TMDesktopCanvas::SaveRect(const QRect& deviceRect)
@@ -26,12 +26,12 @@ bool TMDesktopCanvas::SaveRect(const QRect& deviceRect)
     // A screen is saved before the overlay first reaches it: the overlay
     // then only ever lies on screens already saved, so no snapshot can
     // hold it.
-    return DC_.holdScreensTouching(deviceRect);
+    return dc_.holdScreensTouching(deviceRect);
 }
 
 void TMDesktopCanvas::CopyRect(const QRect& deviceSource, QImage& dest) const
 {
-    DC_.copy(deviceSource, dest);
+    dc_.copy(deviceSource, dest);
 }
 
 void TMDesktopCanvas::StretchRect(const QRect& deviceSource, QImage& dest) const
@@ -43,7 +43,7 @@ void TMDesktopCanvas::StretchRect(const QRect& deviceSource, QImage& dest) const
         return;
     }
     QImage source;
-    DC_.copy(deviceSource, source);
+    dc_.copy(deviceSource, source);
     const int dw = dest.width();
     const int dh = dest.height();
     const int sw = source.width();
@@ -63,29 +63,29 @@ void TMDesktopCanvas::StretchRect(const QRect& deviceSource, QImage& dest) const
 
 void TMDesktopCanvas::Draw(QPoint deviceTopLeft, const QImage& image)
 {
-    Overlay_->showImage(deviceTopLeft, image, DC_);
+    overlay_->showImage(deviceTopLeft, image, dc_);
 }
 
 void TMDesktopCanvas::Restore(QPoint deviceTopLeft)
 {
     // The saved desktop is what lies under the overlay, so putting it back
     // is taking the overlay away.
-    if (Overlay_->pictureRect().topLeft() == deviceTopLeft)
-        Overlay_->withdraw();
+    if (overlay_->pictureRect().topLeft() == deviceTopLeft)
+        overlay_->withdraw();
 }
 
 TColor TMDesktopCanvas::Pixels(QPoint device) const
 {
-    const QRect drawn = Overlay_->pictureRect();
+    const QRect drawn = overlay_->pictureRect();
     if (drawn.contains(device)) {
-        return platform::FromQRgb(Overlay_->picture().pixel(device - drawn.topLeft()));
+        return platform::FromQRgb(overlay_->picture().pixel(device - drawn.topLeft()));
     }
-    return DC_.pixel(device);
+    return dc_.pixel(device);
 }
 
 void TMDesktopCanvas::Release()
 {
-    DC_.release();
+    dc_.release();
 }
 
 // ---------------------------------------------------------------- lens
@@ -116,7 +116,7 @@ void SetPixelIfInside(QImage& image, int x, int y, QRgb rgb)
 
 TMagnifier::TMagnifier(QObject* owner)
     : QObject(owner)
-    , DesktopCanvas_(std::make_unique<TMDesktopCanvas>())
+    , desktopCanvas_(std::make_unique<TMDesktopCanvas>())
 {
 }
 
@@ -124,25 +124,25 @@ TMagnifier::~TMagnifier()
 {
     // Leaving the application without a cursor would outlive the lens.
     RestoreCursor();
-    DesktopCanvas_.reset();
-    Panel_.clear();
+    desktopCanvas_.reset();
+    panel_.clear();
 }
 
 QWidget* TMagnifier::Panel() const
 {
-    return Panel_.data();
+    return panel_.data();
 }
 
 void TMagnifier::SetPanel(QWidget* value)
 {
-    Panel_ = value;
+    panel_ = value;
 }
 
 bool TMagnifier::ToScreen(QPointF clientPos, QPoint& device, QPoint& logical) const
 {
-    if (!Panel_)
+    if (!panel_)
         return false;
-    const QPointF global = Panel_->mapToGlobal(clientPos);
+    const QPointF global = panel_->mapToGlobal(clientPos);
     device = platform::ScreenGrabber::toDevice(global);
     logical = global.toPoint();
     return true;
@@ -161,22 +161,22 @@ void TMagnifier::BeginMagnify(QPointF P)
 
 bool TMagnifier::StartLens(QPointF P)
 {
-    Active_ = true;
+    active_ = true;
     // A lens needs at least one pixel and a zoom of at least 1; the size
     // would otherwise make no bitmap and the zoom divide by zero.
-    if (Size_ < 1 || ZoomFactor_ < 1)
+    if (size_ < 1 || zoomFactor_ < 1)
         return false;
-    LensBitmap_ = QImage(Size_, Size_, QImage::Format_RGB32);
-    SourceOffset_ = (Size_ - Size_ / ZoomFactor_) / 2 - Size_ / 2;
-    if (!CursorHidden_) {
+    lensBitmap_ = QImage(size_, size_, QImage::Format_RGB32);
+    sourceOffset_ = (size_ - size_ / zoomFactor_) / 2 - size_ / 2;
+    if (!cursorHidden_) {
         QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
-        CursorHidden_ = true;
+        cursorHidden_ = true;
     }
     QPoint logical;
-    if (!ToScreen(P, LastPos_, logical))
+    if (!ToScreen(P, lastPos_, logical))
         return false;
-    DesktopCanvas_->Release();
-    return SaveBackground(LastPos_);
+    desktopCanvas_->Release();
+    return SaveBackground(lastPos_);
 }
 
 void TMagnifier::Magnify(int X, int Y)
@@ -186,69 +186,69 @@ void TMagnifier::Magnify(int X, int Y)
 
 void TMagnifier::Magnify(QPointF P)
 {
-    if (!Active_)
+    if (!active_)
         return;
     QPoint logical;
-    if (!ToScreen(P, CurrentPos_, logical))
+    if (!ToScreen(P, currentPos_, logical))
         return;
-    const int h = Size_ / 2;
+    const int h = size_ / 2;
     const QPoint corner(h, h);
-    DesktopCanvas_->Restore(LastPos_ - corner);
-    SaveBackground(CurrentPos_);
-    RenderLens(CurrentPos_);
-    LastPos_ = CurrentPos_;
-    DesktopCanvas_->Draw(CurrentPos_ - corner, LensBitmap_);
-    Color_ = DesktopCanvas_->Pixels(CurrentPos_);
-    emit shown(logical.x(), logical.y(), Color_);
+    desktopCanvas_->Restore(lastPos_ - corner);
+    SaveBackground(currentPos_);
+    RenderLens(currentPos_);
+    lastPos_ = currentPos_;
+    desktopCanvas_->Draw(currentPos_ - corner, lensBitmap_);
+    color_ = desktopCanvas_->Pixels(currentPos_);
+    emit shown(logical.x(), logical.y(), color_);
 }
 
 void TMagnifier::EndMagnify()
 {
-    if (!Active_)
+    if (!active_)
         return;
-    Active_ = false;
+    active_ = false;
     RestoreCursor();
-    const int h = Size_ / 2;
-    DesktopCanvas_->Restore(LastPos_ - QPoint(h, h));
-    OutColor_ = DesktopCanvas_->Pixels(LastPos_);
-    DesktopCanvas_->Release();
+    const int h = size_ / 2;
+    desktopCanvas_->Restore(lastPos_ - QPoint(h, h));
+    outColor_ = desktopCanvas_->Pixels(lastPos_);
+    desktopCanvas_->Release();
 }
 
 bool TMagnifier::SaveBackground(QPoint P)
 {
-    const int h = Size_ / 2;
-    return DesktopCanvas_->SaveRect(QRect(P - QPoint(h, h), QSize(Size_, Size_)));
+    const int h = size_ / 2;
+    return desktopCanvas_->SaveRect(QRect(P - QPoint(h, h), QSize(size_, size_)));
 }
 
 void TMagnifier::RenderLens(QPoint P)
 {
-    const int S = Size_;
-    const int s = S / ZoomFactor_;
-    DesktopCanvas_->StretchRect(QRect(P + QPoint(SourceOffset_, SourceOffset_), QSize(s, s)), LensBitmap_);
+    const int S = size_;
+    const int s = S / zoomFactor_;
+    desktopCanvas_->StretchRect(QRect(P + QPoint(sourceOffset_, sourceOffset_), QSize(s, s)), lensBitmap_);
 
-    const QRgb pen = platform::ToQRgb(BorderColor_);
+    const QRgb pen = platform::ToQRgb(borderColor_);
     for (int i = 0; i < S; ++i) {
-        SetPixelIfInside(LensBitmap_, i, 0, pen);
-        SetPixelIfInside(LensBitmap_, i, S - 1, pen);
-        SetPixelIfInside(LensBitmap_, 0, i, pen);
-        SetPixelIfInside(LensBitmap_, S - 1, i, pen);
+        SetPixelIfInside(lensBitmap_, i, 0, pen);
+        SetPixelIfInside(lensBitmap_, i, S - 1, pen);
+        SetPixelIfInside(lensBitmap_, 0, i, pen);
+        SetPixelIfInside(lensBitmap_, S - 1, i, pen);
     }
 
-    if (ShowCrossHair_) {
+    if (showCrossHair_) {
         // Lines leave out their end points: the centre pixel, the frame and
         // its corners stay as they are.
         const int c = S / 2;
-        InvertSegment(LensBitmap_, 1, c, c, c);
-        InvertSegment(LensBitmap_, c + 1, c, S - 1, c);
-        InvertSegment(LensBitmap_, c, c + 1, c, S - 1);
-        InvertSegment(LensBitmap_, c, c - 1, c, 0);
+        InvertSegment(lensBitmap_, 1, c, c, c);
+        InvertSegment(lensBitmap_, c + 1, c, S - 1, c);
+        InvertSegment(lensBitmap_, c, c + 1, c, S - 1);
+        InvertSegment(lensBitmap_, c, c - 1, c, 0);
     }
 }
 
 void TMagnifier::RestoreCursor()
 {
-    if (!CursorHidden_)
+    if (!cursorHidden_)
         return;
-    CursorHidden_ = false;
+    cursorHidden_ = false;
     QGuiApplication::restoreOverrideCursor();
 }

@@ -30,7 +30,7 @@ public:
     TMDesktopCanvas& operator=(const TMDesktopCanvas&) = delete;
 
     // The screen access behind the canvas.
-    platform::ScreenGrabber& DC() { return DC_; }
+    platform::ScreenGrabber& DC() { return dc_; }
 
     // Makes sure the desktop under the device rectangle is saved before
     // anything is drawn over it; false when a screen cannot be read.
@@ -50,11 +50,11 @@ public:
     void Release();
 
     // The overlay window, for inspection.
-    const platform::OverlayWindow& Overlay() const { return *Overlay_; }
+    const platform::OverlayWindow& Overlay() const { return *overlay_; }
 
 private:
-    platform::ScreenGrabber DC_;
-    std::unique_ptr<platform::OverlayWindow> Overlay_;
+    platform::ScreenGrabber dc_;
+    std::unique_ptr<platform::OverlayWindow> overlay_;
 };
 
 // The magnifying lens: while the left button is held on a panel and the
@@ -71,22 +71,22 @@ public:
     ~TMagnifier() override;
 
     // Edge of the lens in device pixels.
-    int Size() const { return Size_; }
-    void SetSize(int value) { Size_ = value; }
+    int Size() const { return size_; }
+    void SetSize(int value) { size_ = value; }
     // Enlargement: the source square has an edge of Size div ZoomFactor.
-    int ZoomFactor() const { return ZoomFactor_; }
-    void SetZoomFactor(int value) { ZoomFactor_ = value; }
-    TColor BorderColor() const { return BorderColor_; }
-    void SetBorderColor(TColor value) { BorderColor_ = value; }
+    int ZoomFactor() const { return zoomFactor_; }
+    void SetZoomFactor(int value) { zoomFactor_ = value; }
+    TColor BorderColor() const { return borderColor_; }
+    void SetBorderColor(TColor value) { borderColor_ = value; }
     // The panel whose client coordinates the mouse positions are given in;
     // cleared when the panel is destroyed.
     QWidget* Panel() const;
     void SetPanel(QWidget* value);
-    bool ShowCrossHair() const { return ShowCrossHair_; }
-    void SetShowCrossHair(bool value) { ShowCrossHair_ = value; }
+    bool ShowCrossHair() const { return showCrossHair_; }
+    void SetShowCrossHair(bool value) { showCrossHair_ = value; }
     // The screen pixel read when the lens ends.
-    TColor OutColor() const { return OutColor_; }
-    void SetOutColor(TColor value) { OutColor_ = value; }
+    TColor OutColor() const { return outColor_; }
+    void SetOutColor(TColor value) { outColor_ = value; }
 
     // X, Y: client coordinates of Panel. The QPointF forms take a mouse
     // event's exact position(), which at a scale factor can lie between
@@ -97,10 +97,10 @@ public:
     void Magnify(QPointF P);
     void EndMagnify();
 
-    bool Active() const { return Active_; }
+    bool Active() const { return active_; }
     // The lens as last rendered (Size x Size device pixels).
-    const QImage& LensBitmap() const { return LensBitmap_; }
-    const TMDesktopCanvas& DesktopCanvas() const { return *DesktopCanvas_; }
+    const QImage& LensBitmap() const { return lensBitmap_; }
+    const TMDesktopCanvas& DesktopCanvas() const { return *desktopCanvas_; }
 
 signals:
     // After every lens move, with the screen position (logical global
@@ -115,19 +115,19 @@ private:
     bool ToScreen(QPointF clientPos, QPoint& device, QPoint& logical) const;
     void RestoreCursor();
 
-    int Size_ = 65;
-    int ZoomFactor_ = 5;
-    TColor BorderColor_ = clRed;
-    QPointer<QWidget> Panel_;
-    bool ShowCrossHair_ = true;
-    TColor OutColor_ = 0;
+    int size_ = 65;
+    int zoomFactor_ = 5;
+    TColor borderColor_ = clRed;
+    QPointer<QWidget> panel_;
+    bool showCrossHair_ = true;
+    TColor outColor_ = 0;
 
-    std::unique_ptr<TMDesktopCanvas> DesktopCanvas_;
-    QImage LensBitmap_;
-    bool Active_ = false;
-    bool CursorHidden_ = false;
-    int SourceOffset_ = 0;
-    QPoint LastPos_;     // device pixels
-    QPoint CurrentPos_;  // device pixels
-    TColor Color_ = 0;   // read at the last move
+    std::unique_ptr<TMDesktopCanvas> desktopCanvas_;
+    QImage lensBitmap_;
+    bool active_ = false;
+    bool cursorHidden_ = false;
+    int sourceOffset_ = 0;
+    QPoint lastPos_;     // device pixels
+    QPoint currentPos_;  // device pixels
+    TColor color_ = 0;   // read at the last move
 };

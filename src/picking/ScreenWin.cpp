@@ -89,7 +89,7 @@ TScreenForm::TScreenForm(QWidget* parent)
     // exactly over the primary screen, above every panel and dock.
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                           | Qt::BypassWindowManagerHint)
-    , Hint_(std::make_unique<platform::HintWindow>())
+    , hint_(std::make_unique<platform::HintWindow>())
 {
     platform::MarkAsAccessibleWindow(this);
     setWindowTitle(QStringLiteral("Pick a color..."));
@@ -106,9 +106,9 @@ TScreenForm::~TScreenForm()
 
 void TScreenForm::SetShowHint(bool value)
 {
-    ShowHint_ = value;
+    showHint_ = value;
     if (!value)
-        Hint_->hideHint();
+        hint_->hideHint();
 }
 
 void TScreenForm::FormCreate()
@@ -118,8 +118,8 @@ void TScreenForm::FormCreate()
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setCursor(PickerCursor());
-    SelectedColor_ = clNone;
-    HintFormat_ = QString::fromLatin1(DefaultScreenHintFormat);
+    selectedColor_ = clNone;
+    hintFormat_ = QString::fromLatin1(DefaultScreenHintFormat);
 }
 
 void TScreenForm::FormShow()
@@ -133,8 +133,8 @@ void TScreenForm::FormShow()
     // Without a compositor X shows a nearly transparent window as opaque,
     // and with one it blends what is read back; so the form shows the
     // desktop as it was, and every read under it is the desktop's pixel.
-    Desktop_.release();
-    Desktop_.hold(primary);
+    desktop_.release();
+    desktop_.hold(primary);
 }
 
 void TScreenForm::ShowModal()
@@ -147,8 +147,8 @@ void TScreenForm::ShowModal()
     struct LoopGuard {
         QEventLoop*& slot;
         ~LoopGuard() { slot = nullptr; }
-    } guard{ModalLoop_};
-    ModalLoop_ = &loop;
+    } guard{modalLoop_};
+    modalLoop_ = &loop;
     loop.exec(QEventLoop::DialogExec);
 }
 
@@ -159,7 +159,7 @@ void TScreenForm::EndSelection(int X, int Y, bool Ok)
 
 void TScreenForm::EndSelection(QPointF P, bool Ok)
 {
-    SelectedColor_ = Ok ? PixelAt(P) : clNone;
+    selectedColor_ = Ok ? PixelAt(P) : clNone;
     close();
     emit selColorChanged();
 }
@@ -172,7 +172,7 @@ void TScreenForm::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         // QCursor::pos() rounds to logical pixels; the last move seen at
         // the same place still knows the exact device pixel.
         const QPoint cursor = QCursor::pos();
-        const QPointF at = HasLastMove_ && LastMovePos_.toPoint() == cursor ? LastMovePos_ : QPointF(cursor);
+        const QPointF at = hasLastMove_ && lastMovePos_.toPoint() == cursor ? lastMovePos_ : QPointF(cursor);
         EndSelection(at, true);
     }
     if (OnScreenKeyDown)
@@ -181,7 +181,7 @@ void TScreenForm::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 
 void TScreenForm::FormMouseMove(QPointF P)
 {
-    SelectedColor_ = PixelAt(P);
+    selectedColor_ = PixelAt(P);
     emit selColorChanged();
     QCoreApplication::processEvents();
 }
@@ -193,10 +193,10 @@ void TScreenForm::FormMouseUp(QPointF P)
 
 void TScreenForm::CMHintShow(QPointF global)
 {
-    if (!ShowHint_)
+    if (!showHint_)
         return;
-    const QString text = QString::fromStdString(FormatHint(HintFormat_.toStdString(), SelectedColor_));
-    Hint_->activateHint(text, global.toPoint() + HintOffset, HintHideTimeout);
+    const QString text = QString::fromStdString(FormatHint(hintFormat_.toStdString(), selectedColor_));
+    hint_->activateHint(text, global.toPoint() + HintOffset, HintHideTimeout);
 }
 
 bool TScreenForm::Covers(QPointF localPos) const
@@ -206,12 +206,12 @@ bool TScreenForm::Covers(QPointF localPos) const
 
 TColor TScreenForm::PixelAt(QPointF global) const
 {
-    return Desktop_.pixel(platform::ScreenGrabber::toDevice(global));
+    return desktop_.pixel(platform::ScreenGrabber::toDevice(global));
 }
 
 void TScreenForm::TakeGrabs()
 {
-    if (!isVisible() || Grabbed_)
+    if (!isVisible() || grabbed_)
         return;
     grabMouse();
     grabKeyboard();
@@ -219,7 +219,7 @@ void TScreenForm::TakeGrabs()
     // The X grabs succeed only once the window is viewable; until then
     // every paint tries again.
     QWindow* window = windowHandle();
-    Grabbed_ = window && window->setMouseGrabEnabled(true) && window->setKeyboardGrabEnabled(true);
+    grabbed_ = window && window->setMouseGrabEnabled(true) && window->setKeyboardGrabEnabled(true);
 }
 
 void TScreenForm::ReleaseGrabs()
@@ -228,7 +228,7 @@ void TScreenForm::ReleaseGrabs()
         releaseMouse();
     if (QWidget::keyboardGrabber() == this)
         releaseKeyboard();
-    Grabbed_ = false;
+    grabbed_ = false;
 }
 
 void TScreenForm::showEvent(QShowEvent* event)
@@ -241,19 +241,19 @@ void TScreenForm::showEvent(QShowEvent* event)
 void TScreenForm::hideEvent(QHideEvent* event)
 {
     ReleaseGrabs();
-    Hint_->hideHint();
-    if (ModalLoop_)
-        ModalLoop_->exit();
+    hint_->hideHint();
+    if (modalLoop_)
+        modalLoop_->exit();
     QWidget::hideEvent(event);
 }
 
 void TScreenForm::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QImage backdrop = Desktop_.snapshotOf(QGuiApplication::primaryScreen());
+    const QImage backdrop = desktop_.snapshotOf(QGuiApplication::primaryScreen());
     if (!backdrop.isNull())
         painter.drawImage(QPoint(0, 0), backdrop);
-    if (!Grabbed_)
+    if (!grabbed_)
         TakeGrabs();
 }
 
@@ -277,12 +277,12 @@ void TScreenForm::mouseMoveEvent(QMouseEvent* event)
     // the form covers the primary screen only and they reach no handler.
     if (!Covers(event->position()))
         return;
-    LastMovePos_ = event->globalPosition();
-    HasLastMove_ = true;
-    FormMouseMove(LastMovePos_);
+    lastMovePos_ = event->globalPosition();
+    hasLastMove_ = true;
+    FormMouseMove(lastMovePos_);
     // Nested moves may have run meanwhile: the hint follows the latest.
     if (isVisible())
-        CMHintShow(LastMovePos_);
+        CMHintShow(lastMovePos_);
 }
 
 void TScreenForm::mousePressEvent(QMouseEvent* event)

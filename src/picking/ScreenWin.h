@@ -46,10 +46,10 @@ public:
     ~TScreenForm() override;
 
     // The colour under the cursor; clNone at the start and after a cancel.
-    TColor SelectedColor() const { return SelectedColor_; }
-    QString HintFormat() const { return HintFormat_; }
-    void SetHintFormat(const QString& value) { HintFormat_ = value; }
-    bool ShowHint() const { return ShowHint_; }
+    TColor SelectedColor() const { return selectedColor_; }
+    QString HintFormat() const { return hintFormat_; }
+    void SetHintFormat(const QString& value) { hintFormat_ = value; }
+    bool ShowHint() const { return showHint_; }
     void SetShowHint(bool value);
 
     TKeyEvent OnScreenKeyDown;
@@ -69,9 +69,9 @@ public:
     void FormMouseMove(QPointF P);
     void FormMouseUp(QPointF P);
 
-    const platform::HintWindow& Hint() const { return *Hint_; }
+    const platform::HintWindow& Hint() const { return *hint_; }
     // The desktop the form shows and reads from.
-    const platform::ScreenGrabber& Desktop() const { return Desktop_; }
+    const platform::ScreenGrabber& Desktop() const { return desktop_; }
 
     static constexpr int HintHideTimeout = 5000;
     static constexpr QPoint HintOffset{16, -16};
@@ -98,13 +98,13 @@ private:
     void ReleaseGrabs();
     void CMHintShow(QPointF global);
 
-    TColor SelectedColor_ = clNone;
-    QString HintFormat_;
-    bool ShowHint_ = false;
-    platform::ScreenGrabber Desktop_;
-    std::unique_ptr<platform::HintWindow> Hint_;
-    QEventLoop* ModalLoop_ = nullptr;
-    bool Grabbed_ = false;
-    QPointF LastMovePos_;
-    bool HasLastMove_ = false;
+    TColor selectedColor_ = clNone;
+    QString hintFormat_;
+    bool showHint_ = false;
+    platform::ScreenGrabber desktop_;
+    std::unique_ptr<platform::HintWindow> hint_;
+    QEventLoop* modalLoop_ = nullptr;
+    bool grabbed_ = false;
+    QPointF lastMovePos_;
+    bool hasLastMove_ = false;
 };

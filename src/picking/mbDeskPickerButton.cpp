@@ -6,7 +6,7 @@
 
 TmbDeskPickerButton::TmbDeskPickerButton(QWidget* parent)
     : QPushButton(parent)
-    , ScreenHintFormat_(QString::fromLatin1(DefaultScreenHintFormat))
+    , screenHintFormat_(QString::fromLatin1(DefaultScreenHintFormat))
 {
     setAccessibleName(QStringLiteral("mbDeskPickerButton"));
     connect(this, &QAbstractButton::clicked, this, &TmbDeskPickerButton::Click);
@@ -22,11 +22,11 @@ void TmbDeskPickerButton::SelectFromScreen()
 {
     // Owned here and freed on every way out, also when showing it fails.
     auto form = std::make_unique<TScreenForm>();
-    ScreenForm_ = form.get();
+    screenForm_ = form.get();
     struct Forget {
         TScreenForm*& slot;
         ~Forget() { slot = nullptr; }
-    } forget{ScreenForm_};
+    } forget{screenForm_};
 
     TScreenForm* screen = form.get();
     connect(screen, &TScreenForm::selColorChanged, this, [this, screen] { ScreenFormSelColorChange(screen); });
@@ -39,14 +39,14 @@ void TmbDeskPickerButton::SelectFromScreen()
     form->OnMouseWheelUp = [this](QObject* sender, Qt::KeyboardModifiers shift, QPoint pos, bool& handled) {
         ScreenFormMouseWheelUp(sender, shift, pos, handled);
     };
-    form->SetShowHint(ShowScreenHint_);
-    form->SetHintFormat(ScreenHintFormat_);
+    form->SetShowHint(showScreenHint_);
+    form->SetHintFormat(screenHintFormat_);
     form->ShowModal();
 }
 
 void TmbDeskPickerButton::ScreenFormSelColorChange(TScreenForm* form)
 {
-    SelectedColor_ = form->SelectedColor();
+    selectedColor_ = form->SelectedColor();
     emit selColorChanged();
 }
 

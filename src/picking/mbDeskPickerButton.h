@@ -15,12 +15,12 @@ class TmbDeskPickerButton : public QPushButton {
 public:
     explicit TmbDeskPickerButton(QWidget* parent = nullptr);
 
-    QString ScreenHintFormat() const { return ScreenHintFormat_; }
-    void SetScreenHintFormat(const QString& value) { ScreenHintFormat_ = value; }
-    bool ShowScreenHint() const { return ShowScreenHint_; }
-    void SetShowScreenHint(bool value) { ShowScreenHint_ = value; }
+    QString ScreenHintFormat() const { return screenHintFormat_; }
+    void SetScreenHintFormat(const QString& value) { screenHintFormat_ = value; }
+    bool ShowScreenHint() const { return showScreenHint_; }
+    void SetShowScreenHint(bool value) { showScreenHint_ = value; }
     // The last colour the picking form reported.
-    TColor SelectedColor() const { return SelectedColor_; }
+    TColor SelectedColor() const { return selectedColor_; }
 
     // Callbacks rather than signals because the handler answers through Key
     // or Handled.
@@ -31,7 +31,7 @@ public:
     // Opens the picking form and returns when it has closed.
     void SelectFromScreen();
     // The picking form while it is open, else nullptr.
-    TScreenForm* ScreenForm() const { return ScreenForm_; }
+    TScreenForm* ScreenForm() const { return screenForm_; }
 
 signals:
     // On a click, before the pick starts (slots connected to clicked() after
@@ -47,8 +47,8 @@ private:
     void ScreenFormMouseWheelDown(QObject* Sender, Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled);
     void ScreenFormMouseWheelUp(QObject* Sender, Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled);
 
-    QString ScreenHintFormat_;
-    bool ShowScreenHint_ = false;
-    TColor SelectedColor_ = clNone;
-    TScreenForm* ScreenForm_ = nullptr;
+    QString screenHintFormat_;
+    bool showScreenHint_ = false;
+    TColor selectedColor_ = clNone;
+    TScreenForm* screenForm_ = nullptr;
 };

@@ -105,43 +105,16 @@ void TIniFile::WriteBool(const std::string& section, const std::string& ident, b
     UpdateFile();
 }
 
-namespace {
-
-// Lives only inside one IniReadBool or IniWriteBool call.
-std::unique_ptr<TIniFile> GlobalIni;
-
-void OpenGlobalIni(const std::string& fileName)
-{
-    GlobalIni = std::make_unique<TIniFile>(fileName);
-}
-
-void CloseGlobalIni()
-{
-    GlobalIni.reset();
-}
-
-// Closes the store on every way out of the call.
-struct GlobalIniCloser {
-    GlobalIniCloser() = default;
-    GlobalIniCloser(const GlobalIniCloser&) = delete;
-    GlobalIniCloser& operator=(const GlobalIniCloser&) = delete;
-    ~GlobalIniCloser() { CloseGlobalIni(); }
-};
-
-} // namespace
 
 bool IniReadBool(const std::string& section, const std::string& ident, bool defaultValue,
                  const std::string& fileName)
 {
-    const GlobalIniCloser closer;
-    OpenGlobalIni(fileName);
-    return GlobalIni->ReadBool(section, ident, defaultValue);
+    return TIniFile(fileName).ReadBool(section, ident, defaultValue);
 }
 
 bool IniWriteBool(const std::string& section, const std::string& ident, bool value, const std::string& fileName)
 {
-    const GlobalIniCloser closer;
-    OpenGlobalIni(fileName);
-    GlobalIni->WriteBool(section, ident, value);
-    return GlobalIni->LastSave().ok();
+    TIniFile ini(fileName);
+    ini.WriteBool(section, ident, value);
+    return ini.LastSave().ok();
 }

@@ -80,7 +80,7 @@ void ColorSlider::Changed()
 {
     RefreshHint();
     update();
-    emit changed();
+    emit changed(Position());
 }
 
 QSize ColorSlider::sizeHint() const

@@ -16,11 +16,18 @@ namespace platform {
 // Mouse drags, clicks, arrow and page keys and the wheel move it. Every real
 // change of what the slider holds or shows ends in Changed(): the hint is
 // refreshed, the slider repaints, and changed() is emitted before the
-// assignment that caused it returns.
+// assignment that caused it returns, carrying the slider's whole position
+// (the byte, the hue, the saturation or the value).
 class ColorSlider : public QSlider {
     Q_OBJECT
+    // The whole position: the byte of a channel slider, the degrees of the
+    // hue slider, the saturation or the value; clamped to the slider's range.
+    Q_PROPERTY(int position READ Position WRITE SetPosition NOTIFY changed)
 
 public:
+    virtual int Position() const { return value(); }
+    virtual void SetPosition(int position) { setValue(position); }
+
     // The tooltip text: "%value" becomes the position, then the colour
     // placeholders of the hint formatter ("%r", "%v", "%hex", ...) are
     // filled from the colour under the marker.
@@ -32,7 +39,7 @@ public:
 
 signals:
     // What the slider holds or shows has changed (see above).
-    void changed();
+    void changed(int position);
 
 protected:
     // Subclasses set their hint format once their colours are defined.
@@ -126,6 +133,10 @@ public:
 // fraction, so keys, wheel and accessibility see whole steps.
 class FractionSlider : public ColorSlider {
     Q_OBJECT
+
+public:
+    int Position() const override { return WholeFraction(); }
+    void SetPosition(int position) override { SetWhole(position); }
 
 signals:
     // A mouse button was released after a press on the slider.

@@ -35,3 +35,14 @@ TEST(Trim, RemovesControlCharactersAndBlanksOnly)
 }
 
 } // namespace
+
+TEST(AsciiCase, OnlyTheTwentySixLettersChange)
+{
+    // The bytes around the two alphabets ('@', '[', '`', '{') and those of a
+    // non-ASCII character (C3 89, an E acute) stay as they are.
+    EXPECT_EQ(platform::AsciiLowercase("@AZ[`az{ \xC3\x89.ZIP"), "@az[`az{ \xC3\x89.zip");
+    EXPECT_EQ(platform::AsciiUppercase("@AZ[`az{ \xC3\xA9.zip"), "@AZ[`AZ{ \xC3\xA9.ZIP");
+    EXPECT_EQ(platform::AsciiLower('Z'), 'z');
+    EXPECT_EQ(platform::AsciiUpper('z'), 'Z');
+    EXPECT_EQ(platform::AsciiLowercase(""), "");
+}

@@ -7,6 +7,7 @@
 #include "core/Catalogues.h"
 #include "core/ColorListModel.h"
 #include "core/ColorLists.h"
+#include "core/DropDownWidth.h"
 #include "core/MainSettings.h"
 #include "widgets/Panel.h"
 #include "colour/SystemColors.h"

@@ -8,6 +8,7 @@
 #include "core/EditListLines.h"
 
 #include <QAbstractItemModelTester>
+#include <QPersistentModelIndex>
 #include <QColor>
 #include <QSignalSpy>
 
@@ -131,6 +132,31 @@ TEST(EditListModel, NamesAreEditedThroughTheOwner)
     EXPECT_EQ(edits[0].first, 1);
     EXPECT_EQ(lines[1], "\"Snow, white\",255 250 250");
     EXPECT_EQ(model.data(model.index(1, 0)).toString(), QStringLiteral("Snow, white"));
+}
+
+// A move by one row is the case where Qt's destination (counted before the
+// move) and the list's (counted after it) differ by one.
+TEST(EditListModel, MovesByOneRowCarryTheirRowAlong)
+{
+    Lines lines{"A,1 1 1", "B,2 2 2", "C,3 3 3", "D,4 4 4"};
+    TColor last = 0;
+    TEditListModel model(lines, last);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QPersistentModelIndex a(model.index(0, 0));
+    const QPersistentModelIndex b(model.index(1, 0));
+    ASSERT_TRUE(MoveLine(lines, 0, 1));
+    model.LineMoved(0, 1);
+    EXPECT_EQ(a.row(), 1);
+    EXPECT_EQ(b.row(), 0);
+    EXPECT_EQ(model.data(a).toString(), QStringLiteral("A"));
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), QStringLiteral("B"));
+
+    const QPersistentModelIndex d(model.index(3, 0));
+    ASSERT_TRUE(MoveLine(lines, 3, 2));
+    model.LineMoved(3, 2);
+    EXPECT_EQ(d.row(), 2);
+    EXPECT_EQ(model.data(d).toString(), QStringLiteral("D"));
+    EXPECT_EQ(model.data(model.index(3, 0)).toString(), QStringLiteral("C"));
 }
 
 TEST(EditListModel, FollowsResetsChangesAndMoves)

@@ -8,6 +8,7 @@
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
 #include "core/ColorLists.h"
+#include "core/DropDownWidth.h"
 #include "controls/rvkColorComboBoxEX.h"
 #include "widgets/ColorPreview.h"
 #include "widgets/ColorSliders.h"

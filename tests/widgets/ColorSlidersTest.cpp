@@ -7,7 +7,9 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QTest>
+#include <QMetaProperty>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QWheelEvent>
 
 #include <memory>
@@ -136,6 +138,53 @@ private slots:
         // The receiver ran once per real change and saw the new value.
         QCOMPARE(log.seen, (std::vector<int>{100, 255, 0, 1}));
         QCOMPARE(b.get(), 1);
+    }
+
+    // Each slider's position property reads and writes its whole value
+    // (byte, degrees, saturation, value), and its notice carries the new
+    // value; an equal value notifies nothing.
+    void propertiesNotifyWithTheirValue_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("read");
+        QTest::newRow("red") << QStringLiteral("R") << 200 << 200;
+        QTest::newRow("green clamped") << QStringLiteral("G") << 300 << 255;
+        QTest::newRow("blue") << QStringLiteral("B") << 7 << 7;
+        QTest::newRow("hue clamped") << QStringLiteral("H") << 360 << 359;
+        QTest::newRow("saturation") << QStringLiteral("S") << 128 << 128;
+        QTest::newRow("value") << QStringLiteral("V") << 64 << 64;
+    }
+
+    void propertiesNotifyWithTheirValue()
+    {
+        QFETCH(QString, kind);
+        const QByteArray property("position");
+        QFETCH(int, written);
+        QFETCH(int, read);
+        std::unique_ptr<ColorSlider> slider;
+        if (kind == QStringLiteral("R"))
+            slider = std::make_unique<TRColorPicker>();
+        else if (kind == QStringLiteral("G"))
+            slider = std::make_unique<TGColorPicker>();
+        else if (kind == QStringLiteral("B"))
+            slider = std::make_unique<TBColorPicker>();
+        else if (kind == QStringLiteral("H"))
+            slider = std::make_unique<THColorPicker>();
+        else if (kind == QStringLiteral("S"))
+            slider = std::make_unique<TSColorPicker>();
+        else
+            slider = std::make_unique<TLVColorPicker>();
+        const QMetaProperty meta = slider->metaObject()->property(slider->metaObject()->indexOfProperty(property));
+        QVERIFY(meta.isValid());
+        QCOMPARE(meta.notifySignal().name(), QByteArray("changed"));
+        QSignalSpy spy(slider.get(), &ColorSlider::changed);
+        QVERIFY(slider->setProperty(property, written));
+        QCOMPARE(slider->property(property).toInt(), read);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), read);
+        QVERIFY(slider->setProperty(property, read));
+        QCOMPARE(spy.count(), 1);
     }
 
     void aHandlerThatSetsTheSameValueAgainEndsTheCascade()
