@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QSize>
+#include <QTimer>
 
 class QWidget;
 
@@ -16,16 +17,21 @@ class TFramedSize : public QObject {
     Q_OBJECT
 
 public:
-    // Watches window's moves from now on; the window keeps framePosition.
+    // Watches window from now on until its frame is known, for a few
+    // seconds at most; the window keeps framePosition.
     TFramedSize(QWidget& window, QSize outerSize, QPoint framePosition);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void TakeFrame();
+
     QWidget& window_;
     QSize outerSize_;
     QPoint framePosition_;
+    QTimer watch_;
+    int checksLeft_;
 };
 
 } // namespace platform

@@ -16,6 +16,7 @@
 #include "desktop/FramedSize.h"
 #include "desktop/KeyPreview.h"
 #include "desktop/ProgramRestart.h"
+#include "desktop/WindowPosition.h"
 #include "listeditor/editlistunit.h"
 #include "mainwindow/HelpPage.h"
 #include "newlist/newformunit.h"
@@ -211,8 +212,10 @@ void TMainForm::SetupConfigPaths()
 void TMainForm::FormDestroy()
 {
     TMainSettings settings;
-    settings.Top = y();
-    settings.Left = x();
+    // The frame's position, as start-up applies it.
+    const QPoint position = platform::FramePosition(*this);
+    settings.Top = position.y();
+    settings.Left = position.x();
     settings.Zoom = spZoom->value();
     settings.LensSize = spWidth->value();
     settings.Color = CurrentColor();
