@@ -13,8 +13,6 @@
 #include <QToolBar>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace {
 
 // The window shows through while it is dragged.
@@ -83,10 +81,9 @@ void TWindowModes::SwitchSize()
     view_.MovePanel->setVisible(!compact_);
     view_.Panel2->setVisible(!compact_);
     if (compact_) {
-        // The tool bar's height is the outer height: a title bar takes its
-        // share of it.
-        const int frame = window_.frameGeometry().height() - window_.height();
-        window_.setFixedHeight(std::max(1, view_.ToolBar1->height() - frame));
+        // The client area shrinks to the tool bar; a title bar is the
+        // window manager's, on top of it.
+        window_.setFixedHeight(view_.ToolBar1->height());
         view_.actPlusMin->setIcon(CommandIcons::Expand());
     } else {
         window_.setFixedHeight(RoundHalfEven(FullHeight()) + ExpandedMargin);

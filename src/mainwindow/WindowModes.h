@@ -37,8 +37,9 @@ public:
     // The expanded window's client height less its margin of 6: the
     // density / 120 x 387, or 300 when the density is unknown.
     double FullHeight() const;
-    // Compact when BigSmall (the window shrinks to the tool bar's height,
-    // frame included), else expanded; BigSmall then turns over.
+    // Compact when BigSmall (the client area shrinks to the tool bar's
+    // height, whatever the title bar), else expanded; BigSmall then turns
+    // over.
     void SwitchSize();
     // The picture the size button shows: 59 compact, 60 expanded.
     int SizeButtonImageIndex() const { return compact_ ? 59 : 60; }

@@ -1,8 +1,8 @@
 // The main window on a real X server with a window manager: the size it
 // starts with is its outer size, frame included, Enter pressed to close a
 // message box is not read as Enter typed into the colour text, the mouse
-// drags the window by its tool bar, and new window flags leave the window
-// where it was.
+// drags the window by its tool bar, compact mode keeps the whole tool bar
+// below the title bar, and new window flags leave the window where it was.
 #include "mainwindow/main.h"
 
 #include "TestProgram.h"
@@ -159,6 +159,32 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(form->frameGeometry().topLeft(), QPoint(145, 100));
         QCOMPARE(form->frameGeometry().size(), QSize(380, 387));
+    }
+
+    void compactModeShrinksTheClientAreaToTheToolBar_data()
+    {
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("title bar") << true;
+        QTest::newRow("no title bar") << false;
+    }
+
+    void compactModeShrinksTheClientAreaToTheToolBar()
+    {
+        QFETCH(bool, titleBar);
+        QTRY_VERIFY(FrameExtents(form->winId()).top() > 0);
+        QTRY_COMPARE(form->frameGeometry(), QRect(15, 15, 380, 387));
+        if (!titleBar) {
+            form->btnShowTitleBar->click();
+            QTRY_COMPARE(FrameExtents(form->winId()), QMargins());
+        }
+        const QMargins frame = FrameExtents(form->winId());
+        form->btnPlusMin->click();
+        // The window manager's frame comes on top of the tool bar, whose
+        // buttons stay whole.
+        QTRY_COMPARE(form->height(), 31);
+        QTRY_COMPARE(form->frameGeometry().height(), 31 + frame.top() + frame.bottom());
+        QCOMPARE(form->ToolBar1->geometry(), QRect(0, 0, form->width(), 31));
+        QVERIFY(form->btnPlusMin->geometry().bottom() < 31);
     }
 
     void newWindowFlagsLeaveTheWindowWhereItWas_data()

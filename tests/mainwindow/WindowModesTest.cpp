@@ -226,8 +226,9 @@ private slots:
         QVERIFY(form->Unit().BigSmall);
 
         form->btnPlusMin->click();
-        // The frame takes its part of the tool bar's height.
-        QCOMPARE(form->frameGeometry().height(), 31);
+        // The client area is the tool bar's; the frame comes on top.
+        QCOMPARE(form->height(), 31);
+        QCOMPARE(form->frameGeometry().height(), 35);
         QCOMPARE(form->width(), width);
         QVERIFY(!form->Unit().BigSmall);
         QVERIFY(form->ToolBar1->isVisible());
@@ -255,7 +256,7 @@ private slots:
         QCOMPARE(form->height(), 393);
         QVERIFY(form->Unit().BigSmall);
         form->btnPlusMin->click();
-        QCOMPARE(form->frameGeometry().height(), 31);
+        QCOMPARE(form->height(), 31);
         QVERIFY(!form->Unit().BigSmall);
     }
 
