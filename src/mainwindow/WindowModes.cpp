@@ -1,28 +1,23 @@
 #include "mainwindow/WindowModes.h"
 
-#include "colour/Rounding.h"
 #include "core/MainUnit.h"
+#include "desktop/WindowPosition.h"
 #include "mainwindow/CommandIcons.h"
 #include "mainwindow/MainFormView.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
 // The window shows through while it is dragged.
 constexpr double DragOpacity = 200.0 / 255.0;
-// The height the window was designed for, at 120 dots per inch.
-constexpr double DesignHeight = 387.0;
-constexpr double DesignDpi = 120.0;
-constexpr double UnknownDpiHeight = 300.0;
-// The expanded client area is this much higher than FullHeight.
-constexpr int ExpandedMargin = 6;
 // Long enough, together, for a window manager to frame a window anew.
 constexpr int NewFlagsCheckMilliseconds = 50;
 constexpr int NewFlagsChecks = 20;
@@ -34,11 +29,6 @@ TWindowModes::TWindowModes(QWidget& window, const TMainFormView& view, TMainUnit
     , window_(window)
     , view_(view)
     , unit_(unit)
-    , dpi_([&window]() -> std::optional<double> {
-        if (const QScreen* screen = window.screen())
-            return screen->logicalDotsPerInch();
-        return std::nullopt;
-    })
     , tray_(&QSystemTrayIcon::isSystemTrayAvailable)
 {
     view_.ToolBar1->installEventFilter(this);
@@ -54,22 +44,19 @@ TWindowModes::TWindowModes(QWidget& window, const TMainFormView& view, TMainUnit
         view_.TrayIcon->show();
 }
 
-void TWindowModes::SetDpiSource(DpiSource dpi)
-{
-    dpi_ = std::move(dpi);
-}
-
 void TWindowModes::SetTraySource(TraySource tray)
 {
     tray_ = std::move(tray);
 }
 
-double TWindowModes::FullHeight() const
+int TWindowModes::FullHeight() const
 {
-    const std::optional<double> dpi = dpi_();
-    if (!dpi || !(*dpi > 0))
-        return UnknownDpiHeight;
-    return *dpi / DesignDpi * DesignHeight;
+    // Qt lays the form out in logical pixels and keeps their dots per inch
+    // at 96 at every density, scaling by the device pixel ratio instead: a
+    // height from the screen's density would not fit the layout.
+    const std::optional<QMargins> frame = platform::WindowFrame(window_);
+    const int startClientHeight = unit_.StartHeight - (frame ? frame->top() + frame->bottom() : 0);
+    return std::max(startClientHeight, window_.minimumSizeHint().height());
 }
 
 void TWindowModes::SwitchSize()
@@ -86,7 +73,7 @@ void TWindowModes::SwitchSize()
         window_.setFixedHeight(view_.ToolBar1->height());
         view_.actPlusMin->setIcon(CommandIcons::Expand());
     } else {
-        window_.setFixedHeight(RoundHalfEven(FullHeight()) + ExpandedMargin);
+        window_.setFixedHeight(FullHeight());
         view_.actPlusMin->setIcon(CommandIcons::Shrink());
     }
     unit_.BigSmall = !unit_.BigSmall;

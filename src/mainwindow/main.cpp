@@ -237,7 +237,7 @@ void TMainForm::ApplyStayOnTop()
 
 // ------------------------------------------- window modes, tray and help
 
-double TMainForm::FullHeight() const
+int TMainForm::FullHeight() const
 {
     return modes_->FullHeight();
 }

@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -185,6 +186,10 @@ private slots:
         QTRY_COMPARE(form->frameGeometry().height(), 31 + frame.top() + frame.bottom());
         QCOMPARE(form->ToolBar1->geometry(), QRect(0, 0, form->width(), 31));
         QVERIFY(form->btnPlusMin->geometry().bottom() < 31);
+        // Expanded again, the client area is as high as at start-up, within
+        // the outer 387, or as the layout needs at this desktop's font.
+        form->btnPlusMin->click();
+        QTRY_COMPARE(form->height(), std::max(387 - frame.top() - frame.bottom(), form->minimumSizeHint().height()));
     }
 
     void newWindowFlagsLeaveTheWindowWhereItWas_data()
