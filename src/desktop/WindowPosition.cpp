@@ -1,5 +1,9 @@
 #include "desktop/WindowPosition.h"
 
+#include "core/WindowPlacement.h"
+#include "support/MyIniFiles.h"
+
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,8 +27,33 @@ std::optional<QMargins> WindowFrame(const QWidget& window)
 
 QPoint FramePosition(const QWidget& window)
 {
-    const std::optional<QMargins> frame = WindowFrame(window);
+    // A window that is not on the screen (hidden, or kept off it) has no
+    // frame there.
+    const QWindow* handle = window.windowHandle();
+    const std::optional<QMargins> frame = handle && handle->isVisible() ? WindowFrame(window) : std::nullopt;
     return frame ? window.geometry().topLeft() - QPoint(frame->left(), frame->top()) : window.pos();
+}
+
+QPoint PlaceWindow(QWidget& window, QPoint stored, QPoint fallback)
+{
+    const QSize titleBar(window.width(), window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QPoint position = StartPosition(stored, titleBar, ScreenGeometries(), fallback);
+    window.move(position);
+    return position;
+}
+
+void RestoreWindowPosition(QWidget& window, const TIniFile& ini, const std::string& section, QPoint fallback)
+{
+    const int top = ini.ReadInteger(section, "Top", fallback.y());
+    const int left = ini.ReadInteger(section, "Left", fallback.x());
+    PlaceWindow(window, {left, top}, fallback);
+}
+
+void SaveWindowPosition(const QWidget& window, TIniFile& ini, const std::string& section)
+{
+    const QPoint position = FramePosition(window);
+    ini.WriteInteger(section, "Top", position.y());
+    ini.WriteInteger(section, "Left", position.x());
 }
 
 } // namespace platform

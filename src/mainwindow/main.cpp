@@ -37,7 +37,6 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -158,11 +157,6 @@ void TMainForm::FormCreate()
 
     TIniFile ini(unit.IniFileName);
     const TMainSettings stored = ReadMainSettings(ini);
-    // As stored while its title bar is on a screen; off every screen it would be out of reach.
-    const QPoint startPosition = StartPosition({stored.Left, stored.Top},
-                                               {unit.StartWidth, style()->pixelMetric(QStyle::PM_TitleBarHeight)},
-                                               ScreenGeometries());
-    move(startPosition);
     spZoom->setValue(stored.Zoom);
     spWidth->setValue(stored.LensSize);
     // The whole cascade runs here while auto-copy is off and the notation is
@@ -190,6 +184,10 @@ void TMainForm::FormCreate()
     TakeStoredOptions(unit, stored);
 
     setFixedSize(unit.StartWidth, unit.StartHeight);
+    // As stored while its title bar is on a screen; off every screen it
+    // would be out of reach. Placed once the window has its width, which
+    // the title bar has too.
+    const QPoint startPosition = platform::PlaceWindow(*this, {stored.Left, stored.Top}, DefaultWindowPosition());
     if (unit.ShowTitleBar)
         new platform::TFramedSize(*this, {unit.StartWidth, unit.StartHeight}, startPosition);
     ApplyStayOnTop();
