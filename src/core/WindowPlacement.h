@@ -1,10 +1,11 @@
 #pragma once
 
-// Where the main window starts. A stored position is applied as it stands
-// while any part of the window's title bar lies on a screen; a position on
-// no screen at all (a monitor that is gone, a hand-edited settings file)
-// would leave the window out of reach, and the window starts at the default
-// position of the settings ("Windows"/"Left" and "Top", 15 and 15) instead.
+// Where a window of the program starts. A stored position is applied as it
+// stands while any part of the window's title bar lies on a screen; a
+// position on no screen at all (a monitor that is gone, a hand-edited
+// settings file) would leave the window out of reach, and the window starts
+// at its default position instead (the main window's is that of the
+// settings, "Windows"/"Left" and "Top", 15 and 15).
 
 #include <QPoint>
 #include <QRect>
@@ -12,7 +13,8 @@
 
 #include <vector>
 
-// The default window position: the defaults of "Windows"/"Left" and "Top".
+// The main window's default position: the defaults of "Windows"/"Left" and
+// "Top".
 QPoint DefaultWindowPosition();
 
 // stored: the window's top-left corner as stored; titleBar: the size of the

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QSize>
+#include <QTimer>
 
 class QWidget;
 
@@ -16,16 +17,26 @@ class TFramedSize : public QObject {
     Q_OBJECT
 
 public:
-    // Watches window's moves from now on; the window keeps framePosition.
+    // Watches window from now on until its frame is known and it sits at
+    // framePosition with it, for a few seconds at most.
     TFramedSize(QWidget& window, QSize outerSize, QPoint framePosition);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Sizes the window once its frame is known, then keeps it where it
+    // belongs until it has settled there.
+    void Check();
+    void Finish();
+
     QWidget& window_;
     QSize outerSize_;
     QPoint framePosition_;
+    QTimer watch_;
+    int checksLeft_;
+    bool sized_ = false;
+    int settled_ = 0;
 };
 
 } // namespace platform

@@ -17,6 +17,7 @@
 #include "desktop/AccessibleWindow.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDrops.h"
+#include "desktop/WindowPosition.h"
 #include "listeditor/ListEditorHost.h"
 #include "support/MyIniFiles.h"
 #include "widgets/Panel.h"
@@ -708,9 +709,7 @@ void TEditListForm::FormCreate()
     dupModel_->SetSeparators(host_.NameSeparator(), host_.ValueSeparator());
     {
         const TIniFile ini(host_.IniFileName());
-        const int top = ini.ReadInteger("EdWindow", "Top", DefaultTopLeft);
-        const int left = ini.ReadInteger("EdWindow", "Left", DefaultTopLeft);
-        move(left, top);
+        platform::RestoreWindowPosition(*this, ini, "EdWindow", {DefaultTopLeft, DefaultTopLeft});
         const int item = ini.ReadInteger("Options", "rgSearchDuplicates", 1);
         if (QAbstractButton* button = rgSearchDuplicatesItems->button(item))
             button->setChecked(true);
@@ -727,8 +726,7 @@ void TEditListForm::FormCreate()
 void TEditListForm::FormDeactivate()
 {
     TIniFile ini(host_.IniFileName());
-    ini.WriteInteger("EdWindow", "Top", pos().y());
-    ini.WriteInteger("EdWindow", "Left", pos().x());
+    platform::SaveWindowPosition(*this, ini, "EdWindow");
     ini.WriteInteger("Options", "rgSearchDuplicates", rgSearchDuplicatesItems->checkedId());
     ini.WriteBool("Options", "cbShowRGB", cbShowColorValues->isChecked());
     ini.WriteBool("Options", "lSortNameAZ", unit_.lSortNameAZ);

@@ -1,14 +1,13 @@
 #include "mainwindow/WindowModes.h"
 
-#include "colour/Rounding.h"
 #include "core/MainUnit.h"
+#include "desktop/WindowPosition.h"
 #include "mainwindow/CommandIcons.h"
 #include "mainwindow/MainFormView.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QWidget>
@@ -19,12 +18,6 @@ namespace {
 
 // The window shows through while it is dragged.
 constexpr double DragOpacity = 200.0 / 255.0;
-// The height the window was designed for, at 120 dots per inch.
-constexpr double DesignHeight = 387.0;
-constexpr double DesignDpi = 120.0;
-constexpr double UnknownDpiHeight = 300.0;
-// The expanded client area is this much higher than FullHeight.
-constexpr int ExpandedMargin = 6;
 // Long enough, together, for a window manager to frame a window anew.
 constexpr int NewFlagsCheckMilliseconds = 50;
 constexpr int NewFlagsChecks = 20;
@@ -38,11 +31,6 @@ TWindowModes::TWindowModes(QWidget& window, const TMainFormView& view, TMainUnit
     , window_(window)
     , view_(view)
     , unit_(unit)
-    , dpi_([&window]() -> std::optional<double> {
-        if (const QScreen* screen = window.screen())
-            return screen->logicalDotsPerInch();
-        return std::nullopt;
-    })
     , tray_(&QSystemTrayIcon::isSystemTrayAvailable)
 {
     view_.ToolBar1->installEventFilter(this);
@@ -60,22 +48,19 @@ TWindowModes::TWindowModes(QWidget& window, const TMainFormView& view, TMainUnit
         view_.TrayIcon->show();
 }
 
-void TWindowModes::SetDpiSource(DpiSource dpi)
-{
-    dpi_ = std::move(dpi);
-}
-
 void TWindowModes::SetTraySource(TraySource tray)
 {
     tray_ = std::move(tray);
 }
 
-double TWindowModes::FullHeight() const
+int TWindowModes::FullHeight() const
 {
-    const std::optional<double> dpi = dpi_();
-    if (!dpi || !(*dpi > 0))
-        return UnknownDpiHeight;
-    return *dpi / DesignDpi * DesignHeight;
+    // Qt lays the form out in logical pixels and keeps their dots per inch
+    // at 96 at every density, scaling by the device pixel ratio instead: a
+    // height from the screen's density would not fit the layout.
+    const std::optional<QMargins> frame = platform::WindowFrame(window_);
+    const int startClientHeight = unit_.StartHeight - (frame ? frame->top() + frame->bottom() : 0);
+    return std::max(startClientHeight, window_.minimumSizeHint().height());
 }
 
 void TWindowModes::SwitchSize()
@@ -87,13 +72,12 @@ void TWindowModes::SwitchSize()
     view_.MovePanel->setVisible(!compact_);
     view_.Panel2->setVisible(!compact_);
     if (compact_) {
-        // The tool bar's height is the outer height: a title bar takes its
-        // share of it.
-        const int frame = window_.frameGeometry().height() - window_.height();
-        window_.setFixedHeight(std::max(1, view_.ToolBar1->height() - frame));
+        // The client area shrinks to the tool bar; a title bar is the
+        // window manager's, on top of it.
+        window_.setFixedHeight(view_.ToolBar1->height());
         view_.actPlusMin->setIcon(CommandIcons::Expand());
     } else {
-        window_.setFixedHeight(RoundHalfEven(FullHeight()) + ExpandedMargin);
+        window_.setFixedHeight(FullHeight());
         view_.actPlusMin->setIcon(CommandIcons::Shrink());
     }
     unit_.BigSmall = !unit_.BigSmall;

@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <optional>
 
 class QWidget;
 class TMainFormView;
@@ -21,24 +20,24 @@ class TWindowModes : public QObject {
     Q_OBJECT
 
 public:
-    // The screen's logical dots per inch, or nothing when it cannot be read.
-    using DpiSource = std::function<std::optional<double>()>;
     // Whether the desktop shows tray icons.
     using TraySource = std::function<bool()>;
 
     // window shows view; both outlive this object, which window owns.
     TWindowModes(QWidget& window, const TMainFormView& view, TMainUnit& unit);
 
-    // Where FullHeight reads the pixel density: the window's screen unless set.
-    void SetDpiSource(DpiSource dpi);
     // The desktop's tray unless set.
     void SetTraySource(TraySource tray);
 
-    // The expanded window's client height less its margin of 6: the
-    // density / 120 x 387, or 300 when the density is unknown.
-    double FullHeight() const;
-    // Compact when BigSmall (the window shrinks to the tool bar's height,
-    // frame included), else expanded; BigSmall then turns over.
+    // The expanded window's client height: the client height of start-up
+    // (the outer StartHeight less the window manager's frame), or the
+    // height the layout needs at the running font when that is more. In
+    // logical pixels, as everything of the layout, at any device pixel
+    // ratio.
+    int FullHeight() const;
+    // Compact when BigSmall (the client area shrinks to the tool bar's
+    // height, whatever the title bar), else expanded; BigSmall then turns
+    // over.
     void SwitchSize();
     // The picture the size button shows: 59 compact, 60 expanded.
     int SizeButtonImageIndex() const { return compact_ ? 59 : 60; }
@@ -78,7 +77,6 @@ private:
     QWidget& window_;
     const TMainFormView& view_;
     TMainUnit& unit_;
-    DpiSource dpi_;
     TraySource tray_;
     bool compact_ = false;
     bool minimisedForTray_ = false;

@@ -16,6 +16,7 @@
 #include "desktop/FramedSize.h"
 #include "desktop/KeyPreview.h"
 #include "desktop/ProgramRestart.h"
+#include "desktop/WindowPosition.h"
 #include "listeditor/editlistunit.h"
 #include "mainwindow/HelpPage.h"
 #include "newlist/newformunit.h"
@@ -36,7 +37,6 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -157,11 +157,6 @@ void TMainForm::FormCreate()
 
     TIniFile ini(unit.IniFileName);
     const TMainSettings stored = ReadMainSettings(ini);
-    // As stored while its title bar is on a screen; off every screen it would be out of reach.
-    const QPoint startPosition = StartPosition({stored.Left, stored.Top},
-                                               {unit.StartWidth, style()->pixelMetric(QStyle::PM_TitleBarHeight)},
-                                               ScreenGeometries());
-    move(startPosition);
     spZoom->setValue(stored.Zoom);
     spWidth->setValue(stored.LensSize);
     // The whole cascade runs here while auto-copy is off and the notation is
@@ -189,6 +184,10 @@ void TMainForm::FormCreate()
     TakeStoredOptions(unit, stored);
 
     setFixedSize(unit.StartWidth, unit.StartHeight);
+    // As stored while its title bar is on a screen; off every screen it
+    // would be out of reach. Placed once the window has its width, which
+    // the title bar has too.
+    const QPoint startPosition = platform::PlaceWindow(*this, {stored.Left, stored.Top}, DefaultWindowPosition());
     if (unit.ShowTitleBar)
         new platform::TFramedSize(*this, {unit.StartWidth, unit.StartHeight}, startPosition);
     ApplyStayOnTop();
@@ -220,8 +219,10 @@ void TMainForm::TakeConfigSetup(const TConfigSetup& setup)
 void TMainForm::FormDestroy()
 {
     TMainSettings settings;
-    settings.Top = y();
-    settings.Left = x();
+    // The frame's position, as start-up applies it.
+    const QPoint position = platform::FramePosition(*this);
+    settings.Top = position.y();
+    settings.Left = position.x();
     settings.Zoom = spZoom->value();
     settings.LensSize = spWidth->value();
     settings.Color = CurrentColor();
@@ -243,7 +244,7 @@ void TMainForm::ApplyStayOnTop()
 
 // ------------------------------------------- window modes, tray and help
 
-double TMainForm::FullHeight() const
+int TMainForm::FullHeight() const
 {
     return modes_->FullHeight();
 }

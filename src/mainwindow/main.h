@@ -55,7 +55,7 @@ public:
 
     // Window modes, tray, keys and help.
     TWindowModes& Modes() { return *modes_; }
-    double FullHeight() const;
+    int FullHeight() const;
     void btnPlusMinClick();
     void StayonTop();
     void btnShowTitleBarClick();

@@ -7,6 +7,7 @@
 #include "desktop/AccessibleWindow.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDialogs.h"
+#include "desktop/WindowPosition.h"
 #include "newlist/NewListHost.h"
 #include "support/MyIniFiles.h"
 
@@ -170,9 +171,7 @@ void TNewListForm::FormCreate()
 {
     {
         const TIniFile ini(host_.IniFileName());
-        const int top = ini.ReadInteger(Section, "Top", DefaultTopLeft);
-        const int left = ini.ReadInteger(Section, "Left", DefaultTopLeft);
-        move(left, top);
+        platform::RestoreWindowPosition(*this, ini, Section, {DefaultTopLeft, DefaultTopLeft});
         cbActivate->setChecked(ini.ReadBool(Section, "cbActivate", true));
     }
     // The list of the program's start; the label is not updated later.
@@ -184,8 +183,7 @@ void TNewListForm::FormCreate()
 void TNewListForm::FormDeactivate()
 {
     TIniFile ini(host_.IniFileName());
-    ini.WriteInteger(Section, "Top", pos().y());
-    ini.WriteInteger(Section, "Left", pos().x());
+    platform::SaveWindowPosition(*this, ini, Section);
     ini.WriteBool(Section, "cbActivate", cbActivate->isChecked());
 }
 

@@ -4,6 +4,7 @@
 #include "desktop/AccessibleWindow.h"
 #include "desktop/Dialogs.h"
 #include "desktop/ShellOpen.h"
+#include "desktop/WindowPosition.h"
 #include "options/OptionsHost.h"
 #include "support/MyIniFiles.h"
 
@@ -192,9 +193,7 @@ void TOptionForm::FormCreate()
     const TMainUnit& unit = host_.Unit();
     {
         const TIniFile ini(unit.IniFileName);
-        const int top = ini.ReadInteger(Section, "Top", DefaultTopLeft);
-        const int left = ini.ReadInteger(Section, "Left", DefaultTopLeft);
-        move(left, top);
+        platform::RestoreWindowPosition(*this, ini, Section, {DefaultTopLeft, DefaultTopLeft});
     }
     portableAtOpen_ = unit.Portable;
     cbCopyColor2Cl->setChecked(unit.lAuto);
@@ -213,8 +212,7 @@ void TOptionForm::FormCreate()
 void TOptionForm::FormDeactivate()
 {
     TIniFile ini(host_.Unit().IniFileName);
-    ini.WriteInteger(Section, "Top", pos().y());
-    ini.WriteInteger(Section, "Left", pos().x());
+    platform::SaveWindowPosition(*this, ini, Section);
 }
 
 void TOptionForm::changeEvent(QEvent* event)

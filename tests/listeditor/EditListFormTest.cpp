@@ -300,6 +300,37 @@ private slots:
                              "cbShowRGB=0\r\nlSortNameAZ=1\r\nlSortColorLD=0\r\nRowSelect=1\r\n"));
     }
 
+    void aPositionOffTheScreensGivesWayToTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QPoint>("expected");
+        QTest::addColumn<QByteArray>("written");
+        // The offscreen screen is 800 x 600 at 0, 0.
+        QTest::newRow("right of and below the screen") << QByteArray("Top=4000\r\nLeft=4000\r\n") << QPoint(10, 10)
+                                                       << QByteArray("Top=10\r\nLeft=10\r\n");
+        QTest::newRow("far above the screen") << QByteArray("Top=-99999\r\n") << QPoint(10, 10)
+                                              << QByteArray("Top=10\r\nLeft=10\r\n");
+        QTest::newRow("the title bar's bottom on the screen") << QByteArray("Top=-5\r\nLeft=-200\r\n")
+                                                              << QPoint(-200, -5)
+                                                              << QByteArray("Top=-5\r\nLeft=-200\r\n");
+        QTest::newRow("the right edge on the screen") << QByteArray("Top=590\r\nLeft=799\r\n") << QPoint(799, 590)
+                                                      << QByteArray("Top=590\r\nLeft=799\r\n");
+    }
+
+    void aPositionOffTheScreensGivesWayToTheDefault()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QPoint, expected);
+        QFETCH(QByteArray, written);
+        WriteBytes(host->iniFile, "[EdWindow]\r\n" + stored.toStdString());
+        create();
+        QCOMPARE(form->pos(), expected);
+        form->FormDeactivate();
+        QCOMPARE(ReadBytes(host->iniFile), "[EdWindow]\r\n" + written.toStdString()
+                                               + "[Options]\r\nrgSearchDuplicates=1\r\ncbShowRGB=0\r\n"
+                                                 "lSortNameAZ=1\r\nlSortColorLD=1\r\nRowSelect=1\r\n");
+    }
+
     void theDefaultsAreWrittenOnTheFirstDeactivation()
     {
         create();

@@ -1,8 +1,9 @@
 // The main window on a real X server with a window manager: the size it
 // starts with is its outer size, frame included, Enter pressed to close a
 // message box is not read as Enter typed into the colour text, the mouse
-// drags the window by its tool bar, new window flags leave the window
-// where it was, and a tray that goes away gives the window back.
+// drags the window by its tool bar, compact mode keeps the whole tool bar
+// below the title bar, new window flags leave the window where it was, and
+// a tray that goes away gives the window back.
 #include "mainwindow/main.h"
 
 #include "TestProgram.h"
@@ -19,6 +20,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -160,6 +162,36 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(form->frameGeometry().topLeft(), QPoint(145, 100));
         QCOMPARE(form->frameGeometry().size(), QSize(380, 387));
+    }
+
+    void compactModeShrinksTheClientAreaToTheToolBar_data()
+    {
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("title bar") << true;
+        QTest::newRow("no title bar") << false;
+    }
+
+    void compactModeShrinksTheClientAreaToTheToolBar()
+    {
+        QFETCH(bool, titleBar);
+        QTRY_VERIFY(FrameExtents(form->winId()).top() > 0);
+        QTRY_COMPARE(form->frameGeometry(), QRect(15, 15, 380, 387));
+        if (!titleBar) {
+            form->btnShowTitleBar->click();
+            QTRY_COMPARE(FrameExtents(form->winId()), QMargins());
+        }
+        const QMargins frame = FrameExtents(form->winId());
+        form->btnPlusMin->click();
+        // The window manager's frame comes on top of the tool bar, whose
+        // buttons stay whole.
+        QTRY_COMPARE(form->height(), 31);
+        QTRY_COMPARE(form->frameGeometry().height(), 31 + frame.top() + frame.bottom());
+        QCOMPARE(form->ToolBar1->geometry(), QRect(0, 0, form->width(), 31));
+        QVERIFY(form->btnPlusMin->geometry().bottom() < 31);
+        // Expanded again, the client area is as high as at start-up, within
+        // the outer 387, or as the layout needs at this desktop's font.
+        form->btnPlusMin->click();
+        QTRY_COMPARE(form->height(), std::max(387 - frame.top() - frame.bottom(), form->minimumSizeHint().height()));
     }
 
     void newWindowFlagsLeaveTheWindowWhereItWas_data()

@@ -1,7 +1,7 @@
 // The main window's modes on the offscreen platform: the tool bar, the
-// compact and expanded sizes at several pixel densities, stay-on-top and
-// the title bar, dragging, the tray and its way back with the list editor
-// open, F1 and Esc, help and closing.
+// compact and expanded sizes, stay-on-top and the title bar, dragging, the
+// tray and its way back with the list editor open, F1 and Esc, help and
+// closing.
 #include "mainwindow/main.h"
 
 #include "FileTestUtils.h"
@@ -24,15 +24,12 @@
 #include <QToolButton>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 using Lines = std::vector<std::string>;
 using platform::MsgButtons;
 using platform::MsgIcon;
-
-Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -183,51 +180,17 @@ private slots:
         QVERIFY(!form->pmTrayIcon->accessibleName().isEmpty());
     }
 
-    void fullHeightFollowsThePixelDensity_data()
-    {
-        QTest::addColumn<std::optional<double>>("dpi");
-        QTest::addColumn<double>("fullHeight");
-        QTest::newRow("96") << std::optional<double>(96) << 309.6;
-        QTest::newRow("120") << std::optional<double>(120) << 387.0;
-        QTest::newRow("144") << std::optional<double>(144) << 464.4;
-        QTest::newRow("192") << std::optional<double>(192) << 619.2;
-        QTest::newRow("unknown") << std::optional<double>() << 300.0;
-        QTest::newRow("zero") << std::optional<double>(0) << 300.0;
-    }
-
-    void fullHeightFollowsThePixelDensity()
-    {
-        QFETCH(std::optional<double>, dpi);
-        QFETCH(double, fullHeight);
-        form->Modes().SetDpiSource([dpi] { return dpi; });
-        QCOMPARE(form->FullHeight(), fullHeight);
-    }
-
-    void theSizeButtonSwitchesBetweenCompactAndExpanded_data()
-    {
-        QTest::addColumn<std::optional<double>>("dpi");
-        QTest::addColumn<int>("expandedHeight");
-        QTest::newRow("96") << std::optional<double>(96) << 316;
-        QTest::newRow("120") << std::optional<double>(120) << 393;
-        QTest::newRow("144") << std::optional<double>(144) << 470;
-        // 180 / 120 x 387 = 580.5: an exact half goes to the even neighbour.
-        QTest::newRow("180") << std::optional<double>(180) << 586;
-        QTest::newRow("unknown") << std::optional<double>() << 306;
-    }
-
     void theSizeButtonSwitchesBetweenCompactAndExpanded()
     {
-        QFETCH(std::optional<double>, dpi);
-        QFETCH(int, expandedHeight);
-        form->Modes().SetDpiSource([dpi] { return dpi; });
         // The offscreen platform gives windows a frame, as a desktop does.
         const int width = form->width();
         QCOMPARE(form->frameGeometry().size(), QSize(380, 387));
         QVERIFY(form->Unit().BigSmall);
 
         form->btnPlusMin->click();
-        // The frame takes its part of the tool bar's height.
-        QCOMPARE(form->frameGeometry().height(), 31);
+        // The client area is the tool bar's; the frame comes on top.
+        QCOMPARE(form->height(), 31);
+        QCOMPARE(form->frameGeometry().height(), 35);
         QCOMPARE(form->width(), width);
         QVERIFY(!form->Unit().BigSmall);
         QVERIFY(form->ToolBar1->isVisible());
@@ -236,7 +199,9 @@ private slots:
         QCOMPARE(form->ToolBar1->geometry(), QRect(0, 0, width, 31));
 
         form->btnPlusMin->click();
-        QCOMPARE(form->height(), expandedHeight);
+        // Back at the start-up size, the frame of 2 around it included.
+        QCOMPARE(form->height(), 383);
+        QCOMPARE(form->frameGeometry().size(), QSize(380, 387));
         QCOMPARE(form->width(), width);
         QVERIFY(form->Unit().BigSmall);
         QVERIFY(form->MovePanel->isVisible());
@@ -247,15 +212,14 @@ private slots:
     void aStoredExpandedStateMakesTheFirstClickExpand()
     {
         start("[Options]\r\nBigSmall=0\r\n");
-        form->Modes().SetDpiSource([] { return std::optional<double>(120); });
         // The window always opens at its full start size.
         QCOMPARE(form->frameGeometry().size(), QSize(380, 387));
         QVERIFY(!form->Unit().BigSmall);
         form->btnPlusMin->click();
-        QCOMPARE(form->height(), 393);
+        QCOMPARE(form->frameGeometry().size(), QSize(380, 387));
         QVERIFY(form->Unit().BigSmall);
         form->btnPlusMin->click();
-        QCOMPARE(form->frameGeometry().height(), 31);
+        QCOMPARE(form->height(), 31);
         QVERIFY(!form->Unit().BigSmall);
     }
 
@@ -265,14 +229,13 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::newRow("none") << 0 << "BigSmall=1\r\n|CapButton=+\r\nImageIndex=60\r\n";
         QTest::newRow("compact") << 1 << "BigSmall=0\r\n|CapButton=+\r\nImageIndex=59\r\n";
-        QTest::newRow("expanded again") << 2 << "BigSmall=1\r\nClientHeight=393\r\nCapButton=+\r\nImageIndex=60\r\n";
+        QTest::newRow("expanded again") << 2 << "BigSmall=1\r\nClientHeight=383\r\nCapButton=+\r\nImageIndex=60\r\n";
     }
 
     void theSizeStateIsWrittenAtExit()
     {
         QFETCH(int, clicks);
         QFETCH(QString, written);
-        form->Modes().SetDpiSource([] { return std::optional<double>(120); });
         for (int i = 0; i < clicks; ++i)
             form->btnPlusMin->click();
         const std::string settings = finish();
