@@ -8,6 +8,7 @@
 #include "FakeHost.h"
 #include "FileTestUtils.h"
 #include "LayoutChecks.h"
+#include "PlacementRows.h"
 #include "ScriptedDialogs.h"
 #include "colour/QtColor.h"
 #include "controls/ActiveCtrls.h"
@@ -302,19 +303,7 @@ private slots:
 
     void aPositionOffTheScreensGivesWayToTheDefault_data()
     {
-        QTest::addColumn<QByteArray>("stored");
-        QTest::addColumn<QPoint>("expected");
-        QTest::addColumn<QByteArray>("written");
-        // The offscreen screen is 800 x 600 at 0, 0.
-        QTest::newRow("right of and below the screen") << QByteArray("Top=4000\r\nLeft=4000\r\n") << QPoint(10, 10)
-                                                       << QByteArray("Top=10\r\nLeft=10\r\n");
-        QTest::newRow("far above the screen") << QByteArray("Top=-99999\r\n") << QPoint(10, 10)
-                                              << QByteArray("Top=10\r\nLeft=10\r\n");
-        QTest::newRow("the title bar's bottom on the screen") << QByteArray("Top=-5\r\nLeft=-200\r\n")
-                                                              << QPoint(-200, -5)
-                                                              << QByteArray("Top=-5\r\nLeft=-200\r\n");
-        QTest::newRow("the right edge on the screen") << QByteArray("Top=590\r\nLeft=799\r\n") << QPoint(799, 590)
-                                                      << QByteArray("Top=590\r\nLeft=799\r\n");
+        AddDialogPlacementRows();
     }
 
     void aPositionOffTheScreensGivesWayToTheDefault()
