@@ -3,6 +3,7 @@
 #include "base/HoareSort.h"
 #include "base/LocaleCollator.h"
 #include "base/TextHelpers.h"
+#include "core/ColorLists.h"
 #include "support/NewCSV.h"
 
 #include <cstdint>
@@ -46,7 +47,7 @@ NameSortInput ReadNameSortInput(const std::vector<std::string>& lines, const Lis
             return input;
         }
         collator.appendSortKey(entry->name + separators.name + entry->valuePart, input.keys);
-        std::string written = EditEntryLine(entry->name, separators, entry->valuePart);
+        std::string written = ColorEntryLine(entry->name, separators.name, entry->valuePart);
         if (written != lines[i])
             input.rewritten.emplace_back(i, std::move(written));
     }
@@ -137,13 +138,14 @@ ColorSortInput ReadColorSortInput(const std::vector<std::string>& lines, const L
             input.outcome = ListActionOutcome::StoppedAt(LineFault::NoNameSeparator, i);
             return input;
         }
-        const std::optional<TColor> color = ValuePartColor(entry->valuePart, separators, splitter);
+        const std::optional<TColor> color = ValuePartColor(entry->valuePart, separators.value, splitter);
         if (!color) {
             input.outcome = ListActionOutcome::StoppedAt(LineFault::NoColorValues, i);
             return input;
         }
         input.keys.keys.push_back({RgbOrder(*color)});
-        input.lines.push_back(EditEntryLine(entry->name, separators, ColorValuePart(*color, separators)));
+        input.lines.push_back(
+            ColorEntryLine(entry->name, separators.name, ColorValuePart(*color, separators.value)));
         names.push_back(std::move(entry->name));
     }
     AddNameKeys(input.keys, names);
