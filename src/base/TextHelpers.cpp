@@ -1,5 +1,7 @@
 #include "base/TextHelpers.h"
 
+#include "base/HoareSort.h"
+
 #include <numeric>
 #include <utility>
 
@@ -51,35 +53,6 @@ void SortList::Exchange(int i, int j)
 
 namespace {
 
-// The one Hoare quicksort; Before tells whether an item belongs before the
-// pivot in the wanted direction.
-template <int Direction>
-void QuickSort(int l, int r, SortList& list)
-{
-    const auto key = [&](int k) { return list.keyAt[static_cast<std::size_t>(k)]; };
-    int i = 0;
-    do {
-        i = l;
-        int j = r;
-        // The pivot's key itself, which stays while the pass moves items.
-        const std::size_t pivot = key((l + r) / 2);
-        do {
-            while (list.keys.compare(key(i), pivot) * Direction < 0)
-                ++i;
-            while (list.keys.compare(key(j), pivot) * Direction > 0)
-                --j;
-            if (i <= j) {
-                list.Exchange(i, j);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (l < j)
-            QuickSort<Direction>(l, j, list);
-        l = i;
-    } while (i < r);
-}
-
 template <int Direction>
 void SortWith(std::vector<std::string>& texts)
 {
@@ -93,20 +66,10 @@ void SortWith(std::vector<std::string>& texts)
     for (const std::string& text : texts)
         collator.appendSortKey(text, keys);
     SortList list(texts, std::move(keys));
-    QuickSort<Direction>(0, static_cast<int>(texts.size()) - 1, list);
+    HoareSort<Direction>(0, static_cast<int>(texts.size()) - 1, list);
 }
 
 } // namespace
-
-void QuickSortAscending(int l, int r, SortList& list)
-{
-    QuickSort<1>(l, r, list);
-}
-
-void QuickSortDescending(int l, int r, SortList& list)
-{
-    QuickSort<-1>(l, r, list);
-}
 
 void SortAscending(std::vector<std::string>& list)
 {

@@ -20,7 +20,7 @@ bool StartsWith(const std::string& s, const std::string& prefix);
 
 // A list being sorted: the texts and their collation keys in the user's
 // locale with case ignored, key k of the text that stood at position k.
-// Exchange moves a text with (the number of) its key.
+// Exchange moves a text with (the number of) its key. A list for HoareSort.
 struct SortList {
     SortList(std::vector<std::string>& texts, platform::CollationKeys keys);
 
@@ -28,6 +28,8 @@ struct SortList {
     platform::CollationKeys keys;
     std::vector<std::size_t> keyAt;  // the key of each position's text
 
+    std::size_t KeyAt(int k) const { return keyAt[static_cast<std::size_t>(k)]; }
+    int Compare(std::size_t a, std::size_t b) const { return keys.compare(a, b); }
     void Exchange(int i, int j);
 };
 
@@ -35,6 +37,3 @@ struct SortList {
 // red may end in either order).
 void SortAscending(std::vector<std::string>& list);
 void SortDescending(std::vector<std::string>& list);
-// The Hoare quicksort workers on positions l..r.
-void QuickSortAscending(int l, int r, SortList& list);
-void QuickSortDescending(int l, int r, SortList& list);

@@ -484,7 +484,7 @@ void TRVKColorComboBoxEX::SelectColor(TColor colour)
     // The name is the row's; while the rows are the lines it has been read already.
     const std::string name =
         apart_ ? EntryName(itemText(lastIndex_).toStdString(), separator1_, itemSplitter_) : rows_->Name(lastIndex_);
-    const std::string line = QuoteName(name, separator1_) + separator1_ + ColorToRGBText(colour);
+    const std::string line = ColorEntryLine(name, separator1_, ColorToRGBText(colour));
     {
         const QScopedValueRollback<bool> sameChange(changingRowsAndLines_, true);
         if (apart_)

@@ -36,26 +36,60 @@ std::string EntryName(const std::string& line, const std::string& nameSeparator)
     return EntryName(line, nameSeparator, csv);
 }
 
+bool SplitsPlainly(std::string_view text, const std::string& separator)
+{
+    return separator.size() == 1 && text.find('"') == std::string_view::npos;
+}
+
+std::optional<std::string_view> PlainField(std::string_view text, char separator, std::size_t index)
+{
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < index; ++k) {
+        const std::size_t end = text.find(separator, start);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        start = end + 1;
+    }
+    const std::size_t end = text.find(separator, start);
+    return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+std::optional<TColor> ValuePartColor(const std::string& valuePart, const std::string& valueSeparator,
+                                     TNewCSV& splitter)
+{
+    std::array<std::optional<int>, 3> bytes;
+    splitter.SetSeparator(valueSeparator);
+    if (SplitsPlainly(valuePart, valueSeparator)) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::optional<std::string_view> field = PlainField(valuePart, valueSeparator[0], i);
+            if (!field)
+                return std::nullopt;
+            bytes[i] = platform::StrToInt(*field);
+        }
+    } else {
+        splitter.SetSourceString(valuePart);
+        const std::vector<std::string>& values = splitter.FieldList();
+        if (values.size() < 3)
+            return std::nullopt;
+        for (std::size_t i = 0; i < 3; ++i)
+            bytes[i] = platform::StrToInt(values[i]);
+    }
+    if (!bytes[0] || !bytes[1] || !bytes[2])
+        return std::nullopt;
+    // RGBToColor keeps the low byte of each.
+    return RGBToColor(*bytes[0], *bytes[1], *bytes[2]);
+}
+
 namespace {
 
 // The colour of the value part, the second field of a line's split.
-std::optional<TColor> ValuePartColor(const std::vector<std::string>& nameFields, const std::string& valueSeparator,
-                                     TNewCSV& splitter)
+std::optional<TColor> FieldsColor(const std::vector<std::string>& nameFields, const std::string& valueSeparator,
+                                  TNewCSV& splitter)
 {
     if (nameFields.size() < 2)
         return std::nullopt;
-    const std::string valuePart = nameFields[1];
-    const std::vector<std::string>& values = Split(splitter, valuePart, valueSeparator);
-    if (values.size() < 3)
-        return std::nullopt;
-    std::array<int, 3> bytes{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::optional<int> value = platform::StrToInt(values[i]);
-        if (!value)
-            return std::nullopt;
-        bytes[i] = *value & 0xFF;
-    }
-    return RGBToColor(bytes[0], bytes[1], bytes[2]);
+    const std::string valuePart = nameFields[1];  // the split below reuses the fields
+    return ValuePartColor(valuePart, valueSeparator, splitter);
 }
 
 } // namespace
@@ -63,7 +97,7 @@ std::optional<TColor> ValuePartColor(const std::vector<std::string>& nameFields,
 std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
                                  const std::string& valueSeparator, TNewCSV& splitter)
 {
-    return ValuePartColor(Split(splitter, line, nameSeparator), valueSeparator, splitter);
+    return FieldsColor(Split(splitter, line, nameSeparator), valueSeparator, splitter);
 }
 
 ColorEntryParts ReadColorEntry(const std::string& line, const std::string& nameSeparator,
@@ -72,7 +106,7 @@ ColorEntryParts ReadColorEntry(const std::string& line, const std::string& nameS
     const std::vector<std::string>& fields = Split(splitter, line, nameSeparator);
     ColorEntryParts parts;
     parts.name = fields.front();
-    parts.color = ValuePartColor(fields, valueSeparator, splitter);
+    parts.color = FieldsColor(fields, valueSeparator, splitter);
     return parts;
 }
 
@@ -120,9 +154,14 @@ std::string WithoutControlCharacters(const std::string& name)
     return clean;
 }
 
+std::string NewEntryName(const std::string& name)
+{
+    return platform::Trim(WithoutControlCharacters(name));
+}
+
 std::string QuoteNameIfNeeded(const std::string& name, const std::string& nameSeparator)
 {
-    return QuoteName(platform::Trim(WithoutControlCharacters(name)), nameSeparator);
+    return QuoteName(NewEntryName(name), nameSeparator);
 }
 
 std::optional<std::string> UnencodableNameMessage(const std::string& name, platform::TextEncoding encoding)
@@ -134,12 +173,22 @@ std::optional<std::string> UnencodableNameMessage(const std::string& name, platf
            + ", the encoding of this Color List.";
 }
 
+std::string ColorValuePart(TColor color, const std::string& valueSeparator)
+{
+    return std::to_string(RedOf(color)) + valueSeparator + std::to_string(GreenOf(color)) + valueSeparator
+           + std::to_string(BlueOf(color));
+}
+
+std::string ColorEntryLine(const std::string& name, const std::string& nameSeparator,
+                           const std::string& valuePart)
+{
+    return QuoteName(name, nameSeparator) + nameSeparator + valuePart;
+}
+
 std::string ColorEntryText(const std::string& name, TColor color, const std::string& nameSeparator,
                            const std::string& valueSeparator)
 {
-    return QuoteNameIfNeeded(name, nameSeparator) + nameSeparator + std::to_string(RedOf(color))
-           + valueSeparator + std::to_string(GreenOf(color)) + valueSeparator
-           + std::to_string(BlueOf(color));
+    return ColorEntryLine(NewEntryName(name), nameSeparator, ColorValuePart(color, valueSeparator));
 }
 
 ColorListLoad LoadColorList(const std::string& fileName, const std::string& nameSeparator)

@@ -15,6 +15,7 @@ class TNewCSV;
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The line splits at nameSeparator (quotes respected) into exactly 2 fields.
@@ -24,10 +25,25 @@ bool IsColorListLine(const std::string& line, const std::string& nameSeparator);
 std::string EntryName(const std::string& line, const std::string& nameSeparator);
 std::string EntryName(const std::string& line, const std::string& nameSeparator, TNewCSV& splitter);
 
-// The entry's colour: red, green and blue are fields 0-2 of the value part,
-// each an integer cut to its low byte (300 gives 44, -1 gives 255). Nothing
-// when a field is missing or no integer. The forms with a splitter split
-// with it (and leave its separator changed), for components that own theirs.
+// A text without the quote character splits at a one-byte separator as the
+// field splitter splits it: at every separator. PlainField finds field
+// `index` of such a text with find() instead of the splitter's byte-by-byte
+// scan, which is most of the cost of reading a long list; nothing when the
+// text has fewer fields.
+bool SplitsPlainly(std::string_view text, const std::string& separator);
+std::optional<std::string_view> PlainField(std::string_view text, char separator, std::size_t index);
+
+// The colour of a value part (the field after the name): red, green and
+// blue are its fields 0-2 at the value separator, each an integer cut to
+// its low byte (300 gives 44, -1 gives 255). Nothing when a field is
+// missing or no integer. The splitter is left with the value separator; it
+// splits only a value part that does not split plainly.
+std::optional<TColor> ValuePartColor(const std::string& valuePart, const std::string& valueSeparator,
+                                     TNewCSV& splitter);
+
+// The entry's colour: the colour of its value part; nothing without one.
+// The forms with a splitter split with it (and leave its separator
+// changed), for components that own theirs.
 std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
                                  const std::string& valueSeparator);
 std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
@@ -52,15 +68,27 @@ std::string QuoteName(const std::string& name, const std::string& nameSeparator)
 // tab turned into one blank, and every other control character (U+0000 to
 // U+001F, U+007F) removed, so that a name stays on its line.
 std::string WithoutControlCharacters(const std::string& name);
-// The name without control characters, trimmed, then quoted when needed:
-// how the program writes a new name into an entry.
+// The name without control characters, trimmed: how the program takes a
+// new name for an entry.
+std::string NewEntryName(const std::string& name);
+// The new name, quoted when needed.
 std::string QuoteNameIfNeeded(const std::string& name, const std::string& nameSeparator);
 
 // The message that refuses a name for a list kept in the encoding, naming
 // the first character the encoding cannot hold; nothing when it holds all.
 std::optional<std::string> UnencodableNameMessage(const std::string& name, platform::TextEncoding encoding);
 
-// name + nameSeparator + red + valueSeparator + green + valueSeparator + blue.
+// The value part of a colour: red, green and blue in decimal without
+// leading zeros, joined by the value separator.
+std::string ColorValuePart(TColor color, const std::string& valueSeparator);
+
+// How every entry is written: the name as QuoteName gives it (otherwise as
+// it stands, untrimmed), the name separator, then the value part.
+std::string ColorEntryLine(const std::string& name, const std::string& nameSeparator,
+                           const std::string& valuePart);
+
+// The entry of a new name and a colour: the NewEntryName of the name,
+// then the colour's value part.
 std::string ColorEntryText(const std::string& name, TColor color, const std::string& nameSeparator,
                            const std::string& valueSeparator);
 

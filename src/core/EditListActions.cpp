@@ -3,6 +3,7 @@
 #include "base/RuntimeText.h"
 #include "base/TextHelpers.h"
 #include "colour/GeneralUtils.h"
+#include "core/ColorLists.h"
 #include "support/NewCSV.h"
 
 #include <QString>
@@ -46,7 +47,7 @@ ListActionOutcome RewriteNames(std::vector<std::string>& lines, const ListSepara
         const std::optional<std::string> name = newName(*entry, splitter);
         if (!name)
             return ListActionOutcome::StoppedAt(LineFault::NoColorValues, i);
-        lines[i] = EditEntryLine(*name, separators, entry->valuePart);
+        lines[i] = ColorEntryLine(*name, separators.name, entry->valuePart);
     }
     return {};
 }
@@ -145,7 +146,7 @@ ListActionOutcome ReplaceNamesWithColorTexts(std::vector<std::string>& lines, co
                                              const ColorTextFormatter& colorText)
 {
     return RewriteNames(lines, separators, [&](const EditEntry& entry, TNewCSV& splitter) -> std::optional<std::string> {
-        const std::optional<TColor> color = ValuePartColor(entry.valuePart, separators, splitter);
+        const std::optional<TColor> color = ValuePartColor(entry.valuePart, separators.value, splitter);
         if (!color)
             return std::nullopt;
         return ReplaceAll(colorText(*color), separators.name, " ");
@@ -168,12 +169,13 @@ InvertOutcome InvertSelectedColors(std::vector<std::string>& lines, const ListSe
             result.outcome = ListActionOutcome::StoppedAt(LineFault::NoNameSeparator, i);
             return result;
         }
-        const std::optional<TColor> color = ValuePartColor(entry->valuePart, separators, splitter);
+        const std::optional<TColor> color = ValuePartColor(entry->valuePart, separators.value, splitter);
         if (!color) {
             result.outcome = ListActionOutcome::StoppedAt(LineFault::NoColorValues, i);
             return result;
         }
-        lines[i] = EditEntryLine(entry->name, separators, ColorValuePart(InvertColor(*color), separators));
+        lines[i] = ColorEntryLine(entry->name, separators.name,
+                                  ColorValuePart(InvertColor(*color), separators.value));
     }
     return result;
 }

@@ -47,7 +47,7 @@ SearchKeys ReadKeys(const std::vector<std::string>& lines, const ListSeparators&
         }
         // The colour is read also when searching by name: a line without one
         // stops the search either way.
-        const std::optional<TColor> color = ValuePartColor(entry->valuePart, separators, splitter);
+        const std::optional<TColor> color = ValuePartColor(entry->valuePart, separators.value, splitter);
         if (!color) {
             keys.outcome = ListActionOutcome::StoppedAt(LineFault::NoColorValues, i);
             break;
@@ -94,7 +94,7 @@ std::vector<bool> LaterEqualNames(const platform::CollationKeys& keys)
 std::string DuplicateLine(const std::string& line, const ListSeparators& separators, TNewCSV& splitter)
 {
     const std::optional<EditEntry> entry = SplitEditEntry(line, separators, splitter);
-    return QuoteName(platform::Trim(entry->name), separators.name) + separators.name + platform::Trim(entry->valuePart);
+    return ColorEntryLine(platform::Trim(entry->name), separators.name, platform::Trim(entry->valuePart));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ bool RenameLine(std::vector<std::string>& lines, std::ptrdiff_t index, const std
     const std::vector<std::string>& fields = csv.FieldList();
     if (fields.size() < 2)
         return false;
-    line = QuoteNameIfNeeded(newName, nameSeparator) + nameSeparator + fields[1];
+    line = ColorEntryLine(NewEntryName(newName), nameSeparator, fields[1]);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "core/EditListSort.h"
 
+#include "base/HoareSort.h"
 #include "base/LocaleCollator.h"
 #include "base/TextHelpers.h"
+#include "core/ColorLists.h"
 #include "support/NewCSV.h"
 
 #include <cstdint>
@@ -45,7 +47,7 @@ NameSortInput ReadNameSortInput(const std::vector<std::string>& lines, const Lis
             return input;
         }
         collator.appendSortKey(entry->name + separators.name + entry->valuePart, input.keys);
-        std::string written = EditEntryLine(entry->name, separators, entry->valuePart);
+        std::string written = ColorEntryLine(entry->name, separators.name, entry->valuePart);
         if (written != lines[i])
             input.rewritten.emplace_back(i, std::move(written));
     }
@@ -76,36 +78,21 @@ struct ColorKeys {
     }
 };
 
-// The Hoare quicksort of the locale sort of the text helpers (the pivot
-// from the middle, copied; equal keys stop both scans) on these keys, so
-// that lines with equal keys end where that sort of the key texts would
-// leave them.
-template <int Direction>
-void HoareSort(int l, int r, std::vector<std::string>& lines, ColorKeys& keys)
-{
-    const auto key = [&](int k) -> ColorKey& { return keys.keys[static_cast<std::size_t>(k)]; };
-    int i = 0;
-    do {
-        i = l;
-        int j = r;
-        const ColorKey pivot = key((l + r) / 2);
-        do {
-            while (keys.compare(key(i), pivot) * Direction < 0)
-                ++i;
-            while (keys.compare(key(j), pivot) * Direction > 0)
-                --j;
-            if (i <= j) {
-                lines[static_cast<std::size_t>(i)].swap(lines[static_cast<std::size_t>(j)]);
-                std::swap(key(i), key(j));
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (l < j)
-            HoareSort<Direction>(l, j, lines, keys);
-        l = i;
-    } while (i < r);
-}
+// The lines with their colour keys, for the Hoare quicksort that the locale
+// sort of the text helpers uses, so that lines with equal keys end where
+// that sort of the key texts would leave them.
+struct ColorSortList {
+    std::vector<std::string>& lines;
+    ColorKeys& keys;
+
+    const ColorKey& KeyAt(int k) const { return keys.keys[static_cast<std::size_t>(k)]; }
+    int Compare(const ColorKey& a, const ColorKey& b) const { return keys.compare(a, b); }
+    void Exchange(int i, int j)
+    {
+        lines[static_cast<std::size_t>(i)].swap(lines[static_cast<std::size_t>(j)]);
+        std::swap(keys.keys[static_cast<std::size_t>(i)], keys.keys[static_cast<std::size_t>(j)]);
+    }
+};
 
 std::uint32_t RgbOrder(TColor color)
 {
@@ -151,13 +138,14 @@ ColorSortInput ReadColorSortInput(const std::vector<std::string>& lines, const L
             input.outcome = ListActionOutcome::StoppedAt(LineFault::NoNameSeparator, i);
             return input;
         }
-        const std::optional<TColor> color = ValuePartColor(entry->valuePart, separators, splitter);
+        const std::optional<TColor> color = ValuePartColor(entry->valuePart, separators.value, splitter);
         if (!color) {
             input.outcome = ListActionOutcome::StoppedAt(LineFault::NoColorValues, i);
             return input;
         }
         input.keys.keys.push_back({RgbOrder(*color)});
-        input.lines.push_back(EditEntryLine(entry->name, separators, ColorValuePart(*color, separators)));
+        input.lines.push_back(
+            ColorEntryLine(entry->name, separators.name, ColorValuePart(*color, separators.value)));
         names.push_back(std::move(entry->name));
     }
     AddNameKeys(input.keys, names);
@@ -177,7 +165,7 @@ ListActionOutcome SortByName(std::vector<std::string>& lines, const ListSeparato
     // The project's locale sort, on keys computed once; a line moves with its key.
     SortList list(lines, std::move(input.keys));
     const int last = static_cast<int>(lines.size()) - 1;
-    ascending ? QuickSortAscending(0, last, list) : QuickSortDescending(0, last, list);
+    ascending ? HoareSort<1>(0, last, list) : HoareSort<-1>(0, last, list);
     return input.outcome;
 }
 
@@ -187,7 +175,8 @@ ListActionOutcome SortByColor(std::vector<std::string>& lines, const ListSeparat
     if (!input.outcome.ok() || input.lines.empty())
         return input.outcome;
     const int last = static_cast<int>(input.lines.size()) - 1;
-    ascending ? HoareSort<1>(0, last, input.lines, input.keys) : HoareSort<-1>(0, last, input.lines, input.keys);
+    ColorSortList list{input.lines, input.keys};
+    ascending ? HoareSort<1>(0, last, list) : HoareSort<-1>(0, last, list);
     lines.swap(input.lines);
     return input.outcome;
 }

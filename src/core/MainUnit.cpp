@@ -8,40 +8,13 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include <vector>
-
 namespace {
-
-// The registered units, oldest first.
-std::vector<TMainUnit*>& LiveUnits()
-{
-    static std::vector<TMainUnit*> units;
-    return units;
-}
 
 // The main window's size at start, frame included.
 constexpr int StartWidth = 380;
 constexpr int StartHeight = 387;
 
 } // namespace
-
-TMainUnit& MainUnit()
-{
-    if (LiveUnits().empty())
-        qFatal("MainUnit() needs a main form, and none exists");
-    return *LiveUnits().back();
-}
-
-TMainUnitRegistration::TMainUnitRegistration(TMainUnit& unit)
-    : registered_(&unit)
-{
-    LiveUnits().push_back(registered_);
-}
-
-TMainUnitRegistration::~TMainUnitRegistration()
-{
-    std::erase(LiveUnits(), registered_);
-}
 
 TStartEnvironment TStartEnvironment::OfThisProcess()
 {

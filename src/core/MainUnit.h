@@ -45,22 +45,6 @@ struct TMainUnit {
     const platform::TextDocument& CurrentColorList() const { return CurrentList.Document(); }
 };
 
-// The unit of the main form that exists (the one registered last, should a
-// test hold two forms); one must be registered.
-TMainUnit& MainUnit();
-
-// Makes a unit the one MainUnit() finds for the registration's lifetime.
-class TMainUnitRegistration {
-public:
-    explicit TMainUnitRegistration(TMainUnit& unit);
-    ~TMainUnitRegistration();
-    TMainUnitRegistration(const TMainUnitRegistration&) = delete;
-    TMainUnitRegistration& operator=(const TMainUnitRegistration&) = delete;
-
-private:
-    TMainUnit* registered_;
-};
-
 // What the start-up needs to know of the running program.
 struct TStartEnvironment {
     std::string ExecutableFile;  // full path of the running program

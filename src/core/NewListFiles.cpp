@@ -1,6 +1,7 @@
 #include "core/NewListFiles.h"
 
 #include "base/RuntimeText.h"
+#include "core/ColorLists.h"
 #include "support/NewCSV.h"
 
 #include <utility>
@@ -34,10 +35,8 @@ std::string StackColorsText(const StackColorValues& stack, const std::string& na
 {
     std::string text;
     for (std::size_t slot = 0; slot < stack.size(); ++slot) {
-        const TColor color = stack[slot];
-        text += "color " + std::to_string(slot + 1) + nameSeparator + std::to_string(RedOf(color))
-                + valueSeparator + std::to_string(GreenOf(color)) + valueSeparator
-                + std::to_string(BlueOf(color));
+        text += ColorEntryLine("color " + std::to_string(slot + 1), nameSeparator,
+                               ColorValuePart(stack[slot], valueSeparator));
         if (slot + 1 < stack.size())
             text += StackEntrySeparator;
     }

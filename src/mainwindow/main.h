@@ -153,8 +153,5 @@ private:
     std::unique_ptr<TNewListLink> newList_;        // made once start-up is done
     std::unique_ptr<TListEditorLink> listEditor_;  // made after the new-list dialog
     TOptionsLink options_{*this};
-    // From before start-up until after shut-down, also when the
-    // constructor gives up half way.
-    TMainUnitRegistration registration_{unit_};
 };
 

@@ -1,5 +1,7 @@
 #include "core/ColorLists.h"
 
+#include "support/NewCSV.h"
+
 #include "ColorTestUtils.h"
 #include "FileTestUtils.h"
 
@@ -54,6 +56,45 @@ INSTANTIATE_TEST_SUITE_P(Table, EntryTable, testing::Values(
     EntryCase{"Words,a b c", std::nullopt, "Words"},
     EntryCase{"Café,1 2 3", RGBToColor(1, 2, 3), "Café"}
 ));
+
+TEST(ValuePartColor, ThreeIntegersEachCutToTheirLowByte)
+{
+    struct Case {
+        std::string valuePart;
+        std::optional<TColor> color;
+    };
+    const Case cases[] = {
+        {"255 250 250", 0xFAFAFF},     {"007 0 0", 0x000007},       {"1 2 3 4", 0x030201},
+        {"300 256 -1", 0xFF002C},      {"1 2", std::nullopt},       {"1  2 3", std::nullopt},
+        {"1 x 3", std::nullopt},       {"", std::nullopt},          {"1 2 3", 0x030201},
+        {"\"1\" 2 3", 0x030201},       {"\"1 2\" 3 4", std::nullopt}, {"2 \"\" 3", std::nullopt},
+    };
+    TNewCSV splitter;
+    for (const Case& c : cases) {
+        const std::optional<TColor> color = ValuePartColor(c.valuePart, Blank, splitter);
+        ASSERT_EQ(color.has_value(), c.color.has_value()) << c.valuePart;
+        if (color) {
+            EXPECT_COLOR_EQ(*c.color, *color) << c.valuePart;
+        }
+    }
+}
+
+TEST(ColorEntryLine, QuotesOnlyWhenNeededAndNeverTrims)
+{
+    EXPECT_EQ(ColorEntryLine("Snow", Comma, "255 250 250"), "Snow,255 250 250");
+    EXPECT_EQ(ColorEntryLine("Red, dark", Comma, "139 0 0"), "\"Red, dark\",139 0 0");
+    EXPECT_EQ(ColorEntryLine("say \"hi\"", Comma, "1 2 3"), "\"say \"\"hi\"\"\",1 2 3");
+    EXPECT_EQ(ColorEntryLine(" padded\t", Comma, "1 2 3"), " padded\t,1 2 3");
+    EXPECT_EQ(ColorEntryLine("", Comma, ""), ",");
+}
+
+TEST(ColorValuePart, DecimalWithoutLeadingZeros)
+{
+    EXPECT_EQ(ColorValuePart(0x000007, Blank), "7 0 0");
+    EXPECT_EQ(ColorValuePart(0xFAFAFF, Blank), "255 250 250");
+    EXPECT_EQ(ColorValuePart(0x000000, Blank), "0 0 0");
+    EXPECT_EQ(ColorValuePart(0x800000, "-"), "0-0-128");
+}
 
 TEST(ColorEntryText, TrimsAndQuotesOnlyWhenNeeded)
 {

@@ -1,5 +1,6 @@
 #include "core/EditListEntry.h"
 
+#include "base/RuntimeText.h"
 #include "core/ColorLists.h"
 #include "support/NewCSV.h"
 
@@ -44,44 +45,6 @@ TEST(SplitEditEntry, NameWithoutQuotesAndTheValuePart)
     }
 }
 
-TEST(ValuePartColor, ThreeIntegersEachCutToTheirLowByte)
-{
-    struct Case {
-        std::string valuePart;
-        std::optional<TColor> color;
-    };
-    const Case cases[] = {
-        {"255 250 250", 0xFAFAFF},     {"007 0 0", 0x000007},       {"1 2 3 4", 0x030201},
-        {"300 256 -1", 0xFF002C},      {"1 2", std::nullopt},       {"1  2 3", std::nullopt},
-        {"1 x 3", std::nullopt},       {"", std::nullopt},          {"1 2 3", 0x030201},
-    };
-    TNewCSV splitter;
-    for (const Case& c : cases) {
-        const std::optional<TColor> color = ValuePartColor(c.valuePart, Separators, splitter);
-        ASSERT_EQ(color.has_value(), c.color.has_value()) << c.valuePart;
-        if (color) {
-            EXPECT_COLOR_EQ(*c.color, *color) << c.valuePart;
-        }
-    }
-}
-
-TEST(EditEntryLine, QuotesOnlyWhenNeededAndNeverTrims)
-{
-    EXPECT_EQ(EditEntryLine("Snow", Separators, "255 250 250"), "Snow,255 250 250");
-    EXPECT_EQ(EditEntryLine("Red, dark", Separators, "139 0 0"), "\"Red, dark\",139 0 0");
-    EXPECT_EQ(EditEntryLine("say \"hi\"", Separators, "1 2 3"), "\"say \"\"hi\"\"\",1 2 3");
-    EXPECT_EQ(EditEntryLine(" padded\t", Separators, "1 2 3"), " padded\t,1 2 3");
-    EXPECT_EQ(EditEntryLine("", Separators, ""), ",");
-}
-
-TEST(ColorValuePart, DecimalWithoutLeadingZeros)
-{
-    EXPECT_EQ(ColorValuePart(0x000007, Separators), "7 0 0");
-    EXPECT_EQ(ColorValuePart(0xFAFAFF, Separators), "255 250 250");
-    EXPECT_EQ(ColorValuePart(0x000000, Separators), "0 0 0");
-    EXPECT_EQ(ColorValuePart(0x800000, ListSeparators{";", "-"}), "0-0-128");
-}
-
 // Lines with and without quotes split as the field splitter splits them,
 // and their colours read as the colour-list reader reads them.
 TEST(SplitEditEntry, AgreesWithTheFieldSplitterAndTheEntryReader)
@@ -90,6 +53,8 @@ TEST(SplitEditEntry, AgreesWithTheFieldSplitterAndTheEntryReader)
     std::mt19937 random(5);
     TNewCSV splitter;
     TNewCSV reference;
+    TNewCSV valueReference;
+    valueReference.SetSeparator(Separators.value);
     for (int n = 0; n < 20000; ++n) {
         std::string line;
         for (int k = 0, length = static_cast<int>(random() % 9); k < length; ++k)
@@ -103,10 +68,20 @@ TEST(SplitEditEntry, AgreesWithTheFieldSplitterAndTheEntryReader)
         ASSERT_EQ(entry->name, fields[0]) << line;
         ASSERT_EQ(entry->valuePart, fields[1]) << line;
         const std::optional<TColor> expected = EntryColor(line, Separators.name, Separators.value);
-        const std::optional<TColor> color = ValuePartColor(entry->valuePart, Separators, splitter);
+        const std::optional<TColor> color = ValuePartColor(entry->valuePart, Separators.value, splitter);
         ASSERT_EQ(color.has_value(), expected.has_value()) << line;
         if (color) {
             ASSERT_EQ(*color, *expected) << line;
+        }
+        // The value part split by the field splitter itself.
+        valueReference.SetSourceString(fields[1]);
+        const std::vector<std::string>& values = valueReference.FieldList();
+        std::optional<int> bytes[3];
+        for (std::size_t i = 0; i < 3 && i < values.size(); ++i)
+            bytes[i] = platform::StrToInt(values[i]);
+        ASSERT_EQ(color.has_value(), bytes[0] && bytes[1] && bytes[2]) << line;
+        if (color) {
+            ASSERT_EQ(*color, RGBToColor(*bytes[0], *bytes[1], *bytes[2])) << line;
         }
     }
 }
@@ -116,8 +91,8 @@ TEST(SplitEditEntry, ASeparatorOfOtherThanOneByteNeverSplits)
     TNewCSV splitter;
     EXPECT_FALSE(SplitEditEntry("a, b", ListSeparators{", ", " "}, splitter).has_value());
     EXPECT_FALSE(SplitEditEntry("a,b", ListSeparators{"", " "}, splitter).has_value());
-    EXPECT_FALSE(ValuePartColor("1  2  3", ListSeparators{",", "  "}, splitter).has_value());
-    EXPECT_COLOR_EQ(0x030201, *ValuePartColor("1;2;3", ListSeparators{",", ";"}, splitter));
+    EXPECT_FALSE(ValuePartColor("1  2  3", "  ", splitter).has_value());
+    EXPECT_COLOR_EQ(0x030201, *ValuePartColor("1;2;3", ";", splitter));
 }
 
 } // namespace

@@ -268,7 +268,7 @@ private slots:
         const std::string previous = program->root.filePath(QStringLiteral("previous.txt")).toStdString();
         WriteBytes(previous, "Previous,1 2 3\r\n");
         chooseInTheOpenDialog(previous);
-        QCOMPARE(MainUnit().ColorListFile(), previous);
+        QCOMPARE(form->Unit().ColorListFile(), previous);
 
         const std::string folder = program->root.filePath(QStringLiteral("case")).toStdString();
         QVERIFY(QDir().mkpath(QString::fromStdString(folder)));
@@ -288,15 +288,15 @@ private slots:
 
         if (c.outcome == Outcome::Refused) {
             QCOMPARE(dialogs->messages(), QStringList{NotAList});
-            QCOMPARE(MainUnit().ColorListFile(), previous);
-            QCOMPARE(MainUnit().CurrentColorList().lines, std::vector<std::string>{"Previous,1 2 3"});
+            QCOMPARE(form->Unit().ColorListFile(), previous);
+            QCOMPARE(form->Unit().CurrentColorList().lines, std::vector<std::string>{"Previous,1 2 3"});
             QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
             QCOMPARE(ReadBytes(previous), std::string("Previous,1 2 3\r\n"));
             return;
         }
 
         QCOMPARE(dialogs->messages(), QStringList{});
-        QCOMPARE(MainUnit().ColorListFile(), path);
+        QCOMPARE(form->Unit().ColorListFile(), path);
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - %1 - %2")
                                           .arg(QString::fromStdString(c.file).section(QLatin1Char('/'), -1))
                                           .arg(c.entries));
@@ -330,11 +330,11 @@ private slots:
             QCOMPARE(dialogs->messages(),
                      (QStringList{QStringLiteral("Are You Sure to delete Color \r") + QString::fromStdString(c.firstName),
                                   saveError}));
-            QCOMPARE(MainUnit().CurrentColorList().lines.size(), static_cast<std::size_t>(c.entries));
+            QCOMPARE(form->Unit().CurrentColorList().lines.size(), static_cast<std::size_t>(c.entries));
         }
         after = TakeSnapshot(folder);
         QVERIFY2(after == before, qPrintable(Differences(after, before)));
-        QCOMPARE(MainUnit().ColorListFile(), path);
+        QCOMPARE(form->Unit().ColorListFile(), path);
     }
 };
 

@@ -64,7 +64,7 @@ private:
     void open(const std::string& path)
     {
         form->FormDropFiles({QString::fromStdString(path)});
-        QCOMPARE(MainUnit().ColorListFile(), path);
+        QCOMPARE(form->Unit().ColorListFile(), path);
     }
 
 
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - five.txt - 5"));
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
         QCOMPARE(form->RVKColorComboBoxEX->toolTip(), hintBefore); // a drop leaves the hint
-        QCOMPARE(MainUnit().CurrentColorList().lines.size(), size_t(5));
+        QCOMPARE(form->Unit().CurrentColorList().lines.size(), size_t(5));
     }
 
     void pickingAnEntryRelaysItsColourAndNamesIt()
@@ -163,13 +163,13 @@ private slots:
         form->SetColorNameHint();
         QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Red, dark"));
 
-        const std::string previous = MainUnit().ColorListFile();
+        const std::string previous = form->Unit().ColorListFile();
         form->FormDropFiles({QString::fromStdString(listFile("foreign.txt", "Red, dark,255 0 0\r\n"))});
         QCOMPARE(dialogs->messages(),
                  QStringList{QStringLiteral("Cannot open this file because it is not a Color List file.")});
-        QCOMPARE(MainUnit().ColorListFile(), previous);
+        QCOMPARE(form->Unit().ColorListFile(), previous);
         QCOMPARE(form->RVKColorComboBoxEX->count(), 1);
-        QCOMPARE(MainUnit().CurrentColorList().lines, std::vector<std::string>{"\"Red, dark\",255 0 0"});
+        QCOMPARE(form->Unit().CurrentColorList().lines, std::vector<std::string>{"\"Red, dark\",255 0 0"});
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
 
         for (const char* bad : {"empty.txt", "binary.txt"}) {
@@ -177,13 +177,13 @@ private slots:
             const std::string bytes = std::string(bad) == "empty.txt" ? std::string() : std::string("\x00\x01\x02", 3);
             form->FormDropFiles({QString::fromStdString(listFile(bad, bytes))});
             QCOMPARE(dialogs->messages().size(), 1);
-            QCOMPARE(MainUnit().ColorListFile(), previous);
+            QCOMPARE(form->Unit().ColorListFile(), previous);
         }
         // A missing file: no message, the list stays, the bare title.
         dialogs->clear();
         form->FormDropFiles({QString::fromStdString(file("missing.txt"))});
         QVERIFY(dialogs->shown.empty());
-        QCOMPARE(MainUnit().ColorListFile(), previous);
+        QCOMPARE(form->Unit().ColorListFile(), previous);
     }
 
     void dropsHonourTheExclusionsAndTakeTheFirstFile()
@@ -192,11 +192,11 @@ private slots:
         const std::string html = listFile("page.HTML", ListText(4));
         const std::string bare = listFile("noextension", ListText(6));
         form->FormDropFiles({QString::fromStdString(html)});
-        QVERIFY(MainUnit().ColorListFile() != html);
+        QVERIFY(form->Unit().ColorListFile() != html);
         form->FormDropFiles({QString::fromStdString(txt), QString::fromStdString(bare)});
-        QCOMPARE(MainUnit().ColorListFile(), txt);
+        QCOMPARE(form->Unit().ColorListFile(), txt);
         form->FormDropFiles({QString::fromStdString(bare)});
-        QCOMPARE(MainUnit().ColorListFile(), bare);
+        QCOMPARE(form->Unit().ColorListFile(), bare);
     }
 
     void aRealDropEventOpensTheFile()
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &drop);
-        QCOMPARE(MainUnit().ColorListFile(), txt);
+        QCOMPARE(form->Unit().ColorListFile(), txt);
     }
 
     void aDropIsACopyEvenWhenTheSourceProposesAMove()
@@ -232,7 +232,7 @@ private slots:
         QApplication::sendEvent(form.get(), &drop);
         QVERIFY(drop.isAccepted());
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
-        QCOMPARE(MainUnit().ColorListFile(), txt);
+        QCOMPARE(form->Unit().ColorListFile(), txt);
 
         // A source that can only move the file is refused.
         QDropEvent moveOnly(QPointF(60, 60), Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
@@ -258,13 +258,13 @@ private slots:
         form->SaveCurrentColor2List();
         dialogs->inputAnswers.push_back(QString());
         form->SaveCurrentColor2List();
-        const auto lines = MainUnit().CurrentColorList().lines;
+        const auto lines = form->Unit().CurrentColorList().lines;
         QCOMPARE(lines[0], std::string(",0 0 255"));
         QCOMPARE(lines[1], std::string("\"Red, dark\",0 0 255"));
         QCOMPARE(EntryName(lines[1], ","), std::string("Red, dark"));
 
         form->SaveCurrentColor2List(); // no answer queued: cancelled
-        QCOMPARE(MainUnit().CurrentColorList().lines.size(), size_t(5));
+        QCOMPARE(form->Unit().CurrentColorList().lines.size(), size_t(5));
     }
 
     void addingKeepsTheFilesEncoding()
@@ -297,7 +297,7 @@ private slots:
                  QStringList{QStringLiteral("This name cannot be used: the character \"\u03A9\" (U+03A9) does not exist "
                                             "in Windows-1252, the encoding of this Color List.")});
         QCOMPARE(ReadBytes(path), original);
-        QCOMPARE(MainUnit().CurrentColorList().lines.size(), size_t(2));
+        QCOMPARE(form->Unit().CurrentColorList().lines.size(), size_t(2));
 
         dialogs->inputAnswers.push_back(QStringLiteral("Cr\u00E8me br\u00FBl\u00E9" "e"));
         form->SaveCurrentColor2List();
@@ -326,7 +326,7 @@ private slots:
         form->SaveCurrentColor2List();
         QCOMPARE(QByteArray::fromStdString(ReadBytes(path)), line + QByteArray::fromStdString(ListText(2)));
         QCOMPARE(form->RVKColorComboBoxEX->count(), 3);
-        QCOMPARE(MainUnit().ColorListFile(), path);
+        QCOMPARE(form->Unit().ColorListFile(), path);
     }
 
     void theLongestFileNameSaves()
@@ -354,12 +354,12 @@ private slots:
         dialogs->inputAnswers.push_back(QStringLiteral("Lost"));
         form->SaveCurrentColor2List();
         QCOMPARE(dialogs->shown.back().kind, ScriptedDialogs::Kind::Error);
-        QCOMPARE(MainUnit().CurrentColorList().lines.size(), size_t(3));
+        QCOMPARE(form->Unit().CurrentColorList().lines.size(), size_t(3));
 
         dialogs->messageAnswers.push_back(MsgResult::Yes);
         form->DeleteColorfromList();
         QCOMPARE(dialogs->shown.back().kind, ScriptedDialogs::Kind::Error);
-        QCOMPARE(MainUnit().CurrentColorList().lines.size(), size_t(3));
+        QCOMPARE(form->Unit().CurrentColorList().lines.size(), size_t(3));
     }
 
     void aBinaryFileInThePlaceOfTheListIsNeverWritten_data() { writerRows(); }    void aBinaryFileInThePlaceOfTheListIsNeverWritten()
@@ -379,8 +379,8 @@ private slots:
                                   + QStringLiteral("\": it is not a text file (it holds NUL bytes)."),
                               QStringLiteral("Cannot open this file because it is not a Color List file.")}));
         // Reopened from disk and refused: no list is left to write back.
-        QCOMPARE(MainUnit().ColorListFile(), std::string("[none]"));
-        QVERIFY(MainUnit().CurrentColorList().lines.empty());
+        QCOMPARE(form->Unit().ColorListFile(), std::string("[none]"));
+        QVERIFY(form->Unit().CurrentColorList().lines.empty());
         QCOMPARE(form->RVKColorComboBoxEX->count(), 0);
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
     }
@@ -403,7 +403,7 @@ private slots:
                                               "it? The other program's changes will be lost.")});
         QCOMPARE(dialogs->shown.back().buttons, platform::MsgButtons::YesNo);
         // The edit is taken back and the window shows the file as it is now.
-        QCOMPARE(MainUnit().CurrentColorList().lines,
+        QCOMPARE(form->Unit().CurrentColorList().lines,
                  (std::vector<std::string>{"Theirs,9 9 9", "A,1 1 1", "B,2 2 2", "C,3 3 3"}));
         QCOMPARE(form->RVKColorComboBoxEX->count(), 4);
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - list.txt - 4"));
@@ -488,21 +488,21 @@ private slots:
     void theOpenDialogStartsInTheConfigurationFolderAndRemembers()
     {
         const std::string path = listFile("chosen.txt", ListText(4));
-        TIniFile(MainUnit().IniFileName).WriteInteger("Files", "FI", 2);
+        TIniFile(form->Unit().IniFileName).WriteInteger("Files", "FI", 2);
         dialogs->fileAnswers.push_back(platform::FileDialogAnswer{QString::fromStdString(path), 1});
         form->btnOpenColorListClick();
         const ScriptedDialogs::Shown& shown = dialogs->shown.front();
         QCOMPARE(shown.kind, ScriptedDialogs::Kind::OpenFile);
         QCOMPARE(shown.fileRequest.initialDir, QString::fromStdString(program->configDir()));
         QCOMPARE(shown.fileRequest.filterIndex, 2);
-        QCOMPARE(MainUnit().ColorListFile(), path);
+        QCOMPARE(form->Unit().ColorListFile(), path);
         QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Entry 0"));
-        const TIniFile ini(MainUnit().IniFileName);
+        const TIniFile ini(form->Unit().IniFileName);
         QCOMPARE(ini.ReadString("Files", "LOP", ""), program->root.path().toStdString() + "/");
         QCOMPARE(ini.ReadInteger("Files", "FI", 0), 1);
 
         form->btnOpenColorListClick(); // cancelled
-        QCOMPARE(MainUnit().ColorListFile(), path);
+        QCOMPARE(form->Unit().ColorListFile(), path);
     }
 
     void theDropDownWidensForLongLines()

@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(form->CopyAs->toolTip(), QStringLiteral("# hex"));
         QCOMPARE_COLOR(form->pStack[0]->Color(), 0xDEC4B0);
         QCOMPARE_COLOR(form->pStack[14]->Color(), 0x701919);
-        QVERIFY(MainUnit().lAuto);
+        QVERIFY(form->Unit().lAuto);
         QCOMPARE(Clipboard(), QStringLiteral("sentinel"));
         QCOMPARE_COLOR(form->mbColorPreview->Color(), clWhite);
         QVERIFY(dialogs->shown.empty());

@@ -122,7 +122,7 @@ private slots:
         QVERIFY(bytes.starts_with("Alice Blue,240 248 255\r\n"));
         QVERIFY(bytes.ends_with("Violet Red Pale,219 112 147\r\n"));
 
-        QCOMPARE(MainUnit().ColorListFile(), dir + "htmlcolorlist.txt");
+        QCOMPARE(form->Unit().ColorListFile(), dir + "htmlcolorlist.txt");
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - htmlcolorlist.txt - 142"));
         QCOMPARE(form->RVKColorComboBoxEX->count(), 142);
         QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 0);
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(form->EdColor->text(), QStringLiteral("%1,%2,%3")
                                             .arg(RedOf(chosen)).arg(GreenOf(chosen)).arg(BlueOf(chosen)));
         QCOMPARE_COLOR(form->pStack[2]->Color(), 0x123456);
-        QCOMPARE(MainUnit().ColorListFile(), program->configDir() + "htmlcolorlist.txt");
+        QCOMPARE(form->Unit().ColorListFile(), program->configDir() + "htmlcolorlist.txt");
         QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 5);
         QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Crimson"));
         QCOMPARE(form->CopyAs->currentIndex(), 3);
@@ -226,7 +226,7 @@ private slots:
         WriteBytes(settingsFile(), settings);
 
         start();
-        QCOMPARE(MainUnit().ColorListFile(), list);
+        QCOMPARE(form->Unit().ColorListFile(), list);
         QCOMPARE(form->RVKColorComboBoxEX->count(), 2);
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - caf\uFFFD \uFFFD.txt - 2"));
         QVERIFY(dialogs->shown.empty());
@@ -250,7 +250,7 @@ private slots:
         writeSettings("[Color]\r\nkleurenlijst=" + program->configDir() + "gone.txt\r\nColorComboBox="
                       + std::to_string(stored) + "\r\n");
         start();
-        QCOMPARE(MainUnit().ColorListFile(), program->configDir() + "colors.txt");
+        QCOMPARE(form->Unit().ColorListFile(), program->configDir() + "colors.txt");
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - colors.txt - 191"));
         QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), expected);
         QVERIFY(dialogs->shown.empty());
@@ -267,7 +267,7 @@ private slots:
         start();
         QCOMPARE(dialogs->messages(),
                  QStringList{QStringLiteral("Cannot open this file because it is not a Color List file.")});
-        QCOMPARE(MainUnit().ColorListFile(), std::string("[none]"));
+        QCOMPARE(form->Unit().ColorListFile(), std::string("[none]"));
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
         QCOMPARE(form->RVKColorComboBoxEX->count(), 0);
         QCOMPARE(form->RVKColorComboBoxEX->ColorList().size(), size_t(456)); // the design-time lines
@@ -281,9 +281,9 @@ private slots:
     {
         WriteBytes(program->exeDir() + "hh_portable.ini", "[options]\r\nportable=1\r\n");
         start();
-        QCOMPARE(MainUnit().IniFileName, program->exeDir() + "hueharvester.ini");
-        QCOMPARE(MainUnit().ConfigDir, program->exeDir());
-        QCOMPARE(MainUnit().ProgramDir, program->exeDir());
+        QCOMPARE(form->Unit().IniFileName, program->exeDir() + "hueharvester.ini");
+        QCOMPARE(form->Unit().ConfigDir, program->exeDir());
+        QCOMPARE(form->Unit().ProgramDir, program->exeDir());
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 p - htmlcolorlist.txt - 142"));
         QVERIFY(QFile::exists(QString::fromStdString(program->exeDir() + "colors.txt")));
         close();
@@ -297,7 +297,7 @@ private slots:
         TStartEnvironment environment = program->environment();
         environment.ExecutableFile = program->exeDir() + "picker.bin";
         form = std::make_unique<TMainForm>(environment);
-        QCOMPARE(MainUnit().IniFileName, program->configHome() + "/picker/picker.ini");
+        QCOMPARE(form->Unit().IniFileName, program->configHome() + "/picker/picker.ini");
     }
 
     void anUnwritableCatalogueIsReportedAndStartUpGoesOn()
@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(messages.size(), 3);
         QVERIFY(messages[0].contains(QStringLiteral("colors.txt")));
         QVERIFY(messages[2].contains(QStringLiteral("htmlcolorlist.txt")));
-        QCOMPARE(MainUnit().ColorListFile(), std::string("[none]"));
+        QCOMPARE(form->Unit().ColorListFile(), std::string("[none]"));
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
         close(); // the failing saves at exit are silent
@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(messages.count(QStringLiteral("ERROR")), 1);
         // The portable paths stay; the catalogues that cannot be written
         // beside the executable say so on their own.
-        QCOMPARE(MainUnit().IniFileName, program->exeDir() + "hueharvester.ini");
+        QCOMPARE(form->Unit().IniFileName, program->exeDir() + "hueharvester.ini");
         QVERIFY(form->windowTitle().startsWith(QStringLiteral("HueHarvester 3.4 p")));
     }
 
