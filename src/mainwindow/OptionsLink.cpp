@@ -1,6 +1,5 @@
 #include "mainwindow/OptionsLink.h"
 
-#include "controls/rvkColorComboBoxEX.h"
 #include "core/Startup.h"
 #include "desktop/Dialogs.h"
 #include "mainwindow/main.h"
@@ -62,5 +61,5 @@ std::string TOptionsLink::ProgramFolder() const
 
 void TOptionsLink::SetComboShowNames(bool showNames)
 {
-    form_.RVKColorComboBoxEX->SetShowNames(showNames);
+    form_.SetShowColorNames(showNames);
 }

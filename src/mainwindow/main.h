@@ -10,6 +10,7 @@
 #include "core/CurrentColorList.h"
 #include "core/MainSettings.h"
 #include "core/MainUnit.h"
+#include "core/NewListFiles.h"
 #include "mainwindow/ColorListStrip.h"
 #include "mainwindow/ListEditorLink.h"
 #include "mainwindow/MainFormView.h"
@@ -75,6 +76,16 @@ public:
     void btnAboutClick();
     // Writes the list editor's settings now, as it does when it loses the focus.
     void StoreListEditorSettings();
+
+    // What the list windows and the options dialog may change of the main
+    // window; they reach its controls only through these.
+    int NotationIndex() const;
+    // Selects a notation as a program does: the change handler runs once.
+    void SetNotation(int index);
+    void SetShowColorNames(bool showNames);
+    StackColorValues StackColors() const;
+    // Opens a file as the current colour list, in the colour combo.
+    void OpenCurrentColorList(const std::string& fileName);
 
     // The colour cascade.
     void mbColorPreviewColorChange();
