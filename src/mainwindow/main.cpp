@@ -310,8 +310,9 @@ bool TMainForm::RestartApplication()
 
 void TMainForm::btnAboutClick()
 {
-    TAboutForm AboutForm(this);
-    AboutForm.exec();
+    auto* about = new TAboutForm(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->show();  // modal to the whole program, as the dialog makes itself
 }
 
 void TMainForm::StoreListEditorSettings()
