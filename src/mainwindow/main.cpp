@@ -30,7 +30,9 @@
 #include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 TMainForm::TMainForm(const TStartEnvironment& environment, QWidget* parent)
     : platform::TForm(parent)
@@ -46,13 +48,51 @@ TMainForm::TMainForm(const TStartEnvironment& environment, QWidget* parent)
     ConnectCommands();
     ConnectHandlers();
     FormCreate();
-    newList_ = std::make_unique<TNewListLink>(*this);
-    listEditor_ = std::make_unique<TListEditorLink>(*this);
 }
 
 TMainForm::~TMainForm()
 {
     FormDestroy();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    platform::TForm::showEvent(event);
+    // The list windows take a good part of the start-up: they are made once
+    // the window is on the screen, before the first input is handled. Not
+    // from show itself: the map request reaches the X server only after
+    // the event loop's next round.
+    if (!listEditor_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &TMainForm::MakeListWindows);
+    }
+    return platform::TForm::eventFilter(watched, event);
+}
+
+void TMainForm::MakeListWindows()
+{
+    if (listEditor_)
+        return;
+    newList_ = std::make_unique<TNewListLink>(*this);
+    listEditor_ = std::make_unique<TListEditorLink>(*this);
+}
+
+TNewListLink& TMainForm::NewList()
+{
+    MakeListWindows();
+    return *newList_;
+}
+
+TListEditorLink& TMainForm::ListEditor()
+{
+    MakeListWindows();
+    return *listEditor_;
 }
 
 TColor TMainForm::CurrentColor() const
@@ -249,15 +289,15 @@ void TMainForm::btnShowTitleBarClick()
 
 void TMainForm::btnOnTrayClick()
 {
-    listEditor_->HideForTray();
-    newList_->Dialog().BtnCloseClick();
+    ListEditor().HideForTray();
+    NewList().Dialog().BtnCloseClick();
     modes_->SendToTray();
 }
 
 void TMainForm::TrayIconClick()
 {
     modes_->ShowFromTray();
-    listEditor_->ShowAfterTray();
+    ListEditor().ShowAfterTray();
 }
 
 void TMainForm::MenuItem1Click()
@@ -295,6 +335,9 @@ void TMainForm::btnCloseClick()
 
 void TMainForm::btnOptionsClick()
 {
+    // The dialog shows the editor's row-select setting, which the editor
+    // reads from its settings when it is made.
+    MakeListWindows();
     options_.ShowOptions();
 }
 
@@ -317,7 +360,7 @@ void TMainForm::btnAboutClick()
 
 void TMainForm::StoreListEditorSettings()
 {
-    listEditor_->Editor().FormDeactivate();
+    ListEditor().Editor().FormDeactivate();
 }
 
 // ------------------------------------------- what the links may change
@@ -504,27 +547,29 @@ void TMainForm::DropDownWidth()
     listStrip_->FitDropDownWidth();
 }
 
-TNewListForm& TMainForm::NewListForm() const
+TNewListForm& TMainForm::NewListForm()
 {
-    return newList_->Dialog();
+    return NewList().Dialog();
 }
 
 void TMainForm::btnCreateNewListsClick()
 {
-    newList_->ShowDialog();
+    NewList().ShowDialog();
 }
 
-TEditListForm& TMainForm::EditListForm() const
+TEditListForm& TMainForm::EditListForm()
 {
-    return listEditor_->Editor();
+    return ListEditor().Editor();
 }
 
 void TMainForm::btnEditColorsClick()
 {
-    listEditor_->ShowEditor();
+    ListEditor().ShowEditor();
 }
 
 void TMainForm::RefreshListEditor()
 {
-    listEditor_->Reload();
+    // Not made yet, the editor has nothing open to reload.
+    if (listEditor_)
+        listEditor_->Reload();
 }

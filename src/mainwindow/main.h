@@ -45,9 +45,10 @@ public:
 
     TMainUnit& Unit() { return unit_; }
     const TStartEnvironment& Environment() const { return environment_; }
-    // The new-list dialog and the list editor, made hidden at start-up.
-    TNewListForm& NewListForm() const;
-    TEditListForm& EditListForm() const;
+    // The new-list dialog and the list editor, made hidden once the window
+    // has been shown, or when first needed before that.
+    TNewListForm& NewListForm();
+    TEditListForm& EditListForm();
 
     // Start-up and shut-down.
     void SetupConfigPaths();
@@ -137,7 +138,14 @@ public:
     // Reloads the open list editor from the current list's file.
     void RefreshListEditor();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void MakeListWindows();
+    TNewListLink& NewList();
+    TListEditorLink& ListEditor();
     void ConnectCommands();
     void ConnectHandlers();
     void FormCreate();
@@ -161,8 +169,8 @@ private:
     TMainUnit unit_;
     TColorListStrip* listStrip_ = nullptr;  // made with the view
     TWindowModes* modes_ = nullptr;                // made with the view
-    std::unique_ptr<TNewListLink> newList_;        // made once start-up is done
-    std::unique_ptr<TListEditorLink> listEditor_;  // made after the new-list dialog
+    std::unique_ptr<TNewListLink> newList_;        // made with the list editor,
+    std::unique_ptr<TListEditorLink> listEditor_;  // by MakeListWindows
     TOptionsLink options_{*this};
     // From before start-up until after shut-down, also when the
     // constructor gives up half way.
