@@ -3,8 +3,8 @@
 // The about box: the product's name and version, a short description, and
 // buttons that open the home page and a mail to the author; a second tab
 // names the free tools the program is built with. The main window makes a
-// new one for each showing, runs it modally and frees it; it keeps nothing
-// between uses.
+// new one for each showing, shows it modally and frees it once closed; it
+// keeps nothing between uses.
 
 #include <QDialog>
 

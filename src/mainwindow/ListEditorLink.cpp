@@ -3,9 +3,6 @@
 #include "listeditor/editlistunit.h"
 #include "mainwindow/main.h"
 
-#include <QComboBox>
-#include <QSignalBlocker>
-
 TListEditorLink::TListEditorLink(TMainForm& form)
     : form_(form)
     , editor_(std::make_unique<TEditListForm>(*this))
@@ -84,22 +81,17 @@ QString TListEditorLink::FormatColor(TColor color)
 
 int TListEditorLink::NotationIndex() const
 {
-    return form_.CopyAs->currentIndex();
+    return form_.NotationIndex();
 }
 
 void TListEditorLink::CopyAsChange(int index)
 {
-    {
-        // Set as a program sets it: the change handler runs once, below.
-        const QSignalBlocker blocker(form_.CopyAs);
-        form_.CopyAs->setCurrentIndex(index);
-    }
-    form_.CopyAsChange(form_.CopyAs);
+    form_.SetNotation(index);
 }
 
 void TListEditorLink::OpenColorList(const std::string& fileName)
 {
-    form_.OpenColorList(fileName, form_.RVKColorComboBoxEX, form_.Unit().CurrentList);
+    form_.OpenCurrentColorList(fileName);
 }
 
 bool TListEditorLink::RowSelect() const

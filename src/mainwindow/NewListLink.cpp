@@ -2,7 +2,6 @@
 
 #include "mainwindow/main.h"
 #include "newlist/newformunit.h"
-#include "widgets/Panel.h"
 
 TNewListLink::TNewListLink(TMainForm& form)
     : form_(form)
@@ -46,15 +45,12 @@ std::string TNewListLink::ValueSeparator() const
 
 StackColorValues TNewListLink::StackColors() const
 {
-    StackColorValues colors{};
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        colors[i] = form_.pStack[i]->Color();
-    return colors;
+    return form_.StackColors();
 }
 
 void TNewListLink::OpenColorList(const std::string& fileName)
 {
-    form_.OpenColorList(fileName, form_.RVKColorComboBoxEX, form_.Unit().CurrentList);
+    form_.OpenCurrentColorList(fileName);
 }
 
 void TNewListLink::RefreshListEditor()

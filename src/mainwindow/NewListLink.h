@@ -1,8 +1,8 @@
 #pragma once
 
 // The main window's side of the new-list dialog: the dialog itself, made
-// hidden right after the main window and kept for the whole run, and what
-// it may reach of the main window.
+// hidden once the main window has been shown and kept for the whole run,
+// and what it may reach of the main window.
 
 #include "newlist/NewListHost.h"
 

@@ -1,6 +1,5 @@
 #include "mainwindow/OptionsLink.h"
 
-#include "controls/rvkColorComboBoxEX.h"
 #include "core/Startup.h"
 #include "desktop/Dialogs.h"
 #include "mainwindow/main.h"
@@ -23,17 +22,23 @@ TOptionsLink::TOptionsLink(TMainForm& form)
 
 void TOptionsLink::ShowOptions()
 {
-    TOptionForm dialog(*this, &form_);
+    auto* dialog = new TOptionForm(*this, &form_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     const bool rowSelectAtOpen = Unit().RowSelect;
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // The editor owns the key, but writes it only when it loses the focus:
-    // without this a change made here would not outlive a run in which the
-    // editor was never opened.
-    if (Unit().RowSelect != rowSelectAtOpen)
-        form_.StoreListEditorSettings();
-    if (Unit().Portable != dialog.PortableAtOpen())
-        ConfirmPortableChange(dialog.PortableAtOpen());
+    QObject::connect(dialog, &QDialog::finished, &form_, [this, dialog, rowSelectAtOpen](int result) {
+        if (result != QDialog::Accepted)
+            return;
+        // The editor owns the key, but writes it only when it loses the focus:
+        // without this a change made here would not outlive a run in which the
+        // editor was never opened.
+        if (Unit().RowSelect != rowSelectAtOpen)
+            form_.StoreListEditorSettings();
+        if (Unit().Portable != dialog->PortableAtOpen())
+            ConfirmPortableChange(dialog->PortableAtOpen());
+    });
+    // Shown, not open()ed: open() would make it modal to the main window
+    // alone, while the dialog blocks the list windows too.
+    dialog->show();
 }
 
 void TOptionsLink::ConfirmPortableChange(bool portableAtOpen)
@@ -62,5 +67,5 @@ std::string TOptionsLink::ProgramFolder() const
 
 void TOptionsLink::SetComboShowNames(bool showNames)
 {
-    form_.RVKColorComboBoxEX->SetShowNames(showNames);
+    form_.SetShowColorNames(showNames);
 }

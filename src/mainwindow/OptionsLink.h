@@ -13,8 +13,9 @@ class TOptionsLink : public TOptionsHost {
 public:
     explicit TOptionsLink(TMainForm& form);
 
-    // Shows the dialog modally; afterwards a changed portable mode restarts
-    // the program when the user agrees, and is put back when not.
+    // Opens the dialog modally and returns; once it closes with OK, a changed
+    // portable mode restarts the program when the user agrees, and is put
+    // back when not.
     void ShowOptions();
 
     TMainUnit& Unit() override;

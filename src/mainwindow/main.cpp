@@ -1,15 +1,11 @@
 #include "mainwindow/main.h"
 
 #include "about/aboutunit.h"
-#include "base/RuntimeText.h"
-#include "colour/ColorSpaceConv.h"
 #include "colour/GeneralUtils.h"
-#include "colour/HSVRangeConv.h"
 #include "colour/QtColor.h"
 #include "controls/ActiveCtrls.h"
 #include "controls/rvkColorComboBoxEX.h"
 #include "core/ColorLists.h"
-#include "core/ColorNotations.h"
 #include "core/WindowPlacement.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDrops.h"
@@ -30,24 +26,13 @@
 #include "widgets/SpinEditEx.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
-
-namespace {
-
-// A text trimmed of the characters below 33 at both ends.
-QString TrimControls(const QString& text)
-{
-    return QString::fromStdString(platform::Trim(text.toStdString()));
-}
-
-} // namespace
+#include <QWindow>
 
 TMainForm::TMainForm(const TStartEnvironment& environment, QWidget* parent)
     : platform::TForm(parent)
@@ -63,13 +48,51 @@ TMainForm::TMainForm(const TStartEnvironment& environment, QWidget* parent)
     ConnectCommands();
     ConnectHandlers();
     FormCreate();
-    newList_ = std::make_unique<TNewListLink>(*this);
-    listEditor_ = std::make_unique<TListEditorLink>(*this);
 }
 
 TMainForm::~TMainForm()
 {
     FormDestroy();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    platform::TForm::showEvent(event);
+    // The list windows take a good part of the start-up: they are made once
+    // the window is on the screen, before the first input is handled. Not
+    // from show itself: the map request reaches the X server only after
+    // the event loop's next round.
+    if (!listEditor_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &TMainForm::MakeListWindows);
+    }
+    return platform::TForm::eventFilter(watched, event);
+}
+
+void TMainForm::MakeListWindows()
+{
+    if (listEditor_)
+        return;
+    newList_ = std::make_unique<TNewListLink>(*this);
+    listEditor_ = std::make_unique<TListEditorLink>(*this);
+}
+
+TNewListLink& TMainForm::NewList()
+{
+    MakeListWindows();
+    return *newList_;
+}
+
+TListEditorLink& TMainForm::ListEditor()
+{
+    MakeListWindows();
+    return *listEditor_;
 }
 
 TColor TMainForm::CurrentColor() const
@@ -266,15 +289,15 @@ void TMainForm::btnShowTitleBarClick()
 
 void TMainForm::btnOnTrayClick()
 {
-    listEditor_->HideForTray();
-    newList_->Dialog().BtnCloseClick();
+    ListEditor().HideForTray();
+    NewList().Dialog().BtnCloseClick();
     modes_->SendToTray();
 }
 
 void TMainForm::TrayIconClick()
 {
     modes_->ShowFromTray();
-    listEditor_->ShowAfterTray();
+    ListEditor().ShowAfterTray();
 }
 
 void TMainForm::MenuItem1Click()
@@ -312,6 +335,9 @@ void TMainForm::btnCloseClick()
 
 void TMainForm::btnOptionsClick()
 {
+    // The dialog shows the editor's row-select setting, which the editor
+    // reads from its settings when it is made.
+    MakeListWindows();
     options_.ShowOptions();
 }
 
@@ -327,144 +353,48 @@ bool TMainForm::RestartApplication()
 
 void TMainForm::btnAboutClick()
 {
-    TAboutForm AboutForm(this);
-    AboutForm.exec();
+    auto* about = new TAboutForm(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->show();  // modal to the whole program, as the dialog makes itself
 }
 
 void TMainForm::StoreListEditorSettings()
 {
-    listEditor_->Editor().FormDeactivate();
+    ListEditor().Editor().FormDeactivate();
 }
 
-// ------------------------------------------------------- the colour cascade
+// ------------------------------------------- what the links may change
 
-void TMainForm::Relay(TColor c)
+int TMainForm::NotationIndex() const
 {
-    // Roads that bypass the relay (the stack, paste, typed text, the colour
-    // dialog, the controls themselves) change the colour too: the relay
-    // must skip only the colour the controls hold now, not the one it
-    // relayed last.
-    mbColorPreview->Remember(ControlsColor());
-    mbColorPreview->SetColor(c);
+    return CopyAs->currentIndex();
 }
 
-TColor TMainForm::ControlsColor() const
+void TMainForm::SetNotation(int index)
 {
-    return RGBToColor(RedColorPicker->Red(), GreenColorPicker->Green(), BlueColorPicker->Blue());
-}
-
-void TMainForm::SetPanelFontContrast()
-{
-    pNewColor->SetFontColor(ContrastColor(CurrentColor()));
-}
-
-void TMainForm::CopyIfAuto()
-{
-    if (unit_.lAuto)
-        btnCopyClick();
-}
-
-void TMainForm::mbColorPreviewColorChange()
-{
-    // Bits above the low 24 are dropped: the no-colour value arrives as white.
-    const TColor c = mbColorPreview->Color();
-    RedColorPicker->SetRed(RedOf(c));
-    GreenColorPicker->SetGreen(GreenOf(c));
-    BlueColorPicker->SetBlue(BlueOf(c));
-}
-
-void TMainForm::RedColorPickerChange(QObject* Sender)
-{
-    const TColor x = ControlsColor();
-    pNewColor->SetColor(x);
-    if (Sender == RedColorPicker)
-        spRed->setValue(RedColorPicker->Red());
-    else if (Sender == GreenColorPicker)
-        spGreen->setValue(GreenColorPicker->Green());
-    else if (Sender == BlueColorPicker)
-        spBlue->setValue(BlueColorPicker->Blue());
     {
-        const QScopedValueRollback rgbLeads(rgbLeads_, true);
-        HueColorPicker->SetHue(ColorHue(x));
-        SatColorPicker->SetSaturation(ColorSaturation(x));
-        LVColorPicker->SetValue(ColorValue(x));
+        const QSignalBlocker blocker(CopyAs);
+        CopyAs->setCurrentIndex(index);
     }
-    EdColor->setText(FormatColor(CurrentColor()));
-    CopyIfAuto();
+    CopyAsChange(CopyAs);
 }
 
-void TMainForm::spRedChange()
+void TMainForm::SetShowColorNames(bool showNames)
 {
-    RedColorPicker->SetRed(spRed->value());
-    GreenColorPicker->SetGreen(spGreen->value());
-    BlueColorPicker->SetBlue(spBlue->value());
-    SetPanelFontContrast();
-    CopyIfAuto();
+    RVKColorComboBoxEX->SetShowNames(showNames);
 }
 
-void TMainForm::HueColorPickerChange()
+StackColorValues TMainForm::StackColors() const
 {
-    const int h = HueColorPicker->Hue();
-    SatColorPicker->SetHue(h);
-    LVColorPicker->SetHue(h);
-    spEditH->SetText(QString::number(h));
+    StackColorValues colors{};
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        colors[i] = pStack[i]->Color();
+    return colors;
 }
 
-void TMainForm::SatColorPickerChange()
+void TMainForm::OpenCurrentColorList(const std::string& fileName)
 {
-    // Only a change made on the HSV side previews its colour in the panel;
-    // when the HSV controls follow an RGB colour, the panel keeps its bytes.
-    if (!rgbLeads_)
-        pNewColor->SetColor(HSVToColor(HueColorPicker->RelHue(), SatColorPicker->RelSaturation(),
-                                       LVColorPicker->RelValue()));
-    spEditS->SetText(QString::number(SatColorPicker->Saturation()));
-    spEditV->SetText(QString::number(LVColorPicker->Value()));
-}
-
-void TMainForm::spEditHChange()
-{
-    HueColorPicker->SetHue(spEditH->Value());
-}
-
-void TMainForm::spEditSChange()
-{
-    // The text itself is read, strictly as a decimal integer; while the user
-    // edits it may be empty or no number, and the slider then keeps its value.
-    bool ok = false;
-    const int saturation = spEditS->Text().toInt(&ok, 10);
-    if (ok)
-        SatColorPicker->SetSaturation(saturation);
-}
-
-void TMainForm::spEditVChange()
-{
-    LVColorPicker->SetValue(spEditV->Value());
-}
-
-void TMainForm::DoeRGBKleuren()
-{
-    const RGBBytes rgb = HSVRangeToRGB(HueColorPicker->Hue(), SatColorPicker->Saturation(), LVColorPicker->Value());
-    RedColorPicker->SetRed(rgb.R);
-    GreenColorPicker->SetGreen(rgb.G);
-    BlueColorPicker->SetBlue(rgb.B);
-    // When the bytes were already there no slider ran its handler, and the
-    // panel would keep the HSV preview.
-    pNewColor->SetColor(ControlsColor());
-    EdColor->setText(FormatColor(CurrentColor()));
-    SetPanelFontContrast();
-    CopyIfAuto();
-}
-
-void TMainForm::SetCurrentColor(TColor c)
-{
-    const QScopedValueRollback rgbLeads(rgbLeads_, true);
-    RedColorPicker->SetRed(RedOf(c));
-    GreenColorPicker->SetGreen(GreenOf(c));
-    BlueColorPicker->SetBlue(BlueOf(c));
-    spEditH->SetValue(ColorHue(c));
-    spEditS->SetValue(ColorSaturation(c));
-    spEditV->SetValue(ColorValue(c));
-    SetPanelFontContrast();
+    OpenColorList(fileName, RVKColorComboBoxEX, unit_.CurrentList);
 }
 
 // --------------------------------------------------- roads to the colour
@@ -530,27 +460,6 @@ void TMainForm::btnColorDial1Click()
     SetCurrentColor(CurrentColor());
 }
 
-void TMainForm::btnCopyClick()
-{
-    // Qt reports no clipboard errors; a clipboard no one can write simply
-    // keeps its old text, and the text stays in the edit box.
-    QGuiApplication::clipboard()->setText(TrimControls(EdColor->text()));
-}
-
-void TMainForm::btnPasteClick()
-{
-    if (QGuiApplication::clipboard()->text().isEmpty()) {
-        platform::dialogs().messageBox(QStringLiteral("There is no Text on the Clipboard"),
-                                       QStringLiteral("Hint"), platform::MsgIcon::Information,
-                                       platform::MsgButtons::Ok);
-        return;
-    }
-    EdColor->setText(QString());
-    EdColor->paste();
-    pNewColor->SetColor(ParseColor(EdColor->text()));
-    SetCurrentColor(CurrentColor());
-}
-
 void TMainForm::btnStackClick(QObject* Sender)
 {
     for (int i = 0; i < StackSize; ++i) {
@@ -571,103 +480,6 @@ void TMainForm::pStackClick(QObject* Sender)
             return;
         }
     }
-}
-
-// ------------------------------------------------------------ notations
-
-QString TMainForm::FormatColor(TColor c)
-{
-    NotationControls controls;
-    controls.hsvTexts = {spEditH->Text().toStdString(), spEditS->Text().toStdString(),
-                         spEditV->Text().toStdString()};
-    controls.sliders = {RedColorPicker->Red(), GreenColorPicker->Green(), BlueColorPicker->Blue()};
-    controls.decimalSeparator = LocaleDecimalSeparator();
-
-    const std::optional<std::string> text = FormatColorText(CopyAs->currentIndex(), c, controls);
-    if (text) {
-        notationMessageShown_ = false;
-        return QString::fromStdString(*text);
-    }
-    if (!notationMessageShown_) {
-        notationMessageShown_ = true;
-        platform::dialogs().messageBox(QString::fromUtf8(NoNotationMessage.data(), NoNotationMessage.size()),
-                                       QString::fromUtf8(NoNotationCaption.data(), NoNotationCaption.size()),
-                                       platform::MsgIcon::Information, platform::MsgButtons::Ok);
-    }
-    return QString();
-}
-
-TColor TMainForm::ParseColor(const QString& text)
-{
-    const ParseOutcome outcome = ParseColorText(text.toStdString(), CopyAs->currentIndex());
-    if (outcome.index != CopyAs->currentIndex()) {
-        // Detection only moves the selection; the hint keeps the old notation.
-        const QSignalBlocker blocker(CopyAs);
-        CopyAs->setCurrentIndex(outcome.index);
-    }
-
-    const auto reject = [this](const std::string& message) {
-        platform::showMessage(QString::fromStdString(message));
-        return CurrentColor();
-    };
-    const std::string trimmed = TrimControls(text).toStdString();
-    switch (outcome.kind) {
-    case ParseOutcome::Kind::Color:
-        return outcome.color;
-    case ParseOutcome::Kind::Message:
-        return reject(outcome.message);
-    case ParseOutcome::Kind::RGBText:
-        if (!RGBTExtToColor(this, EdColor->text()))
-            return reject("Cannot create  RGB Color from: \r\r" + trimmed);
-        return CurrentColor();
-    case ParseOutcome::Kind::HSVText:
-        if (!HSVTextToColor(this, EdColor->text()))
-            return reject("Cannot create HSV Color from: \r\r" + trimmed);
-        return CurrentColor();
-    case ParseOutcome::Kind::Nothing:
-        break;
-    }
-    return CurrentColor();
-}
-
-bool TMainForm::RGBTExtToColor(QObject*, const QString& text)
-{
-    const auto fields = ParseRGBFields(text.toStdString());
-    if (!fields)
-        return false;
-    spRed->setValue((*fields)[0]);
-    spGreen->setValue((*fields)[1]);
-    spBlue->setValue((*fields)[2]);
-    return true;
-}
-
-bool TMainForm::HSVTextToColor(QObject*, const QString& text)
-{
-    const auto fields = ParseHSVFields(text.toStdString());
-    if (!fields)
-        return false;
-    spEditH->SetValue(fields->values[0]);
-    spEditS->SetValue(fields->values[1]);
-    spEditV->SetValue(fields->values[2]);
-    EdColor->setText(QString::fromStdString(fields->editText));
-    return true;
-}
-
-void TMainForm::EdColorKeyUp(QObject*, int Key, Qt::KeyboardModifiers)
-{
-    if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
-        return;
-    pNewColor->SetColor(ParseColor(EdColor->text()));
-    SetCurrentColor(CurrentColor());
-}
-
-void TMainForm::CopyAsChange(QObject*)
-{
-    EdColor->setText(FormatColor(CurrentColor()));
-    CopyAs->setToolTip(CopyAs->currentText());
-    CopyIfAuto();
-    if (listEditor_)
-        listEditor_->NotationChanged(CopyAs->currentIndex());
 }
 
 // ---------------------------------------------------------- colour lists
@@ -735,27 +547,29 @@ void TMainForm::DropDownWidth()
     listStrip_->FitDropDownWidth();
 }
 
-TNewListForm& TMainForm::NewListForm() const
+TNewListForm& TMainForm::NewListForm()
 {
-    return newList_->Dialog();
+    return NewList().Dialog();
 }
 
 void TMainForm::btnCreateNewListsClick()
 {
-    newList_->ShowDialog();
+    NewList().ShowDialog();
 }
 
-TEditListForm& TMainForm::EditListForm() const
+TEditListForm& TMainForm::EditListForm()
 {
-    return listEditor_->Editor();
+    return ListEditor().Editor();
 }
 
 void TMainForm::btnEditColorsClick()
 {
-    listEditor_->ShowEditor();
+    ListEditor().ShowEditor();
 }
 
 void TMainForm::RefreshListEditor()
 {
-    listEditor_->Reload();
+    // Not made yet, the editor has nothing open to reload.
+    if (listEditor_)
+        listEditor_->Reload();
 }

@@ -10,6 +10,7 @@
 #include "core/CurrentColorList.h"
 #include "core/MainSettings.h"
 #include "core/MainUnit.h"
+#include "core/NewListFiles.h"
 #include "mainwindow/ColorListStrip.h"
 #include "mainwindow/ListEditorLink.h"
 #include "mainwindow/MainFormView.h"
@@ -44,9 +45,10 @@ public:
 
     TMainUnit& Unit() { return unit_; }
     const TStartEnvironment& Environment() const { return environment_; }
-    // The new-list dialog and the list editor, made hidden at start-up.
-    TNewListForm& NewListForm() const;
-    TEditListForm& EditListForm() const;
+    // The new-list dialog and the list editor, made hidden once the window
+    // has been shown, or when first needed before that.
+    TNewListForm& NewListForm();
+    TEditListForm& EditListForm();
 
     // Start-up and shut-down.
     void SetupConfigPaths();
@@ -75,6 +77,16 @@ public:
     void btnAboutClick();
     // Writes the list editor's settings now, as it does when it loses the focus.
     void StoreListEditorSettings();
+
+    // What the list windows and the options dialog may change of the main
+    // window; they reach its controls only through these.
+    int NotationIndex() const;
+    // Selects a notation as a program does: the change handler runs once.
+    void SetNotation(int index);
+    void SetShowColorNames(bool showNames);
+    StackColorValues StackColors() const;
+    // Opens a file as the current colour list, in the colour combo.
+    void OpenCurrentColorList(const std::string& fileName);
 
     // The colour cascade.
     void mbColorPreviewColorChange();
@@ -126,7 +138,14 @@ public:
     // Reloads the open list editor from the current list's file.
     void RefreshListEditor();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void MakeListWindows();
+    TNewListLink& NewList();
+    TListEditorLink& ListEditor();
     void ConnectCommands();
     void ConnectHandlers();
     void FormCreate();
@@ -150,8 +169,8 @@ private:
     TMainUnit unit_;
     TColorListStrip* listStrip_ = nullptr;  // made with the view
     TWindowModes* modes_ = nullptr;                // made with the view
-    std::unique_ptr<TNewListLink> newList_;        // made once start-up is done
-    std::unique_ptr<TListEditorLink> listEditor_;  // made after the new-list dialog
+    std::unique_ptr<TNewListLink> newList_;        // made with the list editor,
+    std::unique_ptr<TListEditorLink> listEditor_;  // by MakeListWindows
     TOptionsLink options_{*this};
 };
 

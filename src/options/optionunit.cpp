@@ -119,7 +119,7 @@ void TOptionForm::BuildView()
     setObjectName(QStringLiteral("OptionForm"));
     setWindowTitle(QStringLiteral("HueHarvester Options"));
     // A tool window's title bar; the window type changes nothing of the
-    // modality, which the main window gets from exec().
+    // modality, set below.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setModal(true);

@@ -14,6 +14,7 @@
 #include "newlist/newformunit.h"
 #include "widgets/Panel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 
 #include <QComboBox>
@@ -73,6 +74,21 @@ private slots:
         form.reset();
         program.reset();
         dialogs.reset();
+    }
+
+    void theListWindowsAreMadeOnceTheWindowIsOnTheScreen()
+    {
+        const auto listWindows = [] {
+            int count = 0;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (qobject_cast<TEditListForm*>(window) || qobject_cast<TNewListForm*>(window))
+                    ++count;
+            return count;
+        };
+        // init showed the window, and no event has been handled since.
+        QCOMPARE(listWindows(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_COMPARE(listWindows(), 2);
     }
 
     void theEditorIsMadeHiddenAndItsButtonShowsItOnTheCurrentList()

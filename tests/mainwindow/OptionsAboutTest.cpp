@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <array>
@@ -37,23 +36,14 @@ namespace {
 const QString RestartQuestion = QStringLiteral(
     "Application needs to be restarted for the change to take effect.\n\rPress OK button to restart HueHarvester");
 
-// Runs action on the next modal dialog of type Dialog once it is up, from
-// inside the dialog's own event loop; *seen tells whether it came.
+// The dialog of type Dialog the main window shows now, or null.
 template <class Dialog>
-void WhenModal(std::function<void(Dialog&)> action, bool* seen)
+Dialog* ShownDialog(const QWidget& owner)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, action, seen] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        *seen = true;
-        action(*dialog);
-    });
-    poll->start();
+    for (Dialog* dialog : owner.findChildren<Dialog*>())
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
 }
 
 } // namespace
@@ -72,16 +62,13 @@ private:
     // the button that closes it.
     void runOptions(const std::function<std::vector<QCheckBox*>(TOptionForm&)>& boxes, bool ok)
     {
-        bool seen = false;
-        WhenModal<TOptionForm>(
-            [&](TOptionForm& dialog) {
-                for (QCheckBox* box : boxes(dialog))
-                    box->click();
-                (ok ? dialog.btnOK : dialog.BitBtn2)->click();
-            },
-            &seen);
         form->btnOptions->click();
-        QVERIFY(seen);
+        TOptionForm* dialog = ShownDialog<TOptionForm>(*form);
+        QVERIFY(dialog);
+        QCOMPARE(QApplication::activeModalWidget(), dialog);
+        for (QCheckBox* box : boxes(*dialog))
+            box->click();
+        (ok ? dialog->btnOK : dialog->BitBtn2)->click();
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -199,21 +186,15 @@ private slots:
     void theAboutBoxOpensOnItsFirstTabEveryTime()
     {
         for (int round = 0; round < 2; ++round) {
-            bool seen = false;
-            int tabAtOpen = -1;
-            QString title;
-            WhenModal<TAboutForm>(
-                [&](TAboutForm& about) {
-                    tabAtOpen = about.PageControl1->currentIndex();
-                    title = about.BCLabel1->text();
-                    about.PageControl1->setCurrentIndex(1);
-                    about.BtnOK->click();
-                },
-                &seen);
             form->btnAbout->click();
-            QVERIFY(seen);
-            QCOMPARE(tabAtOpen, 0);
-            QCOMPARE(title, QStringLiteral("HueHarvester 3.4"));
+            TAboutForm* about = ShownDialog<TAboutForm>(*form);
+            QVERIFY(about);
+            QCOMPARE(QApplication::activeModalWidget(), about);
+            QCOMPARE(about->PageControl1->currentIndex(), 0);
+            QCOMPARE(about->BCLabel1->text(), QStringLiteral("HueHarvester 3.4"));
+            about->PageControl1->setCurrentIndex(1);
+            about->BtnOK->click();
+            QVERIFY(!about->isVisible());
         }
         QVERIFY(dialogs->messages().isEmpty());
     }
