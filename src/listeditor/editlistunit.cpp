@@ -18,12 +18,12 @@
 #include "desktop/Dialogs.h"
 #include "desktop/FileDrops.h"
 #include "desktop/WindowPosition.h"
+#include "listeditor/EditListView.h"
 #include "listeditor/ListEditorHost.h"
 #include "support/MyIniFiles.h"
 #include "widgets/Panel.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -32,10 +32,11 @@
 #include <QFontDatabase>
 #include <QGraphicsDropShadowEffect>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QCloseEvent>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -144,135 +145,6 @@ public:
 
 } // namespace
 
-// The editor's list views: a table whose presses, moves, releases and key
-// releases go to the form's handlers. A drag of a row starts by the form's
-// own rules, not Qt's, and carries only the row under the press. It stays
-// inside the program: the view follows the held button itself until its
-// release, so no drag-and-drop round trip through the desktop is needed to
-// move a row within its own list, and a release over any other widget is
-// no drop.
-class TEditListView final : public QTableView {
-public:
-    TEditListView(TEditListForm& form, QWidget* parent) : QTableView(parent), form_(form)
-    {
-        setDragEnabled(false);
-        setDragDropMode(QAbstractItemView::NoDragDrop);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (dragging_)
-            return;
-        QTableView::mousePressEvent(event);
-        const QPoint at = event->position().toPoint();
-        pressAt_ = at;
-        dragArmed_ = false;
-        form_.ViewMouseDown(this, event->button(), at.x(), at.y());
-    }
-
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        const QPoint at = event->position().toPoint();
-        if (dragging_) {
-            viewport()->setCursor(TargetAt(event->globalPosition().toPoint()) ? Qt::DragMoveCursor
-                                                                              : Qt::ForbiddenCursor);
-            return;
-        }
-        if (form_.ViewMouseMove(this, event->buttons(), at.x(), at.y()))
-            dragArmed_ = true;
-        if (dragArmed_ && (event->buttons() & Qt::LeftButton)) {
-            // The form's rule says a drag is wanted; it begins once the
-            // desktop's own drag distance is reached.
-            if ((at - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
-                dragArmed_ = false;
-                dragging_ = true;
-                viewport()->setCursor(Qt::DragMoveCursor);
-            }
-            return;
-        }
-        QTableView::mouseMoveEvent(event);
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        dragArmed_ = false;
-        if (!dragging_ || event->button() != Qt::LeftButton) {
-            if (!dragging_)
-                QTableView::mouseReleaseEvent(event);
-            return;
-        }
-        EndDrag();
-        if (TargetAt(event->globalPosition().toPoint())) {
-            const QPoint at = viewport()->mapFromGlobal(event->globalPosition().toPoint());
-            if (this == form_.ListView)
-                form_.ListViewDragDrop(at.x(), at.y());
-            else
-                form_.ListviewDubbelDragDrop(at.x(), at.y());
-        }
-        if (this == form_.ListView)
-            form_.ListViewEndDrag();
-    }
-
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (dragging_ && event->key() == Qt::Key_Escape) {
-            EndDrag();
-            if (this == form_.ListView)
-                form_.ListViewEndDrag();
-            return;
-        }
-        QTableView::keyPressEvent(event);
-    }
-
-    void keyReleaseEvent(QKeyEvent* event) override
-    {
-        QTableView::keyReleaseEvent(event);
-        if (event->isAutoRepeat())
-            return;
-        if (this == form_.ListView)
-            form_.ListViewKeyUp(event->key(), event->modifiers());
-        else
-            form_.ListviewDubbelKeyUp(event->key(), event->modifiers());
-    }
-
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        // A drag ends with the button, or when the view loses the mouse.
-        if (dragging_) {
-            EndDrag();
-            if (this == form_.ListView)
-                form_.ListViewEndDrag();
-        }
-        QTableView::focusOutEvent(event);
-    }
-
-private:
-    // The view under a global point takes the drop when the form's rule
-    // lets it: only the view the drag came from.
-    bool TargetAt(QPoint global) const
-    {
-        QWidget* under = QApplication::widgetAt(global);
-        while (under && !qobject_cast<QTableView*>(under))
-            under = under->parentWidget();
-        return under && TEditListForm::ViewDragOver(static_cast<QTableView*>(under), objectName())
-               && viewport()->rect().contains(viewport()->mapFromGlobal(global));
-    }
-
-    void EndDrag()
-    {
-        dragging_ = false;
-        viewport()->unsetCursor();
-        // The release ended the drag, not a selection sweep.
-        setState(QAbstractItemView::NoState);
-    }
-
-    TEditListForm& form_;
-    QPoint pressAt_;
-    bool dragArmed_ = false;
-    bool dragging_ = false;
-};
-
 TEditListForm::TEditListForm(TListEditorHost& host, QWidget* parent)
     : platform::TForm(parent), host_(host)
 {
@@ -333,7 +205,7 @@ namespace {
 
 // The value column fills what the name column leaves: given its own width
 // too, the two would not fit beside the vertical scroll bar.
-QTableView* SetUpView(QTableView* view, const QString& name, TEditListModel* model, int nameWidth)
+void SetUpView(QTableView* view, const QString& name, TEditListModel* model, int nameWidth)
 {
     platform::NameControl(view, name);
     view->setModel(model);
@@ -358,7 +230,6 @@ QTableView* SetUpView(QTableView* view, const QString& name, TEditListModel* mod
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     view->setPalette(palette);
-    return view;
 }
 
 QToolButton* ActionButton(QWidget* parent, const QString& name)
@@ -433,7 +304,8 @@ QWidget* TEditListForm::BuildEditPage()
 
     editModel_ = new TEditListModel(unit_.EditList, unit_.RowColor, this);
     editModel_->SetNamesEditable(true);
-    ListView = SetUpView(new TEditListView(*this, tabEditColors), QStringLiteral("ListView"), editModel_, 275);
+    ListView = new TEditListView(tabEditColors);
+    SetUpView(ListView, QStringLiteral("ListView"), editModel_, 275);
     ListView->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     ListView->setItemDelegateForColumn(TEditListModel::NameColumn, new TNameEditDelegate(ListView));
     platform::SetHint(ListView, QStringLiteral("Click Header te sort Column"));
@@ -552,8 +424,8 @@ QWidget* TEditListForm::BuildDuplicatesPage()
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
     dupModel_ = new TEditListModel(unit_.DupList, unit_.DupRowColor, this);
-    ListviewDubbel = SetUpView(new TEditListView(*this, tabDuplicateColors), QStringLiteral("ListviewDubbel"),
-                               dupModel_, 280);
+    ListviewDubbel = new TEditListView(tabDuplicateColors);
+    SetUpView(ListviewDubbel, QStringLiteral("ListviewDubbel"), dupModel_, 280);
     ListviewDubbel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     body->addWidget(ListviewDubbel, 1);
 
@@ -699,6 +571,22 @@ void TEditListForm::ConnectHandlers()
     editModel_->FormatColor = [this](TColor color) { return host_.FormatColor(color); };
     dupModel_->FormatColor = [this](TColor color) { return host_.FormatColor(color); };
     editModel_->OnNameEdited = [this](int row, const QString& name) { ListViewEdited(row, name); };
+    ConnectView(ListView, &TEditListForm::ListViewDragDrop, &TEditListForm::ListViewKeyUp);
+    ConnectView(ListviewDubbel, &TEditListForm::ListviewDubbelDragDrop, &TEditListForm::ListviewDubbelKeyUp);
+    connect(ListView, &TEditListView::dragEnded, this, &TEditListForm::ListViewEndDrag);
+}
+
+void TEditListForm::ConnectView(TEditListView* view, void (TEditListForm::*drop)(int, int),
+                                void (TEditListForm::*keyUp)(int, Qt::KeyboardModifiers))
+{
+    connect(view, &TEditListView::mousePressed, this,
+            [this, view](Qt::MouseButton button, QPoint at) { ViewMouseDown(view, button, at.x(), at.y()); });
+    connect(view, &TEditListView::mouseMoved, this, [this, view](Qt::MouseButtons held, QPoint at) {
+        if (ViewMouseMove(view, held, at.x(), at.y()))
+            view->ArmDrag();
+    });
+    connect(view, &TEditListView::dropped, this, [this, drop](QPoint at) { (this->*drop)(at.x(), at.y()); });
+    connect(view, &TEditListView::keyReleased, this, keyUp);
 }
 
 // -------------------------------------------------------- window, commit
@@ -1145,11 +1033,6 @@ bool TEditListForm::ViewMouseMove(QTableView* view, Qt::MouseButtons Held, int X
         return false;
     unit_.DownX = -1;
     return true;
-}
-
-bool TEditListForm::ViewDragOver(const QTableView* target, const QString& sourceName)
-{
-    return target && !sourceName.isEmpty() && target->objectName() == sourceName;
 }
 
 void TEditListForm::ListViewDragDrop(int X, int Y)

@@ -11,6 +11,7 @@
 #include "core/EditListUnit.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDialogs.h"
+#include "listeditor/EditListView.h"
 #include "widgets/Form.h"
 
 #include <QStringList>
@@ -30,7 +31,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
-class QTableView;
 class QToolButton;
 class TActiveEdit;
 class TEditListModel;
@@ -65,7 +65,7 @@ public:
     QComboBox* CopyAsCLE = nullptr;
     QLabel* label5 = nullptr;
     QLabel* Label2 = nullptr;
-    QTableView* ListView = nullptr;
+    TEditListView* ListView = nullptr;
     QWidget* Panel2 = nullptr;
     QLabel* Label1 = nullptr;
     TActiveEdit* Edit1 = nullptr;
@@ -87,7 +87,7 @@ public:
     QPushButton* btnDuplicateColors = nullptr;
     QWidget* Panel6 = nullptr;
     QLabel* lbFileName1 = nullptr;
-    QTableView* ListviewDubbel = nullptr;
+    TEditListView* ListviewDubbel = nullptr;
     QWidget* Panel5 = nullptr;
     QPushButton* btnDuplicateColors1 = nullptr;
     QPushButton* BtnDelItems1 = nullptr;
@@ -153,9 +153,6 @@ public:
     void ViewMouseDown(QTableView* view, Qt::MouseButton Button, int X, int Y);
     // True when the move starts a drag.
     bool ViewMouseMove(QTableView* view, Qt::MouseButtons Held, int X, int Y);
-    // A row dragged from the view named sourceName may be dropped on target:
-    // only on the view it came from.
-    static bool ViewDragOver(const QTableView* target, const QString& sourceName);
     void ListViewDragDrop(int X, int Y);
     void ListviewDubbelDragDrop(int X, int Y);
     void ListViewEndDrag();
@@ -204,6 +201,10 @@ private:
     QWidget* BuildCommitPanel();
     void BuildActions();
     void ConnectHandlers();
+    // The view's signals go to its drop and key handlers; presses and moves
+    // to the handlers both views share.
+    void ConnectView(TEditListView* view, void (TEditListForm::*drop)(int, int),
+                     void (TEditListForm::*keyUp)(int, Qt::KeyboardModifiers));
     void FormCreate();
 
     // Sets ChangesPending, shows it and enables what follows it.
