@@ -64,7 +64,6 @@ constexpr TColor PendingColor = 0x0000FF;  // red
 constexpr TColor LoadedColor = 0x00FF00;   // lime
 constexpr TColor HeaderColor = 0x00C08000;
 constexpr TColor NameBoxBackground = 0x00E6FFFF;
-constexpr int DefaultTopLeft = 10;
 constexpr int NameBoxMaxLength = std::numeric_limits<int>::max();
 
 const QString EditHeaderPrefix = QStringLiteral("Color List Editor - ");
@@ -595,17 +594,15 @@ void TEditListForm::FormCreate()
 {
     editModel_->SetSeparators(host_.NameSeparator(), host_.ValueSeparator());
     dupModel_->SetSeparators(host_.NameSeparator(), host_.ValueSeparator());
-    {
-        const TIniFile ini(host_.IniFileName());
-        platform::RestoreWindowPosition(*this, ini, "EdWindow", {DefaultTopLeft, DefaultTopLeft});
-        const int item = ini.ReadInteger("Options", "rgSearchDuplicates", 1);
-        if (QAbstractButton* button = rgSearchDuplicatesItems->button(item))
-            button->setChecked(true);
-        cbShowColorValues->setChecked(ini.ReadBool("Options", "cbShowRGB", false));
-        unit_.lSortNameAZ = ini.ReadBool("Options", "lSortNameAZ", true);
-        unit_.lSortColorLD = ini.ReadBool("Options", "lSortColorLD", true);
-        host_.SetRowSelect(ini.ReadBool("Options", "RowSelect", true));
-    }
+    const TEditListSettings settings = TEditListSettings::Read(TIniFile(host_.IniFileName()));
+    const TEditListSettings defaults;
+    platform::PlaceWindow(*this, {settings.Left, settings.Top}, {defaults.Left, defaults.Top});
+    if (QAbstractButton* button = rgSearchDuplicatesItems->button(settings.rgSearchDuplicates))
+        button->setChecked(true);
+    cbShowColorValues->setChecked(settings.cbShowRGB);
+    unit_.lSortNameAZ = settings.lSortNameAZ;
+    unit_.lSortColorLD = settings.lSortColorLD;
+    host_.SetRowSelect(settings.RowSelect);
     cbShowColorValuesClick();
     SetChangesPending(false);
     ApplyRowSelect();
@@ -613,13 +610,17 @@ void TEditListForm::FormCreate()
 
 void TEditListForm::FormDeactivate()
 {
+    TEditListSettings settings;
+    const QPoint position = platform::FramePosition(*this);
+    settings.Top = position.y();
+    settings.Left = position.x();
+    settings.rgSearchDuplicates = rgSearchDuplicatesItems->checkedId();
+    settings.cbShowRGB = cbShowColorValues->isChecked();
+    settings.lSortNameAZ = unit_.lSortNameAZ;
+    settings.lSortColorLD = unit_.lSortColorLD;
+    settings.RowSelect = host_.RowSelect();
     TIniFile ini(host_.IniFileName());
-    platform::SaveWindowPosition(*this, ini, "EdWindow");
-    ini.WriteInteger("Options", "rgSearchDuplicates", rgSearchDuplicatesItems->checkedId());
-    ini.WriteBool("Options", "cbShowRGB", cbShowColorValues->isChecked());
-    ini.WriteBool("Options", "lSortNameAZ", unit_.lSortNameAZ);
-    ini.WriteBool("Options", "lSortColorLD", unit_.lSortColorLD);
-    ini.WriteBool("Options", "RowSelect", host_.RowSelect());
+    settings.Write(ini);
 }
 
 void TEditListForm::FormActivate()
