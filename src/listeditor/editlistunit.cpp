@@ -43,6 +43,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -78,38 +79,6 @@ QString LinesCount(std::size_t count)
 // "*" and not "*.*": the dialogs save names typed without an extension, and
 // must show such files too.
 const QString SaveDialFilter = QStringLiteral("Text Files (*.txt);;All Files (*)");
-
-// Sets a flag for one scope and puts its old value back.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = old_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool old_;
-};
-
-// One operation of the editor at a time: Entered() is false when another
-// one is still running further up the stack.
-class OperationScope {
-public:
-    explicit OperationScope(bool& running) : running_(running), entered_(!running) { running_ = true; }
-    ~OperationScope()
-    {
-        if (entered_)
-            running_ = false;
-    }
-    OperationScope(const OperationScope&) = delete;
-    OperationScope& operator=(const OperationScope&) = delete;
-    bool Entered() const { return entered_; }
-
-private:
-    bool& running_;
-    bool entered_;
-};
 
 // The selection of a view's rows as contiguous runs, for one call to the
 // selection model.
@@ -683,9 +652,7 @@ void TEditListForm::FormDropFiles(const QStringList& FileNames)
     const std::string fileName = FileNames.first().toStdString();
     if (IsExcludedFromDrop(fileName))
         return;
-    ownDialogOpen_ = true;
-    host_.OpenColorList(fileName);
-    ownDialogOpen_ = false;
+    OpenInMainWindow(fileName);
     // The list the main window has open now: the dropped one, or the one it
     // kept when it refused the file. A failure to read it leaves the editor
     // empty, without a message of its own.
@@ -755,9 +722,7 @@ void TEditListForm::ApplyRowSelect()
 
 void TEditListForm::ShowOwnError(const QString& text)
 {
-    ownDialogOpen_ = true;
-    platform::dialogs().showError(text);
-    ownDialogOpen_ = false;
+    WhileOwnDialogOpen([&text] { platform::dialogs().showError(text); });
 }
 
 bool TEditListForm::MayWriteLoadedFile()
@@ -793,9 +758,7 @@ void TEditListForm::BtnOKClick()
     // window has opened another list meanwhile.
     if (!SaveEditList())
         return;
-    ownDialogOpen_ = true;
-    host_.OpenColorList(unit_.LoadedFile);
-    ownDialogOpen_ = false;
+    OpenInMainWindow(unit_.LoadedFile);
     EndEditing();
     close();
 }
@@ -805,9 +768,7 @@ void TEditListForm::BtnApplyClick()
     if (!SaveEditList())
         return;
     const std::string file = unit_.LoadedFile;
-    ownDialogOpen_ = true;
-    host_.OpenColorList(file);
-    ownDialogOpen_ = false;
+    OpenInMainWindow(file);
     const std::optional<std::string> error = LoadEditList(file);
     ShowEditHeader((AppliedHeaderPrefix + LinesCount(unit_.EditList.size())).toStdString());
     unit_.UndoList = unit_.EditList;
@@ -1170,8 +1131,7 @@ std::vector<std::size_t> TEditListForm::SelectedRows(const QTableView* view)
 
 platform::MsgResult TEditListForm::Ask(const QString& text, platform::MsgIcon icon, platform::MsgButtons buttons)
 {
-    const FlagScope own(ownDialogOpen_);
-    return platform::dialogs().messageBox(text, {}, icon, buttons);
+    return WhileOwnDialogOpen([&] { return platform::dialogs().messageBox(text, {}, icon, buttons); });
 }
 
 void TEditListForm::Inform(const QString& text)
@@ -1204,9 +1164,9 @@ void TEditListForm::EditListLinesChanged(bool rowsMoved)
 
 void TEditListForm::RunNameAction(const std::function<ListActionOutcome(std::vector<std::string>&)>& action)
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered())
+    if (operationRunning_)
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     ListView->setUpdatesEnabled(false);
     const ListActionOutcome outcome = action(unit_.EditList);
     // A line that stopped the action leaves the lines before it renamed.
@@ -1283,9 +1243,9 @@ void TEditListForm::BtnReplNamesValuesClick()
 
 void TEditListForm::InvertColors()
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered())
+    if (operationRunning_)
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     const std::vector<std::size_t> rows = SelectedRows(ListView);
     if (rows.empty()) {
         Inform(QStringLiteral("Select one or more Colors to convert"));
@@ -1315,9 +1275,9 @@ void TEditListForm::InvertColors()
 
 void TEditListForm::BtnDelItemsClick()
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered())
+    if (operationRunning_)
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     const std::vector<std::size_t> rows = SelectedRows(ListView);
     const std::optional<bool> agreed =
         ConfirmRowDeletion(ListView, unit_.EditList.size(), rows, QStringLiteral(" item(s)?"));
@@ -1336,13 +1296,13 @@ void TEditListForm::BtnDelItemsClick()
 
 void TEditListForm::ListViewColumnClick(int column)
 {
-    const OperationScope operation(operationRunning_);
     // Qt has already flipped the header's mark; only a finished sort keeps
     // a mark, and that is the one it sets.
-    if (!operation.Entered() || (column != 0 && column != 1)) {
+    if (operationRunning_ || (column != 0 && column != 1)) {
         ShowSortIndicator(sortColumn_, sortOrder_);
         return;
     }
+    const QScopedValueRollback operation(operationRunning_, true);
     const bool sorted = column == 0 ? SorteerNamen() : SorteerKleuren();
     if (sorted)
         SetChangesPending(true);
@@ -1379,9 +1339,9 @@ bool TEditListForm::SortEditList(int column, bool& ascending, const ListSorter& 
 
 void TEditListForm::btnDuplicateColorsClick()
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered())
+    if (operationRunning_)
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     ClearDuplicates();
     const int searchBy = rgSearchDuplicatesItems->checkedId();
     DuplicateSearch found = SearchDuplicates(unit_.EditList, Separators(), searchBy);
@@ -1411,9 +1371,9 @@ void TEditListForm::btnDuplicateColorsClick()
 
 void TEditListForm::btnDuplicateColors1Click()
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered() || unit_.DupList.empty())
+    if (operationRunning_ || unit_.DupList.empty())
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     if (!ExecuteSaveDial(QStringLiteral("Create Color List with duplicate Colors"), "FIss", SaveDial.FileName))
         return;
     WriteListFile(SaveDial.FileName.toStdString(), unit_.DupList);
@@ -1421,9 +1381,9 @@ void TEditListForm::btnDuplicateColors1Click()
 
 void TEditListForm::BtnDelItems1Click()
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered())
+    if (operationRunning_)
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     const std::vector<std::size_t> rows = SelectedRows(ListviewDubbel);
     if (!ConfirmRowDeletion(ListviewDubbel, unit_.DupList.size(), rows, QStringLiteral(" Color(s)?"))
              .value_or(false))
@@ -1448,11 +1408,11 @@ void TEditListForm::BtnDelItems1Click()
 
 void TEditListForm::btnDeleteDupColorsClick()
 {
-    const OperationScope operation(operationRunning_);
     // Without positions of the current lines there is nothing to delete:
     // they are dropped whenever the lines change after the search.
-    if (!operation.Entered() || unit_.DupIndexList.empty())
+    if (operationRunning_ || unit_.DupIndexList.empty())
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     const QString listName = QFileInfo(QString::fromStdString(unit_.LoadedFile)).fileName();
     if (Ask(QStringLiteral("Are you sure you want to delete ") + LinesCount(static_cast<std::size_t>(dupModel_->rowCount()))
                 + QStringLiteral(" Color(s) from Color List: ") + listName + QStringLiteral(" ?"),
@@ -1493,12 +1453,7 @@ bool TEditListForm::ExecuteSaveDial(const QString& title, const char* filterKey,
     SaveDial.OverwritePrompt = true;
     SaveDial.PathMustExist = true;
     SaveDial.FileName = proposedName;
-    bool chosen = false;
-    {
-        const FlagScope own(ownDialogOpen_);
-        chosen = SaveDial.Execute();
-    }
-    if (!chosen)
+    if (!WhileOwnDialogOpen([this] { return SaveDial.Execute(); }))
         return false;
     // The filter memory is a convenience: when the settings file cannot be
     // written the user hears why, and the file is still written.
@@ -1525,15 +1480,14 @@ std::optional<platform::FileStamp> TEditListForm::WriteListFile(const std::strin
 
 void TEditListForm::OpenInMainWindow(const std::string& fileName)
 {
-    const FlagScope own(ownDialogOpen_);
-    host_.OpenColorList(fileName);
+    WhileOwnDialogOpen([&] { host_.OpenColorList(fileName); });
 }
 
 void TEditListForm::btnNewColorListClick()
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered())
+    if (operationRunning_)
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     const std::vector<std::size_t> rows = SelectedRows(ListView);
     if (rows.empty()) {
         Inform(QStringLiteral("Select one or more Colors to add to new Color List"));
@@ -1563,9 +1517,9 @@ void TEditListForm::btnNewColorListClick()
 
 void TEditListForm::btnSaveAsClick()
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered())
+    if (operationRunning_)
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     const QString proposed = QFileInfo(QString::fromStdString(host_.ColorListFile())).fileName();
     if (!ExecuteSaveDial(QStringLiteral("Save Color List as"), "FfIst", proposed))
         return;

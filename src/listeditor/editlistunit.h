@@ -14,6 +14,7 @@
 #include "listeditor/EditListView.h"
 #include "widgets/Form.h"
 
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <cstddef>
@@ -267,8 +268,16 @@ private:
     // nothing returned when it fails.
     std::optional<platform::FileStamp> WriteListFile(const std::string& fileName,
                                                      const std::vector<std::string>& lines);
-    // Opens a file the editor wrote in the main window.
+    // Opens a list in the main window, whose messages count as the editor's
+    // own.
     void OpenInMainWindow(const std::string& fileName);
+    // Runs call with ownDialogOpen_ set, and puts its old value back.
+    template <typename Call>
+    decltype(auto) WhileOwnDialogOpen(Call&& call)
+    {
+        const QScopedValueRollback own(ownDialogOpen_, true);
+        return call();
+    }
     void ShowSortIndicator(int column, Qt::SortOrder order);
 
     TListEditorHost& host_;
