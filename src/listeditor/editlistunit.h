@@ -11,6 +11,7 @@
 #include "core/EditListUnit.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDialogs.h"
+#include "listeditor/EditListFormView.h"
 #include "listeditor/EditListView.h"
 #include "widgets/Form.h"
 
@@ -23,27 +24,10 @@
 #include <optional>
 #include <vector>
 
-class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
-class TActiveEdit;
 class TEditListModel;
 class TListEditorHost;
-class TRepeatButton;
-class TfButton;
 
-namespace platform {
-class TPanel;
-}
-
-class TEditListForm : public platform::TForm {
+class TEditListForm : public platform::TForm, public TEditListFormView {
     Q_OBJECT
 
 public:
@@ -54,65 +38,6 @@ public:
     TEditListUnit& Unit() { return unit_; }
     const TEditListUnit& Unit() const { return unit_; }
     bool ChangesPending() const { return changesPending_; }
-
-    // Controls, named as the form names them.
-    QLabel* BCLabel1 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* tabEditColors = nullptr;
-    QWidget* tabDuplicateColors = nullptr;
-    QWidget* Panel1 = nullptr;
-    platform::TPanel* Panel7 = nullptr;
-    QCheckBox* cbShowColorValues = nullptr;
-    QComboBox* CopyAsCLE = nullptr;
-    QLabel* label5 = nullptr;
-    QLabel* Label2 = nullptr;
-    TEditListView* ListView = nullptr;
-    QWidget* Panel2 = nullptr;
-    QLabel* Label1 = nullptr;
-    TActiveEdit* Edit1 = nullptr;
-    QToolButton* btnFirst = nullptr;
-    TRepeatButton* btnPrevious = nullptr;
-    TRepeatButton* btnNext = nullptr;
-    QToolButton* btnLast = nullptr;
-    QToolButton* BtnCapitalizeColors = nullptr;
-    QToolButton* BtnUPPERCaseColors = nullptr;
-    QToolButton* BtnLowerCaseColors = nullptr;
-    QToolButton* BtnRemoveSpaces = nullptr;
-    QToolButton* BtnReplNamesValues = nullptr;
-    QToolButton* BtnInvertColors = nullptr;
-    QToolButton* BtnDelItems = nullptr;
-    QToolButton* btnNewColorList = nullptr;
-    QToolButton* btnSaveAs = nullptr;
-    QGroupBox* rgSearchDuplicates = nullptr;
-    QButtonGroup* rgSearchDuplicatesItems = nullptr;
-    QPushButton* btnDuplicateColors = nullptr;
-    QWidget* Panel6 = nullptr;
-    QLabel* lbFileName1 = nullptr;
-    TEditListView* ListviewDubbel = nullptr;
-    QWidget* Panel5 = nullptr;
-    QPushButton* btnDuplicateColors1 = nullptr;
-    QPushButton* BtnDelItems1 = nullptr;
-    TfButton* btnDeleteDupColors = nullptr;
-    QWidget* Panel3 = nullptr;
-    QPushButton* BtnOK = nullptr;
-    QPushButton* BtnCLose = nullptr;
-    QPushButton* btnUndoChanges = nullptr;
-    QPushButton* BtnApply = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-
-    // Actions, in the order of the pop-up menu.
-    QAction* act_capitalize = nullptr;
-    QAction* act_UPPERCASE = nullptr;
-    QAction* act_lowercase = nullptr;
-    QAction* act_removespaces = nullptr;
-    QAction* act_replacenamesvalues = nullptr;
-    QAction* act_invertcolors = nullptr;
-    QAction* act_newcolorlist = nullptr;
-    QAction* act_saveas = nullptr;
-    QAction* act_delselectedcolors = nullptr;
-    QAction* act_copycolortoclipboard = nullptr;
-    QAction* act_opencolorfile = nullptr;
-    QAction* MenuItem12 = nullptr;  // "Undo all Changes"
 
     // The save dialog of the duplicates, the new list and the save-as: it
     // keeps the file name it last held.
@@ -197,10 +122,6 @@ protected:
 
 private:
     void BuildView();
-    QWidget* BuildEditPage();
-    QWidget* BuildDuplicatesPage();
-    QWidget* BuildCommitPanel();
-    void BuildActions();
     void ConnectHandlers();
     // The view's signals go to its drop and key handlers; presses and moves
     // to the handlers both views share.
