@@ -1,7 +1,7 @@
 #pragma once
 
-// The main window's keys in the settings file, with their defaults, and the
-// places the program keeps its files.
+// The main window's and the list editor's keys in the settings file, with
+// their defaults, and the places the program keeps its files.
 
 #include "Version.h"
 #include "colour/ColorValue.h"
