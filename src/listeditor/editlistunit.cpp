@@ -27,11 +27,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QCloseEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
