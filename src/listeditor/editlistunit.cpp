@@ -631,21 +631,8 @@ void TEditListForm::ListviewDubbelDragDrop(int X, int Y)
     if (row < 0)
         return;
     unit_.DropIndex = row;
-    const bool paired = unit_.DupIndexList.size() == unit_.DupList.size();
-    if (unit_.DragIndex != unit_.DropIndex && MoveLine(unit_.DupList, unit_.DragIndex, unit_.DropIndex)) {
+    if (MoveListedDuplicate(unit_.DupList, unit_.DupIndexList, unit_.DragIndex, unit_.DropIndex))
         dupModel_->LineMoved(unit_.DragIndex, unit_.DropIndex);
-        // Each listed duplicate keeps its position in EditList, so that
-        // removing rows of this view later takes the positions of the
-        // entries removed.
-        if (paired) {
-            const auto from = unit_.DupIndexList.begin() + unit_.DragIndex;
-            const auto to = unit_.DupIndexList.begin() + unit_.DropIndex;
-            if (from < to)
-                std::rotate(from, from + 1, to + 1);
-            else
-                std::rotate(to, from, from + 1);
-        }
-    }
     ListviewDubbel->clearSelection();
 }
 
@@ -1001,21 +988,7 @@ void TEditListForm::BtnDelItems1Click()
     if (!ConfirmRowDeletion(ListviewDubbel, unit_.DupList.size(), rows, QStringLiteral(" Color(s)?"))
              .value_or(false))
         return;
-    // The positions stay paired with the duplicates still listed, so that
-    // deleting the duplicates from the list takes only those.
-    if (unit_.DupIndexList.size() == unit_.DupList.size()) {
-        std::vector<int> kept;
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < unit_.DupIndexList.size(); ++i) {
-            if (next < rows.size() && rows[next] == i) {
-                ++next;
-                continue;
-            }
-            kept.push_back(unit_.DupIndexList[i]);
-        }
-        unit_.DupIndexList = std::move(kept);
-    }
-    RemoveRows(unit_.DupList, rows);
+    RemoveListedDuplicates(unit_.DupList, unit_.DupIndexList, rows);
     dupModel_->LinesReset();
 }
 
