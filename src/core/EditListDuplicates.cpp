@@ -4,6 +4,7 @@
 #include "base/RuntimeText.h"
 #include "core/ColorLists.h"
 #include "core/EditListActions.h"
+#include "core/EditListLines.h"
 #include "support/NewCSV.h"
 
 #include <algorithm>
@@ -120,4 +121,38 @@ DuplicateSearch SearchDuplicates(const std::vector<std::string>& lines, const Li
 std::size_t DeleteDuplicates(std::vector<std::string>& lines, const std::vector<std::size_t>& dupIndexList)
 {
     return RemoveRows(lines, dupIndexList);
+}
+
+void RemoveListedDuplicates(std::vector<std::string>& dupList, std::vector<int>& dupIndexList,
+                            const std::vector<std::size_t>& rows)
+{
+    if (dupIndexList.size() == dupList.size()) {
+        std::vector<int> kept;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < dupIndexList.size(); ++i) {
+            if (next < rows.size() && rows[next] == i) {
+                ++next;
+                continue;
+            }
+            kept.push_back(dupIndexList[i]);
+        }
+        dupIndexList = std::move(kept);
+    }
+    RemoveRows(dupList, rows);
+}
+
+bool MoveListedDuplicate(std::vector<std::string>& dupList, std::vector<int>& dupIndexList, int from, int to)
+{
+    const bool paired = dupIndexList.size() == dupList.size();
+    if (!MoveLine(dupList, from, to))
+        return false;
+    if (paired) {
+        const auto fromAt = dupIndexList.begin() + from;
+        const auto toAt = dupIndexList.begin() + to;
+        if (fromAt < toAt)
+            std::rotate(fromAt, fromAt + 1, toAt + 1);
+        else
+            std::rotate(toAt, fromAt, fromAt + 1);
+    }
+    return true;
 }

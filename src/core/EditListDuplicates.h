@@ -2,7 +2,8 @@
 
 // The list editor's search for duplicate entries, by name (case ignored in
 // the user's locale, blanks and control characters trimmed) or by colour,
-// and the removal of the duplicates found from the lines searched.
+// the editing of the list of duplicates found, and their removal from the
+// lines searched.
 
 #include "core/EditListEntry.h"
 
@@ -33,3 +34,14 @@ DuplicateSearch SearchDuplicates(const std::vector<std::string>& lines, const Li
 // Removes the rows of dupIndexList from the lines it was recorded on, in one
 // pass. Returns the number removed.
 std::size_t DeleteDuplicates(std::vector<std::string>& lines, const std::vector<std::size_t>& dupIndexList);
+
+// Removes rows (ascending, each once) from the duplicates listed and, while
+// the positions recorded for them are paired with them one to one, those
+// rows' positions too: deleting the duplicates from the lines then takes
+// only the ones still listed.
+void RemoveListedDuplicates(std::vector<std::string>& dupList, std::vector<int>& dupIndexList,
+                            const std::vector<std::size_t>& rows);
+
+// Moves listed duplicate from to position to, as MoveLine does, and, while
+// paired, its recorded position with it. False when nothing moved.
+bool MoveListedDuplicate(std::vector<std::string>& dupList, std::vector<int>& dupIndexList, int from, int to);

@@ -62,6 +62,31 @@ void WriteMainSettings(TIniFile& ini, const TMainSettings& s)
     ini.WriteBool("options", "lEscapeButton", s.lEscapeButton);
 }
 
+TEditListSettings TEditListSettings::Read(const TIniFile& ini)
+{
+    const TEditListSettings d;
+    TEditListSettings s;
+    s.Top = ini.ReadInteger("EdWindow", "Top", d.Top);
+    s.Left = ini.ReadInteger("EdWindow", "Left", d.Left);
+    s.rgSearchDuplicates = ini.ReadInteger("Options", "rgSearchDuplicates", d.rgSearchDuplicates);
+    s.cbShowRGB = ini.ReadBool("Options", "cbShowRGB", d.cbShowRGB);
+    s.lSortNameAZ = ini.ReadBool("Options", "lSortNameAZ", d.lSortNameAZ);
+    s.lSortColorLD = ini.ReadBool("Options", "lSortColorLD", d.lSortColorLD);
+    s.RowSelect = ini.ReadBool("Options", "RowSelect", d.RowSelect);
+    return s;
+}
+
+void TEditListSettings::Write(TIniFile& ini) const
+{
+    ini.WriteInteger("EdWindow", "Top", Top);
+    ini.WriteInteger("EdWindow", "Left", Left);
+    ini.WriteInteger("Options", "rgSearchDuplicates", rgSearchDuplicates);
+    ini.WriteBool("Options", "cbShowRGB", cbShowRGB);
+    ini.WriteBool("Options", "lSortNameAZ", lSortNameAZ);
+    ini.WriteBool("Options", "lSortColorLD", lSortColorLD);
+    ini.WriteBool("Options", "RowSelect", RowSelect);
+}
+
 TConfigPaths ConfigPathsFor(const std::string& exeFolder, const std::string& applicationName,
                             const std::string& userConfigHome, bool portable)
 {

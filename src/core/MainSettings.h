@@ -1,7 +1,7 @@
 #pragma once
 
-// The main window's keys in the settings file, with their defaults, and the
-// places the program keeps its files.
+// The main window's and the list editor's keys in the settings file, with
+// their defaults, and the places the program keeps its files.
 
 #include "Version.h"
 #include "colour/ColorValue.h"
@@ -66,6 +66,23 @@ std::string ReadStoredListFile(const TIniFile& ini, const std::string& defaultFi
 // Writes every key in the order the shut-down writes them; the store saves
 // the whole file after each.
 void WriteMainSettings(TIniFile& ini, const TMainSettings& settings);
+
+// The list editor's keys: its window's place in "EdWindow" and its options
+// in "Options".
+struct TEditListSettings {
+    int Top = 10;
+    int Left = 10;
+    int rgSearchDuplicates = 1; // the button of "Search for duplicates": 0 name, 1 colour
+    bool cbShowRGB = false;
+    bool lSortNameAZ = true;
+    bool lSortColorLD = true;
+    bool RowSelect = true;
+
+    static TEditListSettings Read(const TIniFile& ini);
+    // Writes every key in the order the editor writes them when it loses
+    // the activation; the store saves the whole file after each.
+    void Write(TIniFile& ini) const;
+};
 
 // Where the settings live: beside the executable when portable, else in a
 // folder of the application's name under the user's configuration folder.

@@ -18,53 +18,37 @@
 #include "desktop/Dialogs.h"
 #include "desktop/FileDrops.h"
 #include "desktop/WindowPosition.h"
+#include "listeditor/EditListView.h"
 #include "listeditor/ListEditorHost.h"
 #include "support/MyIniFiles.h"
 #include "widgets/Panel.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QGraphicsDropShadowEffect>
-#include <QGroupBox>
-#include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <QUrl>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
-constexpr int ClientWidth = 790;
-constexpr int ClientHeight = 657;
 constexpr TColor PendingColor = 0x0000FF;  // red
 constexpr TColor LoadedColor = 0x00FF00;   // lime
-constexpr TColor HeaderColor = 0x00C08000;
-constexpr TColor NameBoxBackground = 0x00E6FFFF;
-constexpr int DefaultTopLeft = 10;
-constexpr int NameBoxMaxLength = std::numeric_limits<int>::max();
 
 const QString EditHeaderPrefix = QStringLiteral("Color List Editor - ");
 const QString AppliedHeaderPrefix = QStringLiteral("Color List Editor  - ");
@@ -78,38 +62,6 @@ QString LinesCount(std::size_t count)
 // "*" and not "*.*": the dialogs save names typed without an extension, and
 // must show such files too.
 const QString SaveDialFilter = QStringLiteral("Text Files (*.txt);;All Files (*)");
-
-// Sets a flag for one scope and puts its old value back.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = old_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool old_;
-};
-
-// One operation of the editor at a time: Entered() is false when another
-// one is still running further up the stack.
-class OperationScope {
-public:
-    explicit OperationScope(bool& running) : running_(running), entered_(!running) { running_ = true; }
-    ~OperationScope()
-    {
-        if (entered_)
-            running_ = false;
-    }
-    OperationScope(const OperationScope&) = delete;
-    OperationScope& operator=(const OperationScope&) = delete;
-    bool Entered() const { return entered_; }
-
-private:
-    bool& running_;
-    bool entered_;
-};
 
 // The selection of a view's rows as contiguous runs, for one call to the
 // selection model.
@@ -128,164 +80,18 @@ QItemSelection RowRuns(const QAbstractItemModel& model, const std::vector<std::s
     return selection;
 }
 
-// The in-place editor of a name holds any name the list can hold.
-class TNameEditDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->setMaxLength(NameBoxMaxLength);
-        return editor;
-    }
-};
-
 } // namespace
-
-// The editor's list views: a table whose presses, moves, releases and key
-// releases go to the form's handlers. A drag of a row starts by the form's
-// own rules, not Qt's, and carries only the row under the press. It stays
-// inside the program: the view follows the held button itself until its
-// release, so no drag-and-drop round trip through the desktop is needed to
-// move a row within its own list, and a release over any other widget is
-// no drop.
-class TEditListView final : public QTableView {
-public:
-    TEditListView(TEditListForm& form, QWidget* parent) : QTableView(parent), form_(form)
-    {
-        setDragEnabled(false);
-        setDragDropMode(QAbstractItemView::NoDragDrop);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (dragging_)
-            return;
-        QTableView::mousePressEvent(event);
-        const QPoint at = event->position().toPoint();
-        pressAt_ = at;
-        dragArmed_ = false;
-        form_.ViewMouseDown(this, event->button(), at.x(), at.y());
-    }
-
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        const QPoint at = event->position().toPoint();
-        if (dragging_) {
-            viewport()->setCursor(TargetAt(event->globalPosition().toPoint()) ? Qt::DragMoveCursor
-                                                                              : Qt::ForbiddenCursor);
-            return;
-        }
-        if (form_.ViewMouseMove(this, event->buttons(), at.x(), at.y()))
-            dragArmed_ = true;
-        if (dragArmed_ && (event->buttons() & Qt::LeftButton)) {
-            // The form's rule says a drag is wanted; it begins once the
-            // desktop's own drag distance is reached.
-            if ((at - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
-                dragArmed_ = false;
-                dragging_ = true;
-                viewport()->setCursor(Qt::DragMoveCursor);
-            }
-            return;
-        }
-        QTableView::mouseMoveEvent(event);
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        dragArmed_ = false;
-        if (!dragging_ || event->button() != Qt::LeftButton) {
-            if (!dragging_)
-                QTableView::mouseReleaseEvent(event);
-            return;
-        }
-        EndDrag();
-        if (TargetAt(event->globalPosition().toPoint())) {
-            const QPoint at = viewport()->mapFromGlobal(event->globalPosition().toPoint());
-            if (this == form_.ListView)
-                form_.ListViewDragDrop(at.x(), at.y());
-            else
-                form_.ListviewDubbelDragDrop(at.x(), at.y());
-        }
-        if (this == form_.ListView)
-            form_.ListViewEndDrag();
-    }
-
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (dragging_ && event->key() == Qt::Key_Escape) {
-            EndDrag();
-            if (this == form_.ListView)
-                form_.ListViewEndDrag();
-            return;
-        }
-        QTableView::keyPressEvent(event);
-    }
-
-    void keyReleaseEvent(QKeyEvent* event) override
-    {
-        QTableView::keyReleaseEvent(event);
-        if (event->isAutoRepeat())
-            return;
-        if (this == form_.ListView)
-            form_.ListViewKeyUp(event->key(), event->modifiers());
-        else
-            form_.ListviewDubbelKeyUp(event->key(), event->modifiers());
-    }
-
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        // A drag ends with the button, or when the view loses the mouse.
-        if (dragging_) {
-            EndDrag();
-            if (this == form_.ListView)
-                form_.ListViewEndDrag();
-        }
-        QTableView::focusOutEvent(event);
-    }
-
-private:
-    // The view under a global point takes the drop when the form's rule
-    // lets it: only the view the drag came from.
-    bool TargetAt(QPoint global) const
-    {
-        QWidget* under = QApplication::widgetAt(global);
-        while (under && !qobject_cast<QTableView*>(under))
-            under = under->parentWidget();
-        return under && TEditListForm::ViewDragOver(static_cast<QTableView*>(under), objectName())
-               && viewport()->rect().contains(viewport()->mapFromGlobal(global));
-    }
-
-    void EndDrag()
-    {
-        dragging_ = false;
-        viewport()->unsetCursor();
-        // The release ended the drag, not a selection sweep.
-        setState(QAbstractItemView::NoState);
-    }
-
-    TEditListForm& form_;
-    QPoint pressAt_;
-    bool dragArmed_ = false;
-    bool dragging_ = false;
-};
 
 TEditListForm::TEditListForm(TListEditorHost& host, QWidget* parent)
     : platform::TForm(parent), host_(host)
 {
     BuildView();
-    BuildActions();
     platform::NameControlsForAccessibility(this);
     ConnectHandlers();
     FormCreate();
 }
 
 TEditListForm::~TEditListForm() = default;
-
-// ------------------------------------------------------------------ view
 
 void TEditListForm::BuildView()
 {
@@ -295,363 +101,10 @@ void TEditListForm::BuildView()
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     connect(new platform::TFileDropTarget(*this), &platform::TFileDropTarget::filesDropped, this,
             &TEditListForm::FormDropFiles);
-    resize(ClientWidth, ClientHeight);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    BCLabel1 = new QLabel(QStringLiteral("Color List Editor "), this);
-    platform::NameControl(BCLabel1, QStringLiteral("BCLabel1"));
-    QFont headerFont = BCLabel1->font();
-    headerFont.setItalic(true);
-    headerFont.setPixelSize(36);
-    BCLabel1->setFont(headerFont);
-    QPalette headerPalette = BCLabel1->palette();
-    headerPalette.setColor(QPalette::WindowText, platform::ToQColor(HeaderColor));
-    BCLabel1->setPalette(headerPalette);
-    auto* shadow = new QGraphicsDropShadowEffect(BCLabel1);
-    shadow->setColor(Qt::lightGray);
-    shadow->setOffset(2, 2);
-    shadow->setBlurRadius(0);
-    BCLabel1->setGraphicsEffect(shadow);
-    BCLabel1->setMinimumHeight(std::max(40, QFontMetrics(headerFont).height() + 2));
-    BCLabel1->setContentsMargins(8, 0, 8, 0);
-    layout->addWidget(BCLabel1);
-
-    PageControl1 = new QTabWidget(this);
-    platform::NameControl(PageControl1, QStringLiteral("PageControl1"));
-    PageControl1->setTabPosition(QTabWidget::South);
-    PageControl1->addTab(BuildEditPage(), QStringLiteral("Edit Colors"));
-    PageControl1->addTab(BuildDuplicatesPage(), QStringLiteral("Duplicate Colors"));
-    layout->addWidget(PageControl1, 1);
-
-    layout->addWidget(BuildCommitPanel());
-}
-
-namespace {
-
-// The value column fills what the name column leaves: given its own width
-// too, the two would not fit beside the vertical scroll bar.
-QTableView* SetUpView(QTableView* view, const QString& name, TEditListModel* model, int nameWidth)
-{
-    platform::NameControl(view, name);
-    view->setModel(model);
-    view->setShowGrid(true);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->setWordWrap(false);
-    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // A long list scrolls without asking every row for its height.
-    QHeaderView* rows = view->verticalHeader();
-    rows->hide();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(QFontMetrics(view->font()).height() + 6);
-    QHeaderView* columns = view->horizontalHeader();
-    columns->setStretchLastSection(true);
-    columns->setSectionsClickable(false);
-    columns->setHighlightSections(false);
-    columns->resizeSection(0, nameWidth);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    // The selection stays visible when the view has no focus.
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    view->setPalette(palette);
-    return view;
-}
-
-QToolButton* ActionButton(QWidget* parent, const QString& name)
-{
-    auto* button = new QToolButton(parent);
-    platform::NameControl(button, name);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return button;
-}
-
-QPushButton* PushButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    platform::NameControl(button, name);
-    return button;
-}
-
-} // namespace
-
-QWidget* TEditListForm::BuildEditPage()
-{
-    tabEditColors = new QWidget;
-    platform::NameControl(tabEditColors, QStringLiteral("tabEditColors"));
-    auto* page = new QHBoxLayout(tabEditColors);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-
-    auto* left = new QVBoxLayout;
-    left->setSpacing(0);
-    page->addLayout(left, 1);
-
-    Panel1 = new QWidget(tabEditColors);
-    platform::NameControl(Panel1, QStringLiteral("Panel1"));
-    Panel1->setMinimumHeight(70);
-    auto* panel1 = new QHBoxLayout(Panel1);
-    panel1->setContentsMargins(10, 10, 10, 10);
-    Panel7 = new platform::TPanel(Panel1);
-    platform::NameControl(Panel7, QStringLiteral("Panel7"));
-    Panel7->setFixedSize(16, 16);
-    Panel7->SetColor(LoadedColor);
-    panel1->addWidget(Panel7, 0, Qt::AlignTop);
-    auto* options = new QVBoxLayout;
-    cbShowColorValues = new QCheckBox(QStringLiteral("Show Color Values"), Panel1);
-    platform::NameControl(cbShowColorValues, QStringLiteral("cbShowColorValues"));
-    options->addWidget(cbShowColorValues);
-    auto* notation = new QHBoxLayout;
-    CopyAsCLE = new QComboBox(Panel1);
-    platform::NameControl(CopyAsCLE, QStringLiteral("CopyAsCLE"));
-    for (const std::string_view item : NotationNames)
-        CopyAsCLE->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
-    CopyAsCLE->setMaxVisibleItems(10);
-    notation->addWidget(CopyAsCLE);
-    label5 = new QLabel(QStringLiteral("..."), Panel1);
-    platform::NameControl(label5, QStringLiteral("label5"));
-    notation->addWidget(label5);
-    notation->addStretch(1);
-    options->addLayout(notation);
-    panel1->addLayout(options);
-    Label2 = new QLabel(QStringLiteral("prohibited Chars in Name  , \" '"), Panel1);
-    platform::NameControl(Label2, QStringLiteral("Label2"));
-    QFont noticeFont = Label2->font();
-    noticeFont.setBold(true);
-    Label2->setFont(noticeFont);
-    QPalette noticePalette = Label2->palette();
-    noticePalette.setColor(QPalette::WindowText, Qt::red);
-    Label2->setPalette(noticePalette);
-    Label2->hide();
-    panel1->addWidget(Label2, 0, Qt::AlignBottom);
-    panel1->addStretch(1);
-    left->addWidget(Panel1);
-
     editModel_ = new TEditListModel(unit_.EditList, unit_.RowColor, this);
     editModel_->SetNamesEditable(true);
-    ListView = SetUpView(new TEditListView(*this, tabEditColors), QStringLiteral("ListView"), editModel_, 275);
-    ListView->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    ListView->setItemDelegateForColumn(TEditListModel::NameColumn, new TNameEditDelegate(ListView));
-    platform::SetHint(ListView, QStringLiteral("Click Header te sort Column"));
-    // A click on a column header sorts by it.
-    ListView->horizontalHeader()->setSectionsClickable(true);
-    ListView->horizontalHeader()->setSortIndicatorShown(true);
-    ShowSortIndicator(0, Qt::AscendingOrder);
-    left->addWidget(ListView, 1);
-
-    Panel2 = new QWidget(tabEditColors);
-    platform::NameControl(Panel2, QStringLiteral("Panel2"));
-    Panel2->setFixedWidth(297);
-    auto* panel2 = new QVBoxLayout(Panel2);
-    panel2->setContentsMargins(8, 8, 8, 8);
-    panel2->setSpacing(4);
-    Label1 = new QLabel(QStringLiteral("Edit Color Name:"), Panel2);
-    platform::NameControl(Label1, QStringLiteral("Label1"));
-    panel2->addWidget(Label1);
-    Edit1 = new TActiveEdit(Panel2);
-    platform::NameControl(Edit1, QStringLiteral("Edit1"));
-    Edit1->SetActiveColor(clRed);
-    Edit1->SetActiveBackGroundColor(NameBoxBackground);
-    Edit1->SetColor(clBtnFace);
-    Label1->setBuddy(Edit1);
-    Edit1->setAccessibleName(QStringLiteral("Edit Color Name:"));
-    // A list holds names of any length; QLineEdit's default of 32,767
-    // characters would cut a long one that the box shows.
-    Edit1->setMaxLength(NameBoxMaxLength);
-    panel2->addWidget(Edit1);
-
-    auto* navigation = new QHBoxLayout;
-    btnFirst = new QToolButton(Panel2);
-    btnPrevious = new TRepeatButton(Panel2);
-    btnNext = new TRepeatButton(Panel2);
-    btnLast = new QToolButton(Panel2);
-    const struct {
-        QToolButton* button;
-        const char* name;
-        const char* hint;
-        QStyle::StandardPixmap icon;
-    } navigationButtons[] = {
-        {btnFirst, "btnFirst", "First", QStyle::SP_MediaSkipBackward},
-        {btnPrevious, "btnPrevious", "Previous", QStyle::SP_MediaSeekBackward},
-        {btnNext, "btnNext", "Next", QStyle::SP_MediaSeekForward},
-        {btnLast, "btnLast", "Last", QStyle::SP_MediaSkipForward},
-    };
-    for (const auto& b : navigationButtons) {
-        platform::NameControl(b.button, QString::fromLatin1(b.name));
-        platform::SetHint(b.button, QString::fromLatin1(b.hint));
-        b.button->setIcon(style()->standardIcon(b.icon));
-        b.button->setFocusPolicy(Qt::NoFocus);
-        b.button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        navigation->addWidget(b.button);
-    }
-    btnPrevious->SetStartInterval(750);
-    btnPrevious->SetRepeatInterval(100);
-    btnNext->SetStartInterval(750);
-    btnNext->SetRepeatInterval(100);
-    panel2->addLayout(navigation);
-
-    BtnCapitalizeColors = ActionButton(Panel2, QStringLiteral("BtnCapitalizeColors"));
-    BtnUPPERCaseColors = ActionButton(Panel2, QStringLiteral("BtnUPPERCaseColors"));
-    BtnLowerCaseColors = ActionButton(Panel2, QStringLiteral("BtnLowerCaseColors"));
-    BtnRemoveSpaces = ActionButton(Panel2, QStringLiteral("BtnRemoveSpaces"));
-    BtnReplNamesValues = ActionButton(Panel2, QStringLiteral("BtnReplNamesValues"));
-    BtnInvertColors = ActionButton(Panel2, QStringLiteral("BtnInvertColors"));
-    BtnDelItems = ActionButton(Panel2, QStringLiteral("BtnDelItems"));
-    btnNewColorList = ActionButton(Panel2, QStringLiteral("btnNewColorList"));
-    btnSaveAs = ActionButton(Panel2, QStringLiteral("btnSaveAs"));
-    for (QToolButton* button : {BtnCapitalizeColors, BtnUPPERCaseColors, BtnLowerCaseColors, BtnRemoveSpaces,
-                                BtnReplNamesValues, BtnInvertColors, BtnDelItems, btnNewColorList, btnSaveAs})
-        panel2->addWidget(button);
-
-    rgSearchDuplicates = new QGroupBox(Panel2);
-    platform::NameControl(rgSearchDuplicates, QStringLiteral("rgSearchDuplicates"));
-    auto* items = new QHBoxLayout(rgSearchDuplicates);
-    items->setContentsMargins(8, 4, 8, 4);
-    rgSearchDuplicatesItems = new QButtonGroup(rgSearchDuplicates);
-    const char* const itemNames[] = {"Name", "Color"};
-    for (int i = 0; i < 2; ++i) {
-        auto* item = new QRadioButton(QString::fromLatin1(itemNames[i]), rgSearchDuplicates);
-        platform::NameControl(item, QStringLiteral("rgSearchDuplicates") + QString::fromLatin1(itemNames[i]));
-        rgSearchDuplicatesItems->addButton(item, i);
-        items->addWidget(item);
-    }
-    panel2->addWidget(rgSearchDuplicates);
-    btnDuplicateColors = PushButton(Panel2, QStringLiteral("btnDuplicateColors"), QStringLiteral("Search for duplicates"));
-    platform::SetHint(btnDuplicateColors, QStringLiteral("Search for duplicates on Names or Color"));
-    panel2->addWidget(btnDuplicateColors);
-    panel2->addStretch(1);
-    page->addWidget(Panel2);
-
-    for (QWidget* widget : {static_cast<QWidget*>(BCLabel1), Panel1, static_cast<QWidget*>(ListView), Panel2})
-        widget->setContextMenuPolicy(Qt::CustomContextMenu);
-    return tabEditColors;
-}
-
-QWidget* TEditListForm::BuildDuplicatesPage()
-{
-    tabDuplicateColors = new QWidget;
-    platform::NameControl(tabDuplicateColors, QStringLiteral("tabDuplicateColors"));
-    auto* page = new QVBoxLayout(tabDuplicateColors);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-
-    Panel6 = new QWidget(tabDuplicateColors);
-    platform::NameControl(Panel6, QStringLiteral("Panel6"));
-    Panel6->setMinimumHeight(35);
-    auto* panel6 = new QHBoxLayout(Panel6);
-    panel6->setContentsMargins(10, 4, 10, 4);
-    lbFileName1 = new QLabel(QStringLiteral("..."), Panel6);
-    platform::NameControl(lbFileName1, QStringLiteral("lbFileName1"));
-    panel6->addWidget(lbFileName1);
-    page->addWidget(Panel6);
-
-    auto* body = new QHBoxLayout;
-    body->setSpacing(0);
     dupModel_ = new TEditListModel(unit_.DupList, unit_.DupRowColor, this);
-    ListviewDubbel = SetUpView(new TEditListView(*this, tabDuplicateColors), QStringLiteral("ListviewDubbel"),
-                               dupModel_, 280);
-    ListviewDubbel->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    body->addWidget(ListviewDubbel, 1);
-
-    Panel5 = new QWidget(tabDuplicateColors);
-    platform::NameControl(Panel5, QStringLiteral("Panel5"));
-    Panel5->setFixedWidth(275);
-    auto* panel5 = new QVBoxLayout(Panel5);
-    panel5->setContentsMargins(8, 8, 8, 8);
-    btnDuplicateColors1 = PushButton(Panel5, QStringLiteral("btnDuplicateColors1"), QStringLiteral("Save duplicate Colors"));
-    panel5->addWidget(btnDuplicateColors1);
-    BtnDelItems1 = PushButton(Panel5, QStringLiteral("BtnDelItems1"), QStringLiteral("Delete selected Colors"));
-    platform::SetHint(BtnDelItems1, QStringLiteral("Delete selected Colors"));
-    panel5->addWidget(BtnDelItems1);
-    btnDeleteDupColors = new TfButton(Panel5);
-    platform::NameControl(btnDeleteDupColors, QStringLiteral("btnDeleteDupColors"));
-    btnDeleteDupColors->SetCaption(
-        QStringLiteral("Delete duplicate Colors from the current Color list, press OK or Apply button to confirm"));
-    btnDeleteDupColors->setMinimumHeight(4 * QFontMetrics(btnDeleteDupColors->font()).height() + 12);
-    btnDeleteDupColors->setEnabled(false);
-    panel5->addWidget(btnDeleteDupColors);
-    panel5->addStretch(1);
-    body->addWidget(Panel5);
-    page->addLayout(body, 1);
-    return tabDuplicateColors;
-}
-
-QWidget* TEditListForm::BuildCommitPanel()
-{
-    Panel3 = new QWidget(this);
-    platform::NameControl(Panel3, QStringLiteral("Panel3"));
-    Panel3->setMinimumHeight(50);
-    Panel3->setAutoFillBackground(true);
-    QPalette white = Panel3->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Panel3->setPalette(white);
-    auto* panel3 = new QHBoxLayout(Panel3);
-    panel3->setContentsMargins(10, 8, 10, 8);
-    BtnOK = PushButton(Panel3, QStringLiteral("BtnOK"), QStringLiteral("OK"));
-    platform::SetHint(BtnOK, QStringLiteral("Finalize all Changes by saving the Color List and close the Editor"));
-    BtnCLose = PushButton(Panel3, QStringLiteral("BtnCLose"), QStringLiteral("Close"));
-    platform::SetHint(BtnCLose, QStringLiteral("Only close the Editor"));
-    btnUndoChanges = PushButton(Panel3, QStringLiteral("btnUndoChanges"), QStringLiteral("Undo Changes"));
-    platform::SetHint(btnUndoChanges, QStringLiteral("Reset to loaded Color List"));
-    BtnApply = PushButton(Panel3, QStringLiteral("BtnApply"), QStringLiteral("Apply"));
-    platform::SetHint(BtnApply, QStringLiteral("Aplly all Changes "));
-    for (QPushButton* button : {BtnOK, BtnCLose, btnUndoChanges, BtnApply})
-        panel3->addWidget(button);
-    panel3->addStretch(1);
-    return Panel3;
-}
-
-// --------------------------------------------------------------- actions
-
-void TEditListForm::BuildActions()
-{
-    const auto action = [this](const char* name, const char* caption, bool enabled) {
-        auto* a = new QAction(QString::fromLatin1(caption), this);
-        // Buttons show the caption whole, with its "...".
-        a->setIconText(a->text());
-        a->setObjectName(QString::fromLatin1(name));
-        a->setEnabled(enabled);
-        return a;
-    };
-    act_capitalize = action("act_capitalize", "Capitalize Color Names", true);
-    act_UPPERCASE = action("act_UPPERCASE", "UPPERCASE Color Names", true);
-    act_lowercase = action("act_lowercase", "lowercase Color Names", true);
-    act_removespaces = action("act_removespaces", "Remove Spaces from Names", true);
-    act_replacenamesvalues = action("act_replacenamesvalues", "Replace Names with Color Values", true);
-    act_invertcolors = action("act_invertcolors", "Invert selected Colors", true);
-    act_newcolorlist = action("act_newcolorlist", "New List with selected Colors ...", true);
-    act_saveas = action("act_saveas", "Save Color List as ...", true);
-    act_delselectedcolors = action("act_delselectedcolors", "Delete selected Colors ...", true);
-    act_copycolortoclipboard = action("act_copycolortoclipboard", "Copy Color to Clipboard", true);
-    act_opencolorfile = action("act_opencolorfile", "Open Color File", false);
-    MenuItem12 = action("MenuItem12", "Undo all Changes", true);
-
-    BtnCapitalizeColors->setDefaultAction(act_capitalize);
-    BtnUPPERCaseColors->setDefaultAction(act_UPPERCASE);
-    BtnLowerCaseColors->setDefaultAction(act_lowercase);
-    BtnRemoveSpaces->setDefaultAction(act_removespaces);
-    BtnReplNamesValues->setDefaultAction(act_replacenamesvalues);
-    BtnInvertColors->setDefaultAction(act_invertcolors);
-    BtnDelItems->setDefaultAction(act_delselectedcolors);
-    btnNewColorList->setDefaultAction(act_newcolorlist);
-    btnSaveAs->setDefaultAction(act_saveas);
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->addActions({act_capitalize, act_UPPERCASE, act_lowercase, act_removespaces, act_replacenamesvalues,
-                            act_invertcolors});
-    PopupMenu1->addSeparator();
-    PopupMenu1->addActions({act_newcolorlist, act_saveas, act_delselectedcolors});
-    PopupMenu1->addSeparator();
-    PopupMenu1->addAction(act_copycolortoclipboard);
-    PopupMenu1->addSeparator();
-    PopupMenu1->addAction(act_opencolorfile);
-    PopupMenu1->addSeparator();
-    PopupMenu1->addAction(MenuItem12);
+    SetupView(this, editModel_, dupModel_);
 }
 
 void TEditListForm::ConnectHandlers()
@@ -699,6 +152,22 @@ void TEditListForm::ConnectHandlers()
     editModel_->FormatColor = [this](TColor color) { return host_.FormatColor(color); };
     dupModel_->FormatColor = [this](TColor color) { return host_.FormatColor(color); };
     editModel_->OnNameEdited = [this](int row, const QString& name) { ListViewEdited(row, name); };
+    ConnectView(ListView, &TEditListForm::ListViewDragDrop, &TEditListForm::ListViewKeyUp);
+    ConnectView(ListviewDubbel, &TEditListForm::ListviewDubbelDragDrop, &TEditListForm::ListviewDubbelKeyUp);
+    connect(ListView, &TEditListView::dragEnded, this, &TEditListForm::ListViewEndDrag);
+}
+
+void TEditListForm::ConnectView(TEditListView* view, void (TEditListForm::*drop)(int, int),
+                                void (TEditListForm::*keyUp)(int, Qt::KeyboardModifiers))
+{
+    connect(view, &TEditListView::mousePressed, this,
+            [this, view](Qt::MouseButton button, QPoint at) { ViewMouseDown(view, button, at.x(), at.y()); });
+    connect(view, &TEditListView::mouseMoved, this, [this, view](Qt::MouseButtons held, QPoint at) {
+        if (ViewMouseMove(view, held, at.x(), at.y()))
+            view->ArmDrag();
+    });
+    connect(view, &TEditListView::dropped, this, [this, drop](QPoint at) { (this->*drop)(at.x(), at.y()); });
+    connect(view, &TEditListView::keyReleased, this, keyUp);
 }
 
 // -------------------------------------------------------- window, commit
@@ -707,17 +176,15 @@ void TEditListForm::FormCreate()
 {
     editModel_->SetSeparators(host_.NameSeparator(), host_.ValueSeparator());
     dupModel_->SetSeparators(host_.NameSeparator(), host_.ValueSeparator());
-    {
-        const TIniFile ini(host_.IniFileName());
-        platform::RestoreWindowPosition(*this, ini, "EdWindow", {DefaultTopLeft, DefaultTopLeft});
-        const int item = ini.ReadInteger("Options", "rgSearchDuplicates", 1);
-        if (QAbstractButton* button = rgSearchDuplicatesItems->button(item))
-            button->setChecked(true);
-        cbShowColorValues->setChecked(ini.ReadBool("Options", "cbShowRGB", false));
-        unit_.lSortNameAZ = ini.ReadBool("Options", "lSortNameAZ", true);
-        unit_.lSortColorLD = ini.ReadBool("Options", "lSortColorLD", true);
-        host_.SetRowSelect(ini.ReadBool("Options", "RowSelect", true));
-    }
+    const TEditListSettings settings = TEditListSettings::Read(TIniFile(host_.IniFileName()));
+    const TEditListSettings defaults;
+    platform::PlaceWindow(*this, {settings.Left, settings.Top}, {defaults.Left, defaults.Top});
+    if (QAbstractButton* button = rgSearchDuplicatesItems->button(settings.rgSearchDuplicates))
+        button->setChecked(true);
+    cbShowColorValues->setChecked(settings.cbShowRGB);
+    unit_.lSortNameAZ = settings.lSortNameAZ;
+    unit_.lSortColorLD = settings.lSortColorLD;
+    host_.SetRowSelect(settings.RowSelect);
     cbShowColorValuesClick();
     SetChangesPending(false);
     ApplyRowSelect();
@@ -725,13 +192,17 @@ void TEditListForm::FormCreate()
 
 void TEditListForm::FormDeactivate()
 {
+    TEditListSettings settings;
+    const QPoint position = platform::FramePosition(*this);
+    settings.Top = position.y();
+    settings.Left = position.x();
+    settings.rgSearchDuplicates = rgSearchDuplicatesItems->checkedId();
+    settings.cbShowRGB = cbShowColorValues->isChecked();
+    settings.lSortNameAZ = unit_.lSortNameAZ;
+    settings.lSortColorLD = unit_.lSortColorLD;
+    settings.RowSelect = host_.RowSelect();
     TIniFile ini(host_.IniFileName());
-    platform::SaveWindowPosition(*this, ini, "EdWindow");
-    ini.WriteInteger("Options", "rgSearchDuplicates", rgSearchDuplicatesItems->checkedId());
-    ini.WriteBool("Options", "cbShowRGB", cbShowColorValues->isChecked());
-    ini.WriteBool("Options", "lSortNameAZ", unit_.lSortNameAZ);
-    ini.WriteBool("Options", "lSortColorLD", unit_.lSortColorLD);
-    ini.WriteBool("Options", "RowSelect", host_.RowSelect());
+    settings.Write(ini);
 }
 
 void TEditListForm::FormActivate()
@@ -794,9 +265,7 @@ void TEditListForm::FormDropFiles(const QStringList& FileNames)
     const std::string fileName = FileNames.first().toStdString();
     if (IsExcludedFromDrop(fileName))
         return;
-    ownDialogOpen_ = true;
-    host_.OpenColorList(fileName);
-    ownDialogOpen_ = false;
+    OpenInMainWindow(fileName);
     // The list the main window has open now: the dropped one, or the one it
     // kept when it refused the file. A failure to read it leaves the editor
     // empty, without a message of its own.
@@ -866,9 +335,7 @@ void TEditListForm::ApplyRowSelect()
 
 void TEditListForm::ShowOwnError(const QString& text)
 {
-    ownDialogOpen_ = true;
-    platform::dialogs().showError(text);
-    ownDialogOpen_ = false;
+    WhileOwnDialogOpen([&text] { platform::dialogs().showError(text); });
 }
 
 bool TEditListForm::MayWriteLoadedFile()
@@ -904,9 +371,7 @@ void TEditListForm::BtnOKClick()
     // window has opened another list meanwhile.
     if (!SaveEditList())
         return;
-    ownDialogOpen_ = true;
-    host_.OpenColorList(unit_.LoadedFile);
-    ownDialogOpen_ = false;
+    OpenInMainWindow(unit_.LoadedFile);
     EndEditing();
     close();
 }
@@ -916,9 +381,7 @@ void TEditListForm::BtnApplyClick()
     if (!SaveEditList())
         return;
     const std::string file = unit_.LoadedFile;
-    ownDialogOpen_ = true;
-    host_.OpenColorList(file);
-    ownDialogOpen_ = false;
+    OpenInMainWindow(file);
     const std::optional<std::string> error = LoadEditList(file);
     ShowEditHeader((AppliedHeaderPrefix + LinesCount(unit_.EditList.size())).toStdString());
     unit_.UndoList = unit_.EditList;
@@ -1147,11 +610,6 @@ bool TEditListForm::ViewMouseMove(QTableView* view, Qt::MouseButtons Held, int X
     return true;
 }
 
-bool TEditListForm::ViewDragOver(const QTableView* target, const QString& sourceName)
-{
-    return target && !sourceName.isEmpty() && target->objectName() == sourceName;
-}
-
 void TEditListForm::ListViewDragDrop(int X, int Y)
 {
     const int row = RowAt(ListView, X, Y);
@@ -1173,21 +631,8 @@ void TEditListForm::ListviewDubbelDragDrop(int X, int Y)
     if (row < 0)
         return;
     unit_.DropIndex = row;
-    const bool paired = unit_.DupIndexList.size() == unit_.DupList.size();
-    if (unit_.DragIndex != unit_.DropIndex && MoveLine(unit_.DupList, unit_.DragIndex, unit_.DropIndex)) {
+    if (MoveListedDuplicate(unit_.DupList, unit_.DupIndexList, unit_.DragIndex, unit_.DropIndex))
         dupModel_->LineMoved(unit_.DragIndex, unit_.DropIndex);
-        // Each listed duplicate keeps its position in EditList, so that
-        // removing rows of this view later takes the positions of the
-        // entries removed.
-        if (paired) {
-            const auto from = unit_.DupIndexList.begin() + unit_.DragIndex;
-            const auto to = unit_.DupIndexList.begin() + unit_.DropIndex;
-            if (from < to)
-                std::rotate(from, from + 1, to + 1);
-            else
-                std::rotate(to, from, from + 1);
-        }
-    }
     ListviewDubbel->clearSelection();
 }
 
@@ -1286,8 +731,7 @@ std::vector<std::size_t> TEditListForm::SelectedRows(const QTableView* view)
 
 platform::MsgResult TEditListForm::Ask(const QString& text, platform::MsgIcon icon, platform::MsgButtons buttons)
 {
-    const FlagScope own(ownDialogOpen_);
-    return platform::dialogs().messageBox(text, {}, icon, buttons);
+    return WhileOwnDialogOpen([&] { return platform::dialogs().messageBox(text, {}, icon, buttons); });
 }
 
 void TEditListForm::Inform(const QString& text)
@@ -1320,9 +764,9 @@ void TEditListForm::EditListLinesChanged(bool rowsMoved)
 
 void TEditListForm::RunNameAction(const std::function<ListActionOutcome(std::vector<std::string>&)>& action)
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered())
+    if (operationRunning_)
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     ListView->setUpdatesEnabled(false);
     const ListActionOutcome outcome = action(unit_.EditList);
     // A line that stopped the action leaves the lines before it renamed.
@@ -1399,9 +843,9 @@ void TEditListForm::BtnReplNamesValuesClick()
 
 void TEditListForm::InvertColors()
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered())
+    if (operationRunning_)
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     const std::vector<std::size_t> rows = SelectedRows(ListView);
     if (rows.empty()) {
         Inform(QStringLiteral("Select one or more Colors to convert"));
@@ -1431,9 +875,9 @@ void TEditListForm::InvertColors()
 
 void TEditListForm::BtnDelItemsClick()
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered())
+    if (operationRunning_)
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     const std::vector<std::size_t> rows = SelectedRows(ListView);
     const std::optional<bool> agreed =
         ConfirmRowDeletion(ListView, unit_.EditList.size(), rows, QStringLiteral(" item(s)?"));
@@ -1452,13 +896,13 @@ void TEditListForm::BtnDelItemsClick()
 
 void TEditListForm::ListViewColumnClick(int column)
 {
-    const OperationScope operation(operationRunning_);
     // Qt has already flipped the header's mark; only a finished sort keeps
     // a mark, and that is the one it sets.
-    if (!operation.Entered() || (column != 0 && column != 1)) {
+    if (operationRunning_ || (column != 0 && column != 1)) {
         ShowSortIndicator(sortColumn_, sortOrder_);
         return;
     }
+    const QScopedValueRollback operation(operationRunning_, true);
     const bool sorted = column == 0 ? SorteerNamen() : SorteerKleuren();
     if (sorted)
         SetChangesPending(true);
@@ -1495,9 +939,9 @@ bool TEditListForm::SortEditList(int column, bool& ascending, const ListSorter& 
 
 void TEditListForm::btnDuplicateColorsClick()
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered())
+    if (operationRunning_)
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     ClearDuplicates();
     const int searchBy = rgSearchDuplicatesItems->checkedId();
     DuplicateSearch found = SearchDuplicates(unit_.EditList, Separators(), searchBy);
@@ -1527,9 +971,9 @@ void TEditListForm::btnDuplicateColorsClick()
 
 void TEditListForm::btnDuplicateColors1Click()
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered() || unit_.DupList.empty())
+    if (operationRunning_ || unit_.DupList.empty())
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     if (!ExecuteSaveDial(QStringLiteral("Create Color List with duplicate Colors"), "FIss", SaveDial.FileName))
         return;
     WriteListFile(SaveDial.FileName.toStdString(), unit_.DupList);
@@ -1537,38 +981,24 @@ void TEditListForm::btnDuplicateColors1Click()
 
 void TEditListForm::BtnDelItems1Click()
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered())
+    if (operationRunning_)
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     const std::vector<std::size_t> rows = SelectedRows(ListviewDubbel);
     if (!ConfirmRowDeletion(ListviewDubbel, unit_.DupList.size(), rows, QStringLiteral(" Color(s)?"))
              .value_or(false))
         return;
-    // The positions stay paired with the duplicates still listed, so that
-    // deleting the duplicates from the list takes only those.
-    if (unit_.DupIndexList.size() == unit_.DupList.size()) {
-        std::vector<int> kept;
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < unit_.DupIndexList.size(); ++i) {
-            if (next < rows.size() && rows[next] == i) {
-                ++next;
-                continue;
-            }
-            kept.push_back(unit_.DupIndexList[i]);
-        }
-        unit_.DupIndexList = std::move(kept);
-    }
-    RemoveRows(unit_.DupList, rows);
+    RemoveListedDuplicates(unit_.DupList, unit_.DupIndexList, rows);
     dupModel_->LinesReset();
 }
 
 void TEditListForm::btnDeleteDupColorsClick()
 {
-    const OperationScope operation(operationRunning_);
     // Without positions of the current lines there is nothing to delete:
     // they are dropped whenever the lines change after the search.
-    if (!operation.Entered() || unit_.DupIndexList.empty())
+    if (operationRunning_ || unit_.DupIndexList.empty())
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     const QString listName = QFileInfo(QString::fromStdString(unit_.LoadedFile)).fileName();
     if (Ask(QStringLiteral("Are you sure you want to delete ") + LinesCount(static_cast<std::size_t>(dupModel_->rowCount()))
                 + QStringLiteral(" Color(s) from Color List: ") + listName + QStringLiteral(" ?"),
@@ -1609,12 +1039,7 @@ bool TEditListForm::ExecuteSaveDial(const QString& title, const char* filterKey,
     SaveDial.OverwritePrompt = true;
     SaveDial.PathMustExist = true;
     SaveDial.FileName = proposedName;
-    bool chosen = false;
-    {
-        const FlagScope own(ownDialogOpen_);
-        chosen = SaveDial.Execute();
-    }
-    if (!chosen)
+    if (!WhileOwnDialogOpen([this] { return SaveDial.Execute(); }))
         return false;
     // The filter memory is a convenience: when the settings file cannot be
     // written the user hears why, and the file is still written.
@@ -1641,15 +1066,14 @@ std::optional<platform::FileStamp> TEditListForm::WriteListFile(const std::strin
 
 void TEditListForm::OpenInMainWindow(const std::string& fileName)
 {
-    const FlagScope own(ownDialogOpen_);
-    host_.OpenColorList(fileName);
+    WhileOwnDialogOpen([&] { host_.OpenColorList(fileName); });
 }
 
 void TEditListForm::btnNewColorListClick()
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered())
+    if (operationRunning_)
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     const std::vector<std::size_t> rows = SelectedRows(ListView);
     if (rows.empty()) {
         Inform(QStringLiteral("Select one or more Colors to add to new Color List"));
@@ -1679,9 +1103,9 @@ void TEditListForm::btnNewColorListClick()
 
 void TEditListForm::btnSaveAsClick()
 {
-    const OperationScope operation(operationRunning_);
-    if (!operation.Entered())
+    if (operationRunning_)
         return;
+    const QScopedValueRollback operation(operationRunning_, true);
     const QString proposed = QFileInfo(QString::fromStdString(host_.ColorListFile())).fileName();
     if (!ExecuteSaveDial(QStringLiteral("Save Color List as"), "FfIst", proposed))
         return;

@@ -11,8 +11,11 @@
 #include "core/EditListUnit.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDialogs.h"
+#include "listeditor/EditListFormView.h"
+#include "listeditor/EditListView.h"
 #include "widgets/Form.h"
 
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <cstddef>
@@ -21,28 +24,10 @@
 #include <optional>
 #include <vector>
 
-class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QTabWidget;
-class QTableView;
-class QToolButton;
-class TActiveEdit;
 class TEditListModel;
 class TListEditorHost;
-class TRepeatButton;
-class TfButton;
 
-namespace platform {
-class TPanel;
-}
-
-class TEditListForm : public platform::TForm {
+class TEditListForm : public platform::TForm, public TEditListFormView {
     Q_OBJECT
 
 public:
@@ -53,65 +38,6 @@ public:
     TEditListUnit& Unit() { return unit_; }
     const TEditListUnit& Unit() const { return unit_; }
     bool ChangesPending() const { return changesPending_; }
-
-    // Controls, named as the form names them.
-    QLabel* BCLabel1 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* tabEditColors = nullptr;
-    QWidget* tabDuplicateColors = nullptr;
-    QWidget* Panel1 = nullptr;
-    platform::TPanel* Panel7 = nullptr;
-    QCheckBox* cbShowColorValues = nullptr;
-    QComboBox* CopyAsCLE = nullptr;
-    QLabel* label5 = nullptr;
-    QLabel* Label2 = nullptr;
-    QTableView* ListView = nullptr;
-    QWidget* Panel2 = nullptr;
-    QLabel* Label1 = nullptr;
-    TActiveEdit* Edit1 = nullptr;
-    QToolButton* btnFirst = nullptr;
-    TRepeatButton* btnPrevious = nullptr;
-    TRepeatButton* btnNext = nullptr;
-    QToolButton* btnLast = nullptr;
-    QToolButton* BtnCapitalizeColors = nullptr;
-    QToolButton* BtnUPPERCaseColors = nullptr;
-    QToolButton* BtnLowerCaseColors = nullptr;
-    QToolButton* BtnRemoveSpaces = nullptr;
-    QToolButton* BtnReplNamesValues = nullptr;
-    QToolButton* BtnInvertColors = nullptr;
-    QToolButton* BtnDelItems = nullptr;
-    QToolButton* btnNewColorList = nullptr;
-    QToolButton* btnSaveAs = nullptr;
-    QGroupBox* rgSearchDuplicates = nullptr;
-    QButtonGroup* rgSearchDuplicatesItems = nullptr;
-    QPushButton* btnDuplicateColors = nullptr;
-    QWidget* Panel6 = nullptr;
-    QLabel* lbFileName1 = nullptr;
-    QTableView* ListviewDubbel = nullptr;
-    QWidget* Panel5 = nullptr;
-    QPushButton* btnDuplicateColors1 = nullptr;
-    QPushButton* BtnDelItems1 = nullptr;
-    TfButton* btnDeleteDupColors = nullptr;
-    QWidget* Panel3 = nullptr;
-    QPushButton* BtnOK = nullptr;
-    QPushButton* BtnCLose = nullptr;
-    QPushButton* btnUndoChanges = nullptr;
-    QPushButton* BtnApply = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-
-    // Actions, in the order of the pop-up menu.
-    QAction* act_capitalize = nullptr;
-    QAction* act_UPPERCASE = nullptr;
-    QAction* act_lowercase = nullptr;
-    QAction* act_removespaces = nullptr;
-    QAction* act_replacenamesvalues = nullptr;
-    QAction* act_invertcolors = nullptr;
-    QAction* act_newcolorlist = nullptr;
-    QAction* act_saveas = nullptr;
-    QAction* act_delselectedcolors = nullptr;
-    QAction* act_copycolortoclipboard = nullptr;
-    QAction* act_opencolorfile = nullptr;
-    QAction* MenuItem12 = nullptr;  // "Undo all Changes"
 
     // The save dialog of the duplicates, the new list and the save-as: it
     // keeps the file name it last held.
@@ -153,9 +79,6 @@ public:
     void ViewMouseDown(QTableView* view, Qt::MouseButton Button, int X, int Y);
     // True when the move starts a drag.
     bool ViewMouseMove(QTableView* view, Qt::MouseButtons Held, int X, int Y);
-    // A row dragged from the view named sourceName may be dropped on target:
-    // only on the view it came from.
-    static bool ViewDragOver(const QTableView* target, const QString& sourceName);
     void ListViewDragDrop(int X, int Y);
     void ListviewDubbelDragDrop(int X, int Y);
     void ListViewEndDrag();
@@ -199,11 +122,11 @@ protected:
 
 private:
     void BuildView();
-    QWidget* BuildEditPage();
-    QWidget* BuildDuplicatesPage();
-    QWidget* BuildCommitPanel();
-    void BuildActions();
     void ConnectHandlers();
+    // The view's signals go to its drop and key handlers; presses and moves
+    // to the handlers both views share.
+    void ConnectView(TEditListView* view, void (TEditListForm::*drop)(int, int),
+                     void (TEditListForm::*keyUp)(int, Qt::KeyboardModifiers));
     void FormCreate();
 
     // Sets ChangesPending, shows it and enables what follows it.
@@ -266,8 +189,16 @@ private:
     // nothing returned when it fails.
     std::optional<platform::FileStamp> WriteListFile(const std::string& fileName,
                                                      const std::vector<std::string>& lines);
-    // Opens a file the editor wrote in the main window.
+    // Opens a list in the main window, whose messages count as the editor's
+    // own.
     void OpenInMainWindow(const std::string& fileName);
+    // Runs call with ownDialogOpen_ set, and puts its old value back.
+    template <typename Call>
+    decltype(auto) WhileOwnDialogOpen(Call&& call)
+    {
+        const QScopedValueRollback own(ownDialogOpen_, true);
+        return call();
+    }
     void ShowSortIndicator(int column, Qt::SortOrder order);
 
     TListEditorHost& host_;

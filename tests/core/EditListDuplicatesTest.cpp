@@ -120,4 +120,60 @@ TEST(DeleteDuplicates, RemovesTheRecordedRowsOnly)
     EXPECT_EQ(lines.back(), "e9,9 9 9");
 }
 
+// What the duplicates page does to its list and the positions paired with it.
+struct ListedCase {
+    const char* label;
+    std::vector<int> positions;
+    std::vector<std::size_t> rows; // removed, or for a move: from, to
+    Lines dupList;
+    std::vector<int> newPositions;
+};
+
+void PrintTo(const ListedCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+const Lines Listed = {"a,1 1 1", "b,2 2 2", "c,3 3 3", "d,4 4 4"};
+
+class RemoveListedTable : public testing::TestWithParam<ListedCase> {};
+
+TEST_P(RemoveListedTable, KeepsThePositionsOfTheRowsLeft)
+{
+    const ListedCase& c = GetParam();
+    Lines dupList = Listed;
+    std::vector<int> positions = c.positions;
+    RemoveListedDuplicates(dupList, positions, c.rows);
+    EXPECT_EQ(dupList, c.dupList);
+    EXPECT_EQ(positions, c.newPositions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RemoveListedTable, testing::Values(
+    ListedCase{"first and last", {3, 5, 8, 9}, {0, 3}, {"b,2 2 2", "c,3 3 3"}, {5, 8}},
+    ListedCase{"a run in the middle", {3, 5, 8, 9}, {1, 2}, {"a,1 1 1", "d,4 4 4"}, {3, 9}},
+    ListedCase{"nothing", {3, 5, 8, 9}, {}, {"a,1 1 1", "b,2 2 2", "c,3 3 3", "d,4 4 4"}, {3, 5, 8, 9}},
+    ListedCase{"positions already dropped", {}, {1}, {"a,1 1 1", "c,3 3 3", "d,4 4 4"}, {}}
+));
+
+class MoveListedTable : public testing::TestWithParam<ListedCase> {};
+
+TEST_P(MoveListedTable, MovesThePositionWithItsRow)
+{
+    const ListedCase& c = GetParam();
+    Lines dupList = Listed;
+    std::vector<int> positions = c.positions;
+    const bool moved = MoveListedDuplicate(dupList, positions, static_cast<int>(c.rows[0]), static_cast<int>(c.rows[1]));
+    EXPECT_EQ(moved, dupList != Listed);
+    EXPECT_EQ(dupList, c.dupList);
+    EXPECT_EQ(positions, c.newPositions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MoveListedTable, testing::Values(
+    ListedCase{"down by one", {3, 5, 8, 9}, {0, 1}, {"b,2 2 2", "a,1 1 1", "c,3 3 3", "d,4 4 4"}, {5, 3, 8, 9}},
+    ListedCase{"down to the end", {3, 5, 8, 9}, {1, 3}, {"a,1 1 1", "c,3 3 3", "d,4 4 4", "b,2 2 2"}, {3, 8, 9, 5}},
+    ListedCase{"up to the top", {3, 5, 8, 9}, {2, 0}, {"c,3 3 3", "a,1 1 1", "b,2 2 2", "d,4 4 4"}, {8, 3, 5, 9}},
+    ListedCase{"onto itself", {3, 5, 8, 9}, {2, 2}, {"a,1 1 1", "b,2 2 2", "c,3 3 3", "d,4 4 4"}, {3, 5, 8, 9}},
+    ListedCase{"positions already dropped", {}, {3, 0}, {"d,4 4 4", "a,1 1 1", "b,2 2 2", "c,3 3 3"}, {}}
+));
+
 } // namespace

@@ -1,5 +1,10 @@
 #include "core/MainSettings.h"
 
+#include "FileTestUtils.h"
+#include "support/MyIniFiles.h"
+
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -41,5 +46,57 @@ INSTANTIATE_TEST_SUITE_P(Table, ConfigPathsTable, testing::Values(
               "/home/ann/.config/hueharvester/hueharvester.ini", "HueHarvester 3.4"},
     PathsCase{"portable", true, "/opt/hh/", "/opt/hh/", "/opt/hh/hueharvester.ini", "HueHarvester 3.4 p"}
 ));
+
+// --- The list editor's settings ----------------------------------------------------
+
+class EditListSettingsTest : public testing::Test {
+protected:
+    std::string ini() const { return dir_.filePath(QStringLiteral("hh.ini")).toStdString(); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(EditListSettingsTest, AMissingFileGivesTheDefaults)
+{
+    const TEditListSettings s = TEditListSettings::Read(TIniFile(ini()));
+    EXPECT_EQ(s.Top, 10);
+    EXPECT_EQ(s.Left, 10);
+    EXPECT_EQ(s.rgSearchDuplicates, 1);
+    EXPECT_FALSE(s.cbShowRGB);
+    EXPECT_TRUE(s.lSortNameAZ);
+    EXPECT_TRUE(s.lSortColorLD);
+    EXPECT_TRUE(s.RowSelect);
+}
+
+TEST_F(EditListSettingsTest, WritesEveryKeyInItsSection)
+{
+    TEditListSettings s;
+    s.Top = -40;
+    s.Left = 1300;
+    s.rgSearchDuplicates = 0;
+    s.cbShowRGB = true;
+    s.lSortColorLD = false;
+    {
+        TIniFile file(ini());
+        s.Write(file);
+    }
+    EXPECT_EQ(ReadBytes(ini()), "[EdWindow]\r\nTop=-40\r\nLeft=1300\r\n"
+                                "[Options]\r\nrgSearchDuplicates=0\r\ncbShowRGB=1\r\nlSortNameAZ=1\r\n"
+                                "lSortColorLD=0\r\nRowSelect=1\r\n");
+}
+
+TEST_F(EditListSettingsTest, ReadsEachKeyBesideTheMainWindowsOwn)
+{
+    WriteBytes(ini(), "[Windows]\r\nTop=7\r\nLeft=8\r\n[edwindow]\r\nLeft=-5\r\nTop=33\r\n"
+                      "[Options]\r\nCopyAs=2\r\nRowSelect=0\r\nlSortColorLD=0\r\nlSortNameAZ=0\r\n"
+                      "cbShowRGB=1\r\nrgSearchDuplicates=0\r\n");
+    const TEditListSettings s = TEditListSettings::Read(TIniFile(ini()));
+    EXPECT_EQ(s.Top, 33);
+    EXPECT_EQ(s.Left, -5);
+    EXPECT_EQ(s.rgSearchDuplicates, 0);
+    EXPECT_TRUE(s.cbShowRGB);
+    EXPECT_FALSE(s.lSortNameAZ);
+    EXPECT_FALSE(s.lSortColorLD);
+    EXPECT_FALSE(s.RowSelect);
+}
 
 } // namespace

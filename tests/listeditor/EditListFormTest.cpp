@@ -1083,11 +1083,11 @@ private slots:
     void aDragFromTheOtherViewIsRefused()
     {
         create();
-        QVERIFY(!TEditListForm::ViewDragOver(form->ListView, QStringLiteral("ListviewDubbel")));
-        QVERIFY(!TEditListForm::ViewDragOver(form->ListviewDubbel, QStringLiteral("ListView")));
-        QVERIFY(!TEditListForm::ViewDragOver(form->ListView, QString()));
-        QVERIFY(TEditListForm::ViewDragOver(form->ListView, QStringLiteral("ListView")));
-        QVERIFY(TEditListForm::ViewDragOver(form->ListviewDubbel, QStringLiteral("ListviewDubbel")));
+        QVERIFY(!TEditListView::ViewDragOver(form->ListView, QStringLiteral("ListviewDubbel")));
+        QVERIFY(!TEditListView::ViewDragOver(form->ListviewDubbel, QStringLiteral("ListView")));
+        QVERIFY(!TEditListView::ViewDragOver(form->ListView, QString()));
+        QVERIFY(TEditListView::ViewDragOver(form->ListView, QStringLiteral("ListView")));
+        QVERIFY(TEditListView::ViewDragOver(form->ListviewDubbel, QStringLiteral("ListviewDubbel")));
     }
 
     void dropsInTheDuplicatesViewMoveOnlyThere()
