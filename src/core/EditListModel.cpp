@@ -185,7 +185,6 @@ bool TEditListModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!namesEditable_ || role != Qt::EditRole || !index.isValid() || index.model() != this
         || index.column() != NameColumn || index.row() >= rowCount())
         return false;
-    if (OnNameEdited)
-        OnNameEdited(index.row(), value.toString());
+    emit nameEdited(index.row(), value.toString());
     return true;
 }

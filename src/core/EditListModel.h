@@ -39,9 +39,6 @@ public:
     void SetSeparators(const std::string& nameSeparator, const std::string& valueSeparator);
     // The text of a colour in the notation chosen now.
     std::function<QString(TColor)> FormatColor;
-    // An accepted in-place edit of a name (only when editable); the owner
-    // rewrites the line and calls LineChanged.
-    std::function<void(int row, const QString& name)> OnNameEdited;
     void SetNamesEditable(bool editable) { namesEditable_ = editable; }
 
     bool ShowValues() const { return showValues_; }
@@ -69,6 +66,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+signals:
+    // An accepted in-place edit of a name (only when editable); the owner
+    // rewrites the line and calls LineChanged.
+    void nameEdited(int row, const QString& name);
 
 private:
     struct Entry {

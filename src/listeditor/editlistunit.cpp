@@ -151,7 +151,7 @@ void TEditListForm::ConnectHandlers()
     connect(Edit1, &TActiveEdit::keyReleased, this, &TEditListForm::Edit1KeyUp);
     editModel_->FormatColor = [this](TColor color) { return host_.FormatColor(color); };
     dupModel_->FormatColor = [this](TColor color) { return host_.FormatColor(color); };
-    editModel_->OnNameEdited = [this](int row, const QString& name) { ListViewEdited(row, name); };
+    connect(editModel_, &TEditListModel::nameEdited, this, &TEditListForm::ListViewEdited);
     ConnectView(ListView, &TEditListForm::ListViewDragDrop, &TEditListForm::ListViewKeyUp);
     ConnectView(ListviewDubbel, &TEditListForm::ListviewDubbelDragDrop, &TEditListForm::ListviewDubbelKeyUp);
     connect(ListView, &TEditListView::dragEnded, this, &TEditListForm::ListViewEndDrag);

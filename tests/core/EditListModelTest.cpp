@@ -115,11 +115,11 @@ TEST(EditListModel, NamesAreEditedThroughTheOwner)
     TColor last = 0;
     TEditListModel model(lines, last);
     std::vector<std::pair<int, QString>> edits;
-    model.OnNameEdited = [&](int row, const QString& name) {
+    QObject::connect(&model, &TEditListModel::nameEdited, [&](int row, const QString& name) {
         edits.emplace_back(row, name);
         RenameLine(lines, row, name.toStdString(), ",");
         model.LineChanged(row);
-    };
+    });
     EXPECT_FALSE(model.flags(model.index(1, 0)) & Qt::ItemIsEditable);
     EXPECT_FALSE(model.setData(model.index(1, 0), QStringLiteral("Ignored")));
     model.SetNamesEditable(true);
