@@ -7,7 +7,6 @@
 #include "controls/uTRepeatButton.h"
 #include "core/ColorLists.h"
 #include "core/ColorNotations.h"
-#include "core/DialogMemory.h"
 #include "core/EditListActions.h"
 #include "core/EditListDuplicates.h"
 #include "core/EditListLines.h"
@@ -29,7 +28,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -53,15 +51,6 @@ constexpr TColor LoadedColor = 0x00FF00;   // lime
 const QString EditHeaderPrefix = QStringLiteral("Color List Editor - ");
 const QString AppliedHeaderPrefix = QStringLiteral("Color List Editor  - ");
 const QString HsvNotice = QStringLiteral("HSV did not work");
-
-QString LinesCount(std::size_t count)
-{
-    return QString::number(static_cast<qulonglong>(count));
-}
-
-// "*" and not "*.*": the dialogs save names typed without an extension, and
-// must show such files too.
-const QString SaveDialFilter = QStringLiteral("Text Files (*.txt);;All Files (*)");
 
 // The selection of a view's rows as contiguous runs, for one call to the
 // selection model.
@@ -92,6 +81,11 @@ TEditListForm::TEditListForm(TListEditorHost& host, QWidget* parent)
 }
 
 TEditListForm::~TEditListForm() = default;
+
+QString TEditListForm::LinesCount(std::size_t count)
+{
+    return QString::number(static_cast<qulonglong>(count));
+}
 
 void TEditListForm::BuildView()
 {
@@ -933,192 +927,4 @@ bool TEditListForm::SortEditList(int column, bool& ascending, const ListSorter& 
     ascending = !up; // the next click sorts the other way
     ShowSortIndicator(column, up ? Qt::AscendingOrder : Qt::DescendingOrder);
     return true;
-}
-
-// ---------------------------------------------------------- duplicates
-
-void TEditListForm::btnDuplicateColorsClick()
-{
-    if (operationRunning_)
-        return;
-    const QScopedValueRollback operation(operationRunning_, true);
-    ClearDuplicates();
-    const int searchBy = rgSearchDuplicatesItems->checkedId();
-    DuplicateSearch found = SearchDuplicates(unit_.EditList, Separators(), searchBy);
-    unit_.DupList = std::move(found.dupList);
-    unit_.DupIndexList.clear();
-    for (const std::size_t row : found.dupIndexList)
-        unit_.DupIndexList.push_back(static_cast<int>(row));
-    dupModel_->LinesReset();
-    const QString count = LinesCount(unit_.DupList.size());
-    if (unit_.DupList.empty()) {
-        lbFileName1->setText(QStringLiteral("Nothing found"));
-    } else {
-        PageControl1->setCurrentIndex(1);
-        QString by;
-        if (searchBy == DuplicatesByName)
-            by = QStringLiteral(" by Name");
-        else if (searchBy == DuplicatesByColor)
-            by = QStringLiteral(" by Color");
-        lbFileName1->setText(count + QStringLiteral(" duplicate Colors found") + by);
-        unit_.DupHeader = DefaultDupHeader + count.toStdString();
-        BCLabel1->setText(QString::fromStdString(unit_.DupHeader));
-        btnDeleteDupColors->setEnabled(true);
-    }
-    if (!found.outcome.ok())
-        ShowLineFault(found.outcome, unit_.EditList);
-}
-
-void TEditListForm::btnDuplicateColors1Click()
-{
-    if (operationRunning_ || unit_.DupList.empty())
-        return;
-    const QScopedValueRollback operation(operationRunning_, true);
-    if (!ExecuteSaveDial(QStringLiteral("Create Color List with duplicate Colors"), "FIss", SaveDial.FileName))
-        return;
-    WriteListFile(SaveDial.FileName.toStdString(), unit_.DupList);
-}
-
-void TEditListForm::BtnDelItems1Click()
-{
-    if (operationRunning_)
-        return;
-    const QScopedValueRollback operation(operationRunning_, true);
-    const std::vector<std::size_t> rows = SelectedRows(ListviewDubbel);
-    if (!ConfirmRowDeletion(ListviewDubbel, unit_.DupList.size(), rows, QStringLiteral(" Color(s)?"))
-             .value_or(false))
-        return;
-    RemoveListedDuplicates(unit_.DupList, unit_.DupIndexList, rows);
-    dupModel_->LinesReset();
-}
-
-void TEditListForm::btnDeleteDupColorsClick()
-{
-    // Without positions of the current lines there is nothing to delete:
-    // they are dropped whenever the lines change after the search.
-    if (operationRunning_ || unit_.DupIndexList.empty())
-        return;
-    const QScopedValueRollback operation(operationRunning_, true);
-    const QString listName = QFileInfo(QString::fromStdString(unit_.LoadedFile)).fileName();
-    if (Ask(QStringLiteral("Are you sure you want to delete ") + LinesCount(static_cast<std::size_t>(dupModel_->rowCount()))
-                + QStringLiteral(" Color(s) from Color List: ") + listName + QStringLiteral(" ?"),
-            platform::MsgIcon::Question, platform::MsgButtons::YesNo)
-        != platform::MsgResult::Yes)
-        return;
-    // Nothing is deleted when the file may not be written: the lines and
-    // the duplicates found stay as they are.
-    if (!MayWriteLoadedFile())
-        return;
-    const std::vector<std::size_t> positions(unit_.DupIndexList.begin(), unit_.DupIndexList.end());
-    DeleteDuplicates(unit_.EditList, positions);
-    // Written at once, with any other edit still pending in the editor.
-    const std::optional<std::string> error = unit_.Save();
-    EditListLinesChanged(true);
-    ClearDuplicates();
-    lbFileName1->setText(QStringLiteral("Found: ") + QString::number(dupModel_->rowCount())
-                         + QStringLiteral(" duplicate Colors"));
-    if (error) {
-        ShowOwnError(QString::fromStdString(*error));
-        return;
-    }
-    // The main window's copy of its list is now stale: one add or delete
-    // there would write the deleted entries back.
-    if (unit_.LoadedFile == host_.ColorListFile())
-        OpenInMainWindow(unit_.LoadedFile);
-}
-
-// -------------------------------------------------- new list, save as
-
-bool TEditListForm::ExecuteSaveDial(const QString& title, const char* filterKey, const QString& proposedName)
-{
-    SaveDial.Title = title;
-    SaveDial.InitialDir = QString::fromStdString(host_.ConfigDir());
-    SaveDial.Filter = SaveDialFilter;
-    SaveDial.FilterIndex = ReadFilesInteger(filterKey, host_.IniFileName());
-    SaveDial.DefaultExt.clear();  // a name typed without an extension is used as typed
-    SaveDial.OverwritePrompt = true;
-    SaveDial.PathMustExist = true;
-    SaveDial.FileName = proposedName;
-    if (!WhileOwnDialogOpen([this] { return SaveDial.Execute(); }))
-        return false;
-    // The filter memory is a convenience: when the settings file cannot be
-    // written the user hears why, and the file is still written.
-    const FilesWriteResult remembered = WriteFilesInteger(SaveDial.FilterIndex, filterKey, host_.IniFileName());
-    if (remembered.Failed())
-        ShowOwnError(QString::fromStdString(remembered.ErrorText));
-    return true;
-}
-
-std::optional<platform::FileStamp> TEditListForm::WriteListFile(const std::string& fileName,
-                                                                 const std::vector<std::string>& lines)
-{
-    platform::TextDocument document;
-    document.lines = lines;
-    document.encoding = unit_.Encoding;
-    const platform::FileResult saved = platform::saveTextFile(fileName, document);
-    if (saved.ok())
-        return saved.stamp;
-    ShowOwnError(saved.errorText.empty() ? QStringLiteral("The file ") + QString::fromStdString(fileName)
-                                               + QStringLiteral(" cannot be written.")
-                                         : QString::fromStdString(saved.errorText));
-    return std::nullopt;
-}
-
-void TEditListForm::OpenInMainWindow(const std::string& fileName)
-{
-    WhileOwnDialogOpen([&] { host_.OpenColorList(fileName); });
-}
-
-void TEditListForm::btnNewColorListClick()
-{
-    if (operationRunning_)
-        return;
-    const QScopedValueRollback operation(operationRunning_, true);
-    const std::vector<std::size_t> rows = SelectedRows(ListView);
-    if (rows.empty()) {
-        Inform(QStringLiteral("Select one or more Colors to add to new Color List"));
-        return;
-    }
-    if (!ExecuteSaveDial(QStringLiteral("Create new Color List"), "FfIss", SaveDial.FileName)) {
-        ListView->viewport()->update();
-        return;
-    }
-    std::vector<std::string> lines;
-    lines.reserve(rows.size());
-    for (const std::size_t row : rows)
-        lines.push_back(unit_.EditList[row]);
-    const std::string fileName = SaveDial.FileName.toStdString();
-    ListView->setUpdatesEnabled(false);
-    if (WriteListFile(fileName, lines)) {
-        unit_.EditList = lines;
-        unit_.UndoList = std::move(lines);
-        EditListLinesChanged(true);
-        OpenInMainWindow(fileName);
-        // The editor follows the main window's list: the new one, or the
-        // one it kept when it refused the file.
-        ReloadFromMainWindow();
-    }
-    ListView->setUpdatesEnabled(true);
-}
-
-void TEditListForm::btnSaveAsClick()
-{
-    if (operationRunning_)
-        return;
-    const QScopedValueRollback operation(operationRunning_, true);
-    const QString proposed = QFileInfo(QString::fromStdString(host_.ColorListFile())).fileName();
-    if (!ExecuteSaveDial(QStringLiteral("Save Color List as"), "FfIst", proposed))
-        return;
-    const std::string fileName = SaveDial.FileName.toStdString();
-    const std::optional<platform::FileStamp> written = WriteListFile(fileName, unit_.EditList);
-    if (!written)
-        return;
-    // The lines now live in the new file: OK and Apply write there, and the
-    // old file stays as it was last saved.
-    unit_.LoadedFile = fileName;
-    unit_.Stamp = *written;
-    OpenInMainWindow(fileName);
-    setWindowTitle(QString::fromStdString(host_.ColorListFile()) + QStringLiteral(" - ")
-                   + LinesCount(unit_.EditList.size()));
-    unit_.UndoList = unit_.EditList;
 }

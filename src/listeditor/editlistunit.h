@@ -121,6 +121,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A count of lines as the captions and headers show it.
+    static QString LinesCount(std::size_t count);
     void BuildView();
     void ConnectHandlers();
     // The view's signals go to its drop and key handlers; presses and moves
