@@ -1,21 +1,15 @@
 // The executable's command line with a real X display: an unknown option
 // is named on stderr with the usage and gives status 2, as without a
 // display, and the answers open no window.
+#include "ExpectedUsage.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
 
 namespace {
 
-const QByteArray Usage =
-    "Usage: hueharvester [options]\n"
-    "HueHarvester picks colours from the screen and keeps them as text.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     Shows this help.\n"
-    "  -v, --version  Shows the version.\n"
-    "\n"
-    "Qt's own options, such as -platform <name> or -style <style>, work too.\n";
+const QByteArray Usage(ExpectedUsage);
 
 } // namespace
 

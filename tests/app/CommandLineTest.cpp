@@ -3,6 +3,8 @@
 // without any display; an unknown option is named on stderr, with the
 // usage, and gives status 2, with a display or without; Qt's own options
 // still reach Qt.
+#include "ExpectedUsage.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -16,15 +18,7 @@
 
 namespace {
 
-const char* const Usage =
-    "Usage: hueharvester [options]\n"
-    "HueHarvester picks colours from the screen and keeps them as text.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     Shows this help.\n"
-    "  -v, --version  Shows the version.\n"
-    "\n"
-    "Qt's own options, such as -platform <name> or -style <style>, work too.\n";
+const char* const Usage = ExpectedUsage;
 
 const char* const Version = "HueHarvester 3.4\n";
 
