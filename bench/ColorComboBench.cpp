@@ -134,7 +134,7 @@ public:
     // a cost of the take-over rather than of the drop-down.
     void Reopen()
     {
-        form_->OpenColorList(LargeListFile(), form_->RVKColorComboBoxEX, MainUnit().CurrentList);
+        form_->OpenColorList(LargeListFile(), form_->RVKColorComboBoxEX, form_->Unit().CurrentList);
         benchmark::DoNotOptimize(Combo().grab());
     }
 
