@@ -11,6 +11,7 @@
 // whole screen there (import -window root), to be looked at.
 #include "mainwindow/main.h"
 
+#include "FrameExtents.h"
 #include "TestProgram.h"
 #include "listeditor/editlistunit.h"
 #include "widgets/ColorSpeedButton.h"
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
@@ -45,22 +45,6 @@ template <typename T>
 T AtScale(const T& one, const T& oneAndAHalf, const T& two)
 {
     return Scale() == QLatin1String("2") ? two : Scale() == QLatin1String("1.5") ? oneAndAHalf : one;
-}
-
-// The frame the window manager announces on the window itself, read with
-// xprop rather than through Qt.
-QMargins FrameExtents(WId window)
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")});
-    if (!xprop.waitForFinished(5000))
-        return {};
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
-                                          .match(QString::fromUtf8(xprop.readAllStandardOutput()));
-    if (!m.hasMatch())
-        return {};
-    return {m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt()};
 }
 
 QString Describe(const QRect& r)
@@ -154,10 +138,26 @@ QStringList OutOfReach(QWidget* window)
     return faults;
 }
 
-struct Opening {
-    QString window;  // object name
-    QString button;  // the main window's button that opens it
-};
+// The columns of a window's row: its object name, the main window's button
+// that opens it (none for the main window itself) and the frame expected
+// at each scale factor.
+void AddWindowColumns()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QRect>("atScale1");
+    QTest::addColumn<QRect>("atScale15");
+    QTest::addColumn<QRect>("atScale2");
+}
+
+// The frame that the current row expects at this run's scale factor.
+QRect ExpectedFrame()
+{
+    QFETCH(QRect, atScale1);
+    QFETCH(QRect, atScale15);
+    QFETCH(QRect, atScale2);
+    return AtScale(atScale1, atScale15, atScale2);
+}
 
 } // namespace
 
@@ -243,11 +243,7 @@ private slots:
 
     void everyWindowOpensWhollyInTheFreeArea_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QRect>("atScale1");
-        QTest::addColumn<QRect>("atScale15");
-        QTest::addColumn<QRect>("atScale2");
+        AddWindowColumns();
         // A first start: no window has a position of its own but the main
         // window, at 15, 15 with 380 x 387.
         QTest::newRow("main window") << "MainForm" << "" << QRect(15, 15, 380, 387) << QRect(15, 15, 379, 387)
@@ -266,10 +262,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, button);
-        QFETCH(QRect, atScale1);
-        QFETCH(QRect, atScale15);
-        QFETCH(QRect, atScale2);
-        const QRect expected = AtScale(atScale1, atScale15, atScale2);
+        const QRect expected = ExpectedFrame();
         Start();
         QWidget* opened = button.isEmpty() ? form.get() : Open(window, button);
         QVERIFY(opened);
@@ -285,11 +278,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<bool>("compact");
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QRect>("atScale1");
-        QTest::addColumn<QRect>("atScale15");
-        QTest::addColumn<QRect>("atScale2");
+        AddWindowColumns();
         // Under the window manager's frame of 1, 20, 1 and 1 device pixels
         // (5 at the bottom of a window that can be resized), the new-list
         // window is 355 x 395 at scale 1, the main window 380 x 387, or
@@ -333,10 +322,7 @@ private slots:
         QFETCH(bool, compact);
         QFETCH(QString, window);
         QFETCH(QString, button);
-        QFETCH(QRect, atScale1);
-        QFETCH(QRect, atScale15);
-        QFETCH(QRect, atScale2);
-        const QRect expected = AtScale(atScale1, atScale15, atScale2);
+        const QRect expected = ExpectedFrame();
         Store(settings);
         Start();
         if (compact) {
