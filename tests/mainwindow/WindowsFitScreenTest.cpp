@@ -24,7 +24,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -270,7 +270,15 @@ private slots:
         Screenshot(window);
         QCOMPARE(DescribeAs(frame, expected), Describe(expected));
         QVERIFY2(FreeArea().contains(frame), qPrintable(Describe(frame)));
-        const QStringList outOfReach = OutOfReach(opened);
+        QStringList outOfReach = OutOfReach(opened);
+        // Every page of the window's page controls.
+        for (QTabWidget* pages : opened->findChildren<QTabWidget*>()) {
+            for (int i = 0; i < pages->count(); ++i) {
+                pages->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                outOfReach << OutOfReach(opened);
+            }
+        }
         QVERIFY2(outOfReach.isEmpty(), qPrintable(outOfReach.join(u';')));
     }
 
