@@ -3,7 +3,10 @@
 #include "desktop/WindowPosition.h"
 
 #include <QEvent>
+#include <QMargins>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -18,6 +21,12 @@ constexpr int Checks = 250;
 constexpr int SettledChecks = 5;
 
 } // namespace
+
+QSize ClientSizeWithin(const QWidget& window, QSize outerSize, const QMargins& frame)
+{
+    const QSize client = outerSize.shrunkBy(frame);
+    return {client.width(), std::max(client.height(), window.minimumSizeHint().height())};
+}
 
 TFramedSize::TFramedSize(QWidget& window, QSize outerSize, QPoint framePosition)
     : QObject(&window)
@@ -54,7 +63,7 @@ void TFramedSize::Check()
         return;
     if (!sized_) {
         sized_ = true;
-        window_.setFixedSize(outerSize_.shrunkBy(*frame));
+        window_.setFixedSize(ClientSizeWithin(window_, outerSize_, *frame));
         window_.move(framePosition_);
         return;
     }

@@ -2,8 +2,10 @@
 
 // A window whose size at start is its outer size, frame included. Until the
 // window manager has framed the window all of it is client area; once the
-// frame is known, its share comes off the client area, once.
+// frame is known, its share comes off the client area, once, as far as the
+// window's layout lets it.
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -12,6 +14,11 @@
 class QWidget;
 
 namespace platform {
+
+// The client size of window in an outer size of outerSize under frame:
+// what the frame leaves of it, and in height what the window's layout needs
+// where that is more, so that no row of controls is cut.
+QSize ClientSizeWithin(const QWidget& window, QSize outerSize, const QMargins& frame);
 
 class TFramedSize : public QObject {
     Q_OBJECT

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -134,6 +135,22 @@ QToolButton* ActionButton(QWidget* parent, const QString& name)
     return button;
 }
 
+// A column of controls that scrolls where the window is too low to show it
+// whole, as on a small screen or at a large scale factor, rather than make
+// the window higher than the screen.
+QScrollArea* ScrollingColumn(QWidget* column, const QString& name, int width)
+{
+    auto* area = new QScrollArea(column->parentWidget());
+    platform::NameControl(area, name);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setFixedWidth(width);
+    area->setWidget(column);
+    return area;
+}
+
 QPushButton* PushButton(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
@@ -207,7 +224,6 @@ QWidget* TEditListFormView::BuildEditPage(QStyle* style, TEditListModel* model)
 
     Panel2 = new QWidget(tabEditColors);
     platform::NameControl(Panel2, QStringLiteral("Panel2"));
-    Panel2->setFixedWidth(297);
     auto* panel2 = new QVBoxLayout(Panel2);
     panel2->setContentsMargins(8, 8, 8, 8);
     panel2->setSpacing(4);
@@ -286,7 +302,7 @@ QWidget* TEditListFormView::BuildEditPage(QStyle* style, TEditListModel* model)
     platform::SetHint(btnDuplicateColors, QStringLiteral("Search for duplicates on Names or Color"));
     panel2->addWidget(btnDuplicateColors);
     panel2->addStretch(1);
-    page->addWidget(Panel2);
+    page->addWidget(ScrollingColumn(Panel2, QStringLiteral("Panel2Scroll"), 297));
 
     for (QWidget* widget : {static_cast<QWidget*>(BCLabel1), Panel1, static_cast<QWidget*>(ListView), Panel2})
         widget->setContextMenuPolicy(Qt::CustomContextMenu);

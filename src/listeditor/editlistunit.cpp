@@ -170,9 +170,10 @@ void TEditListForm::FormCreate()
 {
     editModel_->SetSeparators(host_.NameSeparator(), host_.ValueSeparator());
     dupModel_->SetSeparators(host_.NameSeparator(), host_.ValueSeparator());
-    const TEditListSettings settings = TEditListSettings::Read(TIniFile(host_.IniFileName()));
+    const TIniFile ini(host_.IniFileName());
+    const TEditListSettings settings = TEditListSettings::Read(ini);
     const TEditListSettings defaults;
-    platform::PlaceWindow(*this, {settings.Left, settings.Top}, {defaults.Left, defaults.Top});
+    platform::RestoreWindowPosition(*this, ini, "EdWindow", {defaults.Left, defaults.Top});
     if (QAbstractButton* button = rgSearchDuplicatesItems->button(settings.rgSearchDuplicates))
         button->setChecked(true);
     cbShowColorValues->setChecked(settings.cbShowRGB);

@@ -1,5 +1,6 @@
 #include "mainwindow/ListEditorLink.h"
 
+#include "desktop/WindowPosition.h"
 #include "listeditor/editlistunit.h"
 #include "mainwindow/main.h"
 
@@ -18,7 +19,7 @@ bool TListEditorLink::EditorOpen() const
 
 void TListEditorLink::ShowEditor()
 {
-    editor_->show();
+    platform::ShowWindow(*editor_, form_);
     editor_->raise();
     editor_->activateWindow();
 }

@@ -91,7 +91,9 @@ void TMainFormView::SetupView(QWidget* form)
     MovePanel = new QWidget(form);
     platform::NameControl(MovePanel, QStringLiteral("MovePanel"), QStringLiteral("MovePanel"));
     auto* body = new QVBoxLayout(MovePanel);
-    body->setContentsMargins(8, 6, 8, 8);
+    // Margins that leave the whole layout room in the client area that the
+    // outer 387 pixels of start-up leave under a title bar.
+    body->setContentsMargins(8, 4, 8, 6);
     body->setSpacing(6);
     body->addWidget(SetupColorArea());
     body->addWidget(SetupSliders());

@@ -1,5 +1,6 @@
 #include "mainwindow/NewListLink.h"
 
+#include "desktop/WindowPosition.h"
 #include "mainwindow/main.h"
 #include "newlist/newformunit.h"
 
@@ -13,7 +14,7 @@ TNewListLink::~TNewListLink() = default;
 
 void TNewListLink::ShowDialog()
 {
-    dialog_->show();
+    platform::ShowWindow(*dialog_, form_);
     dialog_->raise();
     dialog_->activateWindow();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Startup.h"
 #include "desktop/Dialogs.h"
+#include "desktop/WindowPosition.h"
 #include "mainwindow/main.h"
 #include "options/optionunit.h"
 #include "support/MyIniFiles.h"
@@ -38,7 +39,7 @@ void TOptionsLink::ShowOptions()
     });
     // Shown, not open()ed: open() would make it modal to the main window
     // alone, while the dialog blocks the list windows too.
-    dialog->show();
+    platform::ShowWindow(*dialog, form_);
 }
 
 void TOptionsLink::ConfirmPortableChange(bool portableAtOpen)

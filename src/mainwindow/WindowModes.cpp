@@ -1,6 +1,7 @@
 #include "mainwindow/WindowModes.h"
 
 #include "core/MainUnit.h"
+#include "desktop/FramedSize.h"
 #include "desktop/WindowPosition.h"
 #include "mainwindow/CommandIcons.h"
 #include "mainwindow/MainFormView.h"
@@ -12,7 +13,6 @@
 #include <QToolBar>
 #include <QWidget>
 
-#include <algorithm>
 
 namespace {
 
@@ -58,9 +58,8 @@ int TWindowModes::FullHeight() const
     // Qt lays the form out in logical pixels and keeps their dots per inch
     // at 96 at every density, scaling by the device pixel ratio instead: a
     // height from the screen's density would not fit the layout.
-    const std::optional<QMargins> frame = platform::WindowFrame(window_);
-    const int startClientHeight = unit_.StartHeight - (frame ? frame->top() + frame->bottom() : 0);
-    return std::max(startClientHeight, window_.minimumSizeHint().height());
+    const QMargins frame = platform::WindowFrame(window_).value_or(QMargins());
+    return platform::ClientSizeWithin(window_, {unit_.StartWidth, unit_.StartHeight}, frame).height();
 }
 
 void TWindowModes::SwitchSize()

@@ -6,6 +6,7 @@
 // a tray that goes away gives the window back.
 #include "mainwindow/main.h"
 
+#include "FrameExtents.h"
 #include "TestProgram.h"
 #include "controls/ActiveCtrls.h"
 #include "desktop/Dialogs.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
@@ -28,22 +28,6 @@ namespace {
 bool Xdotool(const QStringList& args)
 {
     return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
-}
-
-// The frame the window manager announces on the window itself, read with
-// xprop rather than through Qt.
-QMargins FrameExtents(WId window)
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")});
-    if (!xprop.waitForFinished(5000))
-        return {};
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
-                                          .match(QString::fromUtf8(xprop.readAllStandardOutput()));
-    if (!m.hasMatch())
-        return {};
-    return {m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt()};
 }
 
 // A point of the tool bar that no button covers.
