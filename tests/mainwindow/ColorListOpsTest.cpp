@@ -145,6 +145,20 @@ private slots:
         QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Entry 12"));
     }
 
+    // The closed box cuts a long name with an ellipsis; its hint, which
+    // screen readers also take as its name, keeps the name whole.
+    void aLongNameIsCutInTheBoxAndWholeInItsHint()
+    {
+        open(listFile("salmon.txt", "Snow,255 250 250\r\n\"My Salmon, bright\",250 128 114\r\n"));
+        form->RVKColorComboBoxEX->SetItemIndex(1);
+        form->RVKColorComboBoxEXChange();
+        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("My Salmon, bright"));
+        QCOMPARE(form->RVKColorComboBoxEX->accessibleName(), QStringLiteral("My Salmon, bright"));
+        const QString shown = form->RVKColorComboBoxEX->ClosedBoxName();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && QStringLiteral("My Salmon, bright").startsWith(shown.chopped(1)),
+                 qPrintable(shown));
+    }
+
     void anEntryWithoutAColourChangesNothing()
     {
         open(listFile("odd.txt", "Good,1 2 3\r\nno colour here\r\nBad,1  2 3\r\n"));
