@@ -184,7 +184,8 @@ private slots:
         QCOMPARE(form->Unit().ColorListFile(), previous);
         QCOMPARE(form->RVKColorComboBoxEX->count(), 1);
         QCOMPARE(form->Unit().CurrentColorList().lines, std::vector<std::string>{"\"Red, dark\",255 0 0"});
-        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
+        // The title names the list that stays open, not the refused file.
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - quoted.txt - 1"));
 
         for (const char* bad : {"empty.txt", "binary.txt"}) {
             dialogs->clear();
@@ -193,11 +194,12 @@ private slots:
             QCOMPARE(dialogs->messages().size(), 1);
             QCOMPARE(form->Unit().ColorListFile(), previous);
         }
-        // A missing file: no message, the list stays, the bare title.
+        // A missing file: no message, the list stays, and so does its title.
         dialogs->clear();
         form->FormDropFiles({QString::fromStdString(file("missing.txt"))});
         QVERIFY(dialogs->shown.empty());
         QCOMPARE(form->Unit().ColorListFile(), previous);
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - quoted.txt - 1"));
     }
 
     void dropsHonourTheExclusionsAndTakeTheFirstFile()
