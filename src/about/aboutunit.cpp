@@ -311,13 +311,17 @@ void TAboutForm::BuildSoftwarePage()
 
     const QIcon web = QIcon::fromTheme(QStringLiteral("internet-web-browser"),
                                        style()->standardIcon(QStyle::SP_DriveNetIcon));
+    // One button for each tool the text names, from left to right in the
+    // order of the tab key: Qt, CMake in the middle, GCC at the right edge.
     btnIdeSite = LinkButton(TabSheet2, QStringLiteral("btnIdeSite"), QStringLiteral("Qt Website"),
                             QRect(18, 306, 130, 30));
+    btnCMakeSite = LinkButton(TabSheet2, QStringLiteral("btnCMakeSite"), QStringLiteral("CMake Website"),
+                              QRect(185, 306, 130, 30));
     btnCompilerSite = LinkButton(TabSheet2, QStringLiteral("btnCompilerSite"), QStringLiteral("GCC Website"),
                                  QRect(0, 306, 161, 30));
     new RightAnchor(btnCompilerSite, RightMargin, RightAnchor::Mode::Move);
-    btnIdeSite->setIcon(web);
-    btnCompilerSite->setIcon(web);
+    for (QPushButton* button : {btnIdeSite, btnCMakeSite, btnCompilerSite})
+        button->setIcon(web);
 }
 
 void TAboutForm::ConnectHandlers()
@@ -327,6 +331,7 @@ void TAboutForm::ConnectHandlers()
     connect(Button2, &QPushButton::clicked, this, &TAboutForm::Button2Click);
     connect(btnIdeSite, &QPushButton::clicked, this, &TAboutForm::btnIdeSiteClick);
     connect(btnCompilerSite, &QPushButton::clicked, this, &TAboutForm::btnCompilerSiteClick);
+    connect(btnCMakeSite, &QPushButton::clicked, this, &TAboutForm::btnCMakeSiteClick);
 }
 
 void TAboutForm::FormCreate()
@@ -358,4 +363,9 @@ void TAboutForm::btnIdeSiteClick()
 void TAboutForm::btnCompilerSiteClick()
 {
     Open(GccWebsite);
+}
+
+void TAboutForm::btnCMakeSiteClick()
+{
+    Open(CMakeWebsite);
 }

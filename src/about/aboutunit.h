@@ -34,6 +34,7 @@ public:
     QLabel* Label17 = nullptr;
     QTextBrowser* RichMemo1 = nullptr;
     QPushButton* btnIdeSite = nullptr;
+    QPushButton* btnCMakeSite = nullptr;
     QPushButton* btnCompilerSite = nullptr;
     QWidget* Panel1 = nullptr;
     QPushButton* BtnOK = nullptr;
@@ -44,6 +45,7 @@ public:
     void Button2Click();
     void btnIdeSiteClick();
     void btnCompilerSiteClick();
+    void btnCMakeSiteClick();
 
 private:
     void BuildView();

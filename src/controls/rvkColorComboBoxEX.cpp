@@ -499,6 +499,36 @@ void TRVKColorComboBoxEX::SelectColor(TColor colour)
 void TRVKColorComboBoxEX::DrawItem(QPainter& Canvas, int Index, const QRect& ARect, QStyle::State State)
 {
     Q_UNUSED(State);
+    DrawRow(Canvas, Index, ARect, Qt::ElideNone);
+}
+
+QRect TRVKColorComboBoxEX::NameRect(const QRect& ARect) const
+{
+    // Right and bottom edges are exclusive, as the row's are.
+    return QRect(QPoint(ARect.left() + rectWidth_ + spacing_, ARect.top()),
+                 QPoint(ARect.left() + ARect.width() - 1, ARect.top() + ARect.height() - 1));
+}
+
+QString TRVKColorComboBoxEX::NameAsDrawn(const std::string& name, const QRect& nameRect,
+                                         Qt::TextElideMode elide) const
+{
+    const QString text = QString::fromStdString(name);
+    if (elide == Qt::ElideNone)
+        return text;
+    return fontMetrics().elidedText(text, elide, nameRect.width(), Qt::TextSingleLine);
+}
+
+QString TRVKColorComboBoxEX::ClosedBoxName() const
+{
+    const TColorListModel& lines = Lines();
+    const int index = currentIndex();
+    if (!showNames_ || index < 0 || index >= lines.Count())
+        return {};
+    return NameAsDrawn(lines.Name(index), NameRect(ClosedBoxField()), Qt::ElideRight);
+}
+
+void TRVKColorComboBoxEX::DrawRow(QPainter& Canvas, int Index, const QRect& ARect, Qt::TextElideMode elide)
+{
     const int L = ARect.left();
     const int T = ARect.top();
     const int R = ARect.left() + ARect.width();
@@ -523,7 +553,7 @@ void TRVKColorComboBoxEX::DrawItem(QPainter& Canvas, int Index, const QRect& ARe
         Canvas.setBrush(Qt::NoBrush);
         Canvas.drawRect(swatch.adjusted(0, 0, -1, -1));
     }
-    const QRect nameRect(QPoint(L + rectWidth_ + spacing_, T), QPoint(R - 1, B - 1));
+    const QRect nameRect = NameRect(ARect);
     Canvas.setBrush(background);
     Canvas.setPen(textPen);
     if (showNames_ && nameRect.isValid()) {
@@ -533,7 +563,7 @@ void TRVKColorComboBoxEX::DrawItem(QPainter& Canvas, int Index, const QRect& ARe
         Canvas.save();
         Canvas.setClipRect(nameRect, Qt::IntersectClip);
         Canvas.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                        QString::fromStdString(name));
+                        NameAsDrawn(name, nameRect, elide));
         Canvas.restore();
     }
 }
@@ -579,13 +609,19 @@ void TRVKColorComboBoxEX::paintEvent(QPaintEvent*)
     opt.currentIcon = QIcon();
     painter.drawComplexControl(QStyle::CC_ComboBox, opt);
 
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    const QRect field = ClosedBoxField();
     const bool selected = hasFocus() && !view()->isVisible();
     PrepareCanvas(painter, palette(), font(), selected);
-    QStyle::State state = opt.state;
-    if (selected)
-        state |= QStyle::State_Selected;
-    DrawItem(painter, currentIndex(), field, state);
+    // Rows of the drop-down list are as wide as their longest name; the
+    // closed box is not, and cuts a long name visibly.
+    DrawRow(painter, currentIndex(), field, Qt::ElideRight);
+}
+
+QRect TRVKColorComboBoxEX::ClosedBoxField() const
+{
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
 }
 
 bool TRVKColorComboBoxEX::event(QEvent* event)

@@ -113,6 +113,10 @@ public:
     // first column and row past it. An index with no line in ColorList draws
     // an empty row.
     void DrawItem(QPainter& Canvas, int Index, const QRect& ARect, QStyle::State State);
+    // The selected entry's name as the closed box shows it: whole when it
+    // fits beside the swatch, else cut and ended with an ellipsis. The full
+    // name is the hint the main window gives the box.
+    QString ClosedBoxName() const;
 
     // The height of each row of the drop-down list and of the closed box's
     // field.
@@ -190,6 +194,13 @@ private:
     // The colour of line Index, or nothing when the line gives none.
     std::optional<TColor> ReadItemColor(int Index);
     QSize BoxSize(int width) const;
+    // The closed box's field, where the selected row is drawn.
+    QRect ClosedBoxField() const;
+    // DrawItem, with the name cut to its rectangle by elide.
+    void DrawRow(QPainter& Canvas, int Index, const QRect& ARect, Qt::TextElideMode elide);
+    // Where the name of a row drawn into ARect goes.
+    QRect NameRect(const QRect& ARect) const;
+    QString NameAsDrawn(const std::string& name, const QRect& nameRect, Qt::TextElideMode elide) const;
     // Any row changed: the widths go; and unless the combo changed the row
     // and its line alike, the rows are no longer the lines.
     void RowsChanged();

@@ -7,6 +7,7 @@
 #include "core/EditListModel.h"
 #include "desktop/AccessibleWindow.h"
 #include "listeditor/EditListView.h"
+#include "listeditor/SortMarkHeader.h"
 #include "widgets/Panel.h"
 
 #include <QAction>
@@ -212,14 +213,14 @@ QWidget* TEditListFormView::BuildEditPage(QStyle* style, TEditListModel* model)
     left->addWidget(Panel1);
 
     ListView = new TEditListView(tabEditColors);
+    ListViewHeader = new TSortMarkHeader(ListView);
+    ListView->setHorizontalHeader(ListViewHeader);
     SetUpView(ListView, QStringLiteral("ListView"), model, 275);
     ListView->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     ListView->setItemDelegateForColumn(TEditListModel::NameColumn, new TNameEditDelegate(ListView));
     platform::SetHint(ListView, QStringLiteral("Click Header te sort Column"));
-    // A click on a column header sorts by it.
-    ListView->horizontalHeader()->setSectionsClickable(true);
-    ListView->horizontalHeader()->setSortIndicatorShown(true);
-    ListView->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    // A click on a column header sorts by it; both columns start with the ascending mark.
+    ListViewHeader->setSectionsClickable(true);
     left->addWidget(ListView, 1);
 
     Panel2 = new QWidget(tabEditColors);

@@ -20,6 +20,7 @@ class TActiveEdit;
 class TEditListModel;
 class TEditListView;
 class TRepeatButton;
+class TSortMarkHeader;
 class TfButton;
 
 namespace platform {
@@ -45,6 +46,7 @@ public:
     QLabel* label5 = nullptr;
     QLabel* Label2 = nullptr;
     TEditListView* ListView = nullptr;
+    TSortMarkHeader* ListViewHeader = nullptr; // the column header of ListView
     QWidget* Panel2 = nullptr;
     QLabel* Label1 = nullptr;
     TActiveEdit* Edit1 = nullptr;

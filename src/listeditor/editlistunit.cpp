@@ -18,6 +18,7 @@
 #include "desktop/FileDrops.h"
 #include "desktop/WindowPosition.h"
 #include "listeditor/EditListView.h"
+#include "listeditor/SortMarkHeader.h"
 #include "listeditor/ListEditorHost.h"
 #include "support/MyIniFiles.h"
 #include "widgets/Panel.h"
@@ -105,10 +106,11 @@ void TEditListForm::ConnectHandlers()
 {
     for (QWidget* widget : {static_cast<QWidget*>(BCLabel1), Panel1, Panel2}) {
         connect(widget, &QWidget::customContextMenuRequested, this,
-                [this, widget](const QPoint& at) { PopupMenu1->popup(widget->mapToGlobal(at)); });
+                [this, widget](const QPoint& at) { PopUpMenu(-1, widget->mapToGlobal(at)); });
     }
-    connect(ListView, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(ListView->viewport()->mapToGlobal(at)); });
+    connect(ListView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopUpMenu(ListView->indexAt(at).row(), ListView->viewport()->mapToGlobal(at));
+    });
 
     connect(PageControl1, &QTabWidget::currentChanged, this, &TEditListForm::PageControl1Change);
     connect(BtnOK, &QPushButton::clicked, this, &TEditListForm::BtnOKClick);
@@ -443,12 +445,25 @@ void TEditListForm::cbShowColorValuesClick()
     dupModel_->SetShowValues(cbShowColorValues->isChecked());
 }
 
+void TEditListForm::PopUpMenu(int row, const QPoint& global)
+{
+    menuRow_ = row;
+    PopupMenu1->popup(global);
+}
+
 void TEditListForm::MenuItem12Click()
 {
-    const QString text = host_.NotationIndex() == NotationHSV
-                             ? QStringLiteral("nothing")
-                             : QString::fromStdString(platform::Trim(host_.FormatColor(unit_.RowColor).toStdString()));
-    QGuiApplication::clipboard()->setText(text);
+    if (host_.NotationIndex() == NotationHSV) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("nothing"));
+        return;
+    }
+    // The row the menu was opened on, not the row the view painted last:
+    // a repaint between the click and the choice (a change of notation
+    // repaints every row) must not change what is copied.
+    const int row = menuRow_ >= 0 ? menuRow_ : ListView->currentIndex().row();
+    if (const std::optional<TColor> color = editModel_->Color(row))
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(platform::Trim(host_.FormatColor(*color).toStdString())));
 }
 
 void TEditListForm::ReloadFromMainWindow()
@@ -799,13 +814,6 @@ std::optional<bool> TEditListForm::ConfirmRowDeletion(QTableView* view, std::siz
            == platform::MsgResult::Yes;
 }
 
-void TEditListForm::ShowSortIndicator(int column, Qt::SortOrder order)
-{
-    sortColumn_ = column;
-    sortOrder_ = order;
-    ListView->horizontalHeader()->setSortIndicator(column, order);
-}
-
 // -------------------------------------------------------- bulk actions
 
 void TEditListForm::BtnCapitalizeColorsClick()
@@ -891,12 +899,8 @@ void TEditListForm::BtnDelItemsClick()
 
 void TEditListForm::ListViewColumnClick(int column)
 {
-    // Qt has already flipped the header's mark; only a finished sort keeps
-    // a mark, and that is the one it sets.
-    if (operationRunning_ || (column != 0 && column != 1)) {
-        ShowSortIndicator(sortColumn_, sortOrder_);
+    if (operationRunning_ || (column != 0 && column != 1))
         return;
-    }
     const QScopedValueRollback operation(operationRunning_, true);
     const bool sorted = column == 0 ? SorteerNamen() : SorteerKleuren();
     if (sorted)
@@ -918,7 +922,6 @@ bool TEditListForm::SortEditList(int column, bool& ascending, const ListSorter& 
     const bool up = ascending;
     const ListActionOutcome outcome = sort(unit_.EditList, Separators(), up);
     if (!outcome.ok()) {
-        ShowSortIndicator(sortColumn_, sortOrder_);
         ShowLineFault(outcome, unit_.EditList);
         return false;
     }
@@ -926,6 +929,8 @@ bool TEditListForm::SortEditList(int column, bool& ascending, const ListSorter& 
     EditListLinesChanged(true);
     ListView->setUpdatesEnabled(true);
     ascending = !up; // the next click sorts the other way
-    ShowSortIndicator(column, up ? Qt::AscendingOrder : Qt::DescendingOrder);
+    // The mark of the sorted column shows the direction just applied; the
+    // other column keeps its own.
+    ListViewHeader->SetSortMark(column, up ? Qt::AscendingOrder : Qt::DescendingOrder);
     return true;
 }

@@ -59,6 +59,8 @@ public:
     void BtnCLoseClick();
     void CopyAsCLEChange(int index);
     void cbShowColorValuesClick();
+    // Copies the text of the row the pop-up menu was opened on, in the main
+    // window's notation ("nothing" in HSV); off the rows, of the current row.
     void MenuItem12Click();
 
     // What the main window calls while EditorOpen: after it has changed and
@@ -201,7 +203,10 @@ private:
         const QScopedValueRollback own(ownDialogOpen_, true);
         return call();
     }
-    void ShowSortIndicator(int column, Qt::SortOrder order);
+
+    // Shows the pop-up menu at the global point; row is the main view's row
+    // it was opened on, or -1 off the rows.
+    void PopUpMenu(int row, const QPoint& global);
 
     TListEditorHost& host_;
     TEditListUnit unit_;
@@ -215,10 +220,9 @@ private:
     // event loop (a message box, a file dialog) lets through is refused, so
     // that none works on lines another has half changed.
     bool operationRunning_ = false;
-    // The header's sort mark as the editor last set it: a click that Qt
-    // answers by flipping the mark, on a sort that then stops, gets it back.
-    int sortColumn_ = 0;
-    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    // The row of the main view the pop-up menu was last opened on; -1 when
+    // it was opened off the rows, and its copy then takes the current row.
+    int menuRow_ = -1;
     TEditListModel* editModel_ = nullptr;
     TEditListModel* dupModel_ = nullptr;
 };

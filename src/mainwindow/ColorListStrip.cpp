@@ -24,13 +24,16 @@ TColorListStrip::TColorListStrip(TRVKColorComboBoxEX& combo, TMainUnit& unit, QO
 {
 }
 
-void TColorListStrip::ShowListInTitle(const QString& fileName, int entries)
+void TColorListStrip::ShowListInTitle(const TCurrentColorList& list, const TRVKColorComboBoxEX& combo)
 {
     const QString title = QString::fromUtf8(unit_.Portable ? PortableWindowTitle : WindowTitle);
-    if (fileName.isEmpty())
+    if (!list.IsOpen()) {
         emit titleChanged(title);
-    else
-        emit titleChanged(title + QStringLiteral(" - ") + fileName + QStringLiteral(" - ") + QString::number(entries));
+        return;
+    }
+    const QString fileName = QFileInfo(QString::fromStdString(list.FileName())).fileName();
+    emit titleChanged(title + QStringLiteral(" - ") + fileName + QStringLiteral(" - ")
+                      + QString::number(combo.ColorList().size()));
 }
 
 void TColorListStrip::Open(const std::string& fileName, TRVKColorComboBoxEX& combo, TCurrentColorList& list)
@@ -49,10 +52,13 @@ void TColorListStrip::Open(const std::string& fileName, TRVKColorComboBoxEX& com
             combo.Clear();
             combo.SetColorList({});
             combo.update();
+            emit openListChanged();
         }
     }
     if (load.outcome != ColorListLoad::Outcome::Opened) {
-        ShowListInTitle({}, 0);
+        // The title names the list that stays open, or none once its own
+        // file was refused: never the refused file, never a closed list.
+        ShowListInTitle(list, combo);
         return;
     }
     std::swap(list, opened);
@@ -64,8 +70,8 @@ void TColorListStrip::Open(const std::string& fileName, TRVKColorComboBoxEX& com
         combo.SetColorList(list.Lines());
         combo.SetItemIndex(0);
         combo.update();
-        ShowListInTitle(QFileInfo(QString::fromStdString(fileName)).fileName(),
-                        static_cast<int>(combo.ColorList().size()));
+        ShowListInTitle(list, combo);
+        emit openListChanged();
     } catch (const std::exception&) {
         list = std::move(previousList);
         combo.SetColorList(previousRows);

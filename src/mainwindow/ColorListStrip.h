@@ -63,9 +63,14 @@ signals:
     // A command of the strip has written the current list's file, or opened
     // another list through the open dialog, and reopened it.
     void currentListReplaced();
+    // Another list is open now, or none: a file was taken over, or the open
+    // list's own file was refused and closed.
+    void openListChanged();
 
 private:
-    void ShowListInTitle(const QString& fileName, int entries);
+    // The window title: the open list's file name and its number of
+    // entries, or the bare title when no list is open.
+    void ShowListInTitle(const TCurrentColorList& list, const TRVKColorComboBoxEX& combo);
     // The list's file may be written over: it is as the list read or last
     // saved it, or the user chose to replace another program's version. A
     // refusal is shown.

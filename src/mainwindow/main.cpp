@@ -80,6 +80,8 @@ void TMainForm::MakeListWindows()
     if (listEditor_)
         return;
     newList_ = std::make_unique<TNewListLink>(*this);
+    // The dialog's "Current Color List Name:" is the list its add command changes.
+    connect(listStrip_, &TColorListStrip::openListChanged, &newList_->Dialog(), &TNewListForm::ShowCurrentList);
     listEditor_ = std::make_unique<TListEditorLink>(*this);
 }
 

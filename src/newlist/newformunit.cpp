@@ -174,7 +174,11 @@ void TNewListForm::FormCreate()
         platform::RestoreWindowPosition(*this, ini, Section, {DefaultTopLeft, DefaultTopLeft});
         cbActivate->setChecked(ini.ReadBool(Section, "cbActivate", true));
     }
-    // The list of the program's start; the label is not updated later.
+    ShowCurrentList();
+}
+
+void TNewListForm::ShowCurrentList()
+{
     const QString current = QString::fromStdString(host_.ColorListFile());
     lbCurrentName->setText(current);
     lbCurrentName->setToolTip(current);

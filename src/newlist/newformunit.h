@@ -24,7 +24,7 @@ class TNewListForm : public platform::TForm {
 
 public:
     // Reads the dialog's settings from the host's settings file and shows
-    // the host's current list as the list of the program's start.
+    // the host's current list.
     explicit TNewListForm(TNewListHost& host, QWidget* parent = nullptr);
     ~TNewListForm() override;
 
@@ -49,6 +49,11 @@ public:
     // text and gives false, and a file that was there stays as it was.
     bool SaveStackColorList(const std::string& FileName);
     bool SaveEmptyColorList(const std::string& FileName);
+
+    // Shows the host's current list, which "Add Stack Colors to current
+    // Color List" changes, under "Current Color List Name:". The host calls
+    // it whenever it opens another list or closes its list.
+    void ShowCurrentList();
 
     void FormDeactivate();
     void BtnEmptyListClick();

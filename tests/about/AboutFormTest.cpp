@@ -287,8 +287,10 @@ private slots:
         for (const char* expected : {"Qt (https://www.qt.io/)", "The GNU Compiler Collection (https://gcc.gnu.org/)",
                                      "CMake (https://cmake.org/)"})
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
+        // A button for every tool the text names.
         QCOMPARE(form->btnIdeSite->text(), QStringLiteral("Qt Website"));
         QCOMPARE(form->btnCompilerSite->text(), QStringLiteral("GCC Website"));
+        QCOMPARE(form->btnCMakeSite->text(), QStringLiteral("CMake Website"));
     }
 
     void theLinkButtonsPlaces()
@@ -311,6 +313,12 @@ private slots:
         QCOMPARE(form->btnCompilerSite->size(), QSize(161, 30));
         QCOMPARE(form->btnCompilerSite->y(), 306);
         QCOMPARE(form->TabSheet2->width() - form->btnCompilerSite->geometry().right() - 1, 30);
+        // Between the two, clear of both, and reached by the tab key in that order.
+        QCOMPARE(form->btnCMakeSite->geometry(), QRect(185, 306, 130, 30));
+        QVERIFY(form->btnCMakeSite->geometry().left() > form->btnIdeSite->geometry().right() + 20);
+        QVERIFY(form->btnCMakeSite->geometry().right() + 20 < form->btnCompilerSite->geometry().left());
+        QCOMPARE(form->btnIdeSite->nextInFocusChain(), form->btnCMakeSite);
+        QCOMPARE(form->btnCMakeSite->nextInFocusChain(), form->btnCompilerSite);
     }
 
     // ------------------------------------------------------------- links
@@ -324,6 +332,7 @@ private slots:
                                         << QStringLiteral("mailto:contact@hueharvester.org");
         QTest::newRow("Qt Website") << QStringLiteral("btnIdeSite") << QStringLiteral("https://www.qt.io/");
         QTest::newRow("GCC Website") << QStringLiteral("btnCompilerSite") << QStringLiteral("https://gcc.gnu.org/");
+        QTest::newRow("CMake Website") << QStringLiteral("btnCMakeSite") << QStringLiteral("https://cmake.org/");
     }
 
     void eachLinkGoesToItsAddress()
@@ -347,7 +356,8 @@ private slots:
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), recorder.get(), "noSuchSlot");
         create();
         layOut();
-        for (QPushButton* link : {form->Button1, form->Button2, form->btnIdeSite, form->btnCompilerSite})
+        for (QPushButton* link :
+             {form->Button1, form->Button2, form->btnIdeSite, form->btnCompilerSite, form->btnCMakeSite})
             link->click();
         QApplication::processEvents();
         QVERIFY(recorder->opened.isEmpty());
@@ -394,13 +404,14 @@ private slots:
             }
         }
         // Page one: title, two labels, two buttons, description; page two:
-        // caption, two buttons, credits; OK on both.
-        QCOMPARE(checked, 12);
+        // caption, three buttons, credits; OK on both.
+        QCOMPARE(checked, 13);
         QCOMPARE(form->BtnOK->accessibleName(), QStringLiteral("OK"));
         QCOMPARE(form->Button1->accessibleName(), QStringLiteral("Visit Website"));
         QCOMPARE(form->Button2->accessibleName(), QStringLiteral("Contact Author"));
         QCOMPARE(form->btnIdeSite->accessibleName(), QStringLiteral("Qt Website"));
         QCOMPARE(form->btnCompilerSite->accessibleName(), QStringLiteral("GCC Website"));
+        QCOMPARE(form->btnCMakeSite->accessibleName(), QStringLiteral("CMake Website"));
         QCOMPARE(form->TabSheet1->accessibleName(), QStringLiteral("HueHarvester"));
         QCOMPARE(form->TabSheet2->accessibleName(), QStringLiteral("Software"));
         QCOMPARE(form->PageControl1->accessibleName(), QStringLiteral("About HueHarvester"));

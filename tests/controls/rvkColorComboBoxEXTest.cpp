@@ -59,6 +59,20 @@ void UseMainWindowValues(TRVKColorComboBoxEX& combo)
     combo.SetItemHeight(MainColorComboLook.ItemHeight);
 }
 
+// A combo as the main window has it: its values and size, on a panel
+// painted in PanelColour.
+struct MainWindowBox {
+    QWidget panel;
+    TRVKColorComboBoxEX* combo = new TRVKColorComboBoxEX(&panel);
+
+    MainWindowBox()
+    {
+        PaintPanel(panel);
+        UseMainWindowValues(*combo);
+        combo->resize(MainColorComboLook.Width, MainColorComboLook.Height);
+    }
+};
+
 // The drop-down width by the rule, every row measured as it stands: what
 // the main window computed before the combo kept its widths.
 int MeasuredDropDownWidth(TRVKColorComboBoxEX& combo)
@@ -636,6 +650,55 @@ private slots:
         QCOMPARE_COLOR(Pixel(image, 50, y), Teal);
         QCOMPARE_COLOR(Pixel(image, 94, y), clBlack);
         QCOMPARE_COLOR(Pixel(image, 96, y), base);
+    }
+
+    // The closed box is narrower than the drop-down list: a name that does
+    // not fit beside the swatch ends in an ellipsis, so that it is seen to
+    // be cut; one that fits is shown whole.
+    void theClosedBoxCutsALongNameWithAnEllipsis()
+    {
+        MainWindowBox box;
+        TRVKColorComboBoxEX& combo = *box.combo;
+        combo.SetColorList({"\"My Salmon, bright\",250 128 114", "Snow,255 250 250"});
+        combo.SetItemIndex(0);
+        const QString shown = combo.ClosedBoxName();
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(shown.size() > 1 && QStringLiteral("My Salmon, bright").startsWith(shown.chopped(1)),
+                 qPrintable(shown));
+        // It fits the name's place: from RectWidth + Spacing to the field's right edge.
+        QStyleOptionComboBox opt;
+        opt.initFrom(&combo);
+        const QRect field =
+            combo.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &combo);
+        QVERIFY(QFontMetrics(combo.font()).horizontalAdvance(shown) <= field.right() + 1 - field.left() - 103);
+        // The rows of the drop-down list keep the whole name.
+        QCOMPARE(combo.Items().front(), QStringLiteral("\"My Salmon, bright\",250 128 114"));
+
+        combo.SetItemIndex(1);
+        QCOMPARE(combo.ClosedBoxName(), QStringLiteral("Snow"));
+        combo.SetShowNames(false);
+        QCOMPARE(combo.ClosedBoxName(), QString());
+        combo.SetShowNames(true);
+        combo.SetItemIndex(-1);
+        QCOMPARE(combo.ClosedBoxName(), QString());
+    }
+
+    // The ellipsis is what the closed box paints: its name is the text
+    // ClosedBoxName gives, not the whole name clipped.
+    void theClosedBoxPaintsTheCutName()
+    {
+        MainWindowBox box;
+        TRVKColorComboBoxEX& combo = *box.combo;
+        combo.SetColorList({"My Salmon bright and long,250 128 114"});
+        combo.SetItemIndex(0);
+        const QString shown = combo.ClosedBoxName();
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        const QImage cut = combo.grab().toImage();
+        // The same picture with the cut name as the entry's whole name.
+        combo.SetColorList({shown.toStdString() + ",250 128 114"});
+        combo.SetItemIndex(0);
+        QCOMPARE(combo.ClosedBoxName(), shown);
+        QCOMPARE(combo.grab().toImage(), cut);
     }
 
     void htmlColorSelectsTheRowOfItsColour()

@@ -9,6 +9,7 @@
 #include "FileTestUtils.h"
 #include "ScriptedDialogs.h"
 #include "controls/ActiveCtrls.h"
+#include "listeditor/SortMarkHeader.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -157,14 +158,15 @@ private slots:
         QTRY_COMPARE(form->Unit().EditList,
                      (Lines{"C1,10 0 0", "C10,100 0 0", "C2,20 0 0", "C3,30 0 0", "C4,40 0 0", "C5,50 0 0",
                             "C6,60 0 0", "C7,70 0 0", "C8,80 0 0", "C9,90 0 0"}));
-        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(form->ListViewHeader->SortMark(0), Qt::AscendingOrder);
+        QCOMPARE(form->ListViewHeader->SortMark(1), Qt::AscendingOrder);
         QTest::qWait(800);
         Run(At(onName) << QStringLiteral("click") << QStringLiteral("1"));
         QTRY_COMPARE(form->Unit().EditList,
                      (Lines{"C9,90 0 0", "C8,80 0 0", "C7,70 0 0", "C6,60 0 0", "C5,50 0 0", "C4,40 0 0",
                             "C3,30 0 0", "C2,20 0 0", "C10,100 0 0", "C1,10 0 0"}));
-        QCOMPARE(header->sortIndicatorSection(), 0);
-        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(form->ListViewHeader->SortMark(0), Qt::DescendingOrder);
+        QCOMPARE(form->ListViewHeader->SortMark(1), Qt::AscendingOrder);
         QVERIFY(form->ChangesPending());
         QCOMPARE(ReadBytes(host->listFile), TenEntries); // nothing written before OK
 

@@ -17,6 +17,7 @@
 #include "core/ColorLists.h"
 #include "core/EditListLines.h"
 #include "core/EditListModel.h"
+#include "listeditor/SortMarkHeader.h"
 #include "widgets/Panel.h"
 
 #include <QAccessible>
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -156,10 +158,10 @@ private:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
-    QPair<int, Qt::SortOrder> sortMark() const
+    // The marks of the "Color Name" and the "Color Value" header.
+    QPair<Qt::SortOrder, Qt::SortOrder> sortMarks() const
     {
-        const QHeaderView* header = form->ListView->horizontalHeader();
-        return {header->sortIndicatorSection(), header->sortIndicatorOrder()};
+        return {form->ListViewHeader->SortMark(0), form->ListViewHeader->SortMark(1)};
     }
 
     // The main window's answer to a save dialog.
@@ -751,15 +753,74 @@ private slots:
                  QStringLiteral("1250280"));
     }
 
-    void copyColourPutsTheLastRowColourOnTheClipboard()
+    // The pop-up menu as a right click on the main view opens it, at a point
+    // of its viewport.
+    void openMenuAt(const QPoint& at)
     {
-        openOn("Red,232 19 19\r\nSnow,255 250 250\r\n");
-        form->ListView->model()->data(form->ListView->model()->index(1, 1));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, form->ListView->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(form->ListView->viewport(), &click);
+        QTRY_VERIFY(form->PopupMenu1->isVisible());
+    }
+
+    // "Copy Color to Clipboard" copies the row that was right-clicked, also
+    // after the view has painted other rows (as a change of notation makes
+    // it paint every row); opened off the rows, the current row.
+    void copyColourCopiesTheRowTheMenuWasOpenedOn_data()
+    {
+        QTest::addColumn<int>("notation");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("# hex") << int(NotationHashHex) << QStringLiteral("#1E0000");
+        QTest::newRow("RGB") << int(NotationRGB) << QStringLiteral("30,0,0");
+        QTest::newRow("Integer") << int(NotationInteger) << QStringLiteral("30");
+        QTest::newRow("HSV") << int(NotationHSV) << QStringLiteral("nothing");
+    }
+
+    void copyColourCopiesTheRowTheMenuWasOpenedOn()
+    {
+        QFETCH(int, notation);
+        QFETCH(QString, expected);
+        openOn(TenEntries);
+        layOut();
+        openMenuAt(RowPoint(form->ListView, 2));
+        form->CopyAsCLE->setCurrentIndex(notation);
+        form->ListView->viewport()->repaint();
+        QCOMPARE_COLOR(form->Unit().RowColor, 0x00000064); // the last row painted: C10,100 0 0
+        QGuiApplication::clipboard()->clear();
         form->act_copycolortoclipboard->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FFFAFA"));
-        host->notation = NotationHSV;
-        form->MenuItem12Click();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("nothing"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        form->PopupMenu1->close();
+    }
+
+    void offTheRowsTheMenuCopiesTheCurrentRow()
+    {
+        openOn(TenEntries);
+        layOut();
+        openMenuAt(RowPoint(form->ListView, 4));
+        form->PopupMenu1->close();
+        form->ListView->setCurrentIndex(form->ListView->model()->index(6, 0));
+        // Below the last row, and on the panel beside the view.
+        const QPoint belowTheRows(10, form->ListView->viewport()->height() - 2);
+        QVERIFY(!form->ListView->indexAt(belowTheRows).isValid());
+        openMenuAt(belowTheRows);
+        form->act_copycolortoclipboard->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#460000"));
+        form->PopupMenu1->close();
+
+        form->ListView->setCurrentIndex(form->ListView->model()->index(7, 0));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), form->Panel2->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form->Panel2, &click);
+        QTRY_VERIFY(form->PopupMenu1->isVisible());
+        form->act_copycolortoclipboard->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#500000"));
+        form->PopupMenu1->close();
+
+        // No current row: nothing is copied.
+        form->ListView->setCurrentIndex(QModelIndex());
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        QApplication::sendEvent(form->Panel2, &click);
+        form->act_copycolortoclipboard->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        form->PopupMenu1->close();
     }
 
     void showColorValuesDecidesTheTextColour()
@@ -1613,20 +1674,76 @@ private slots:
 
     // ------------------------------------------------------------ sorting
 
+    // Each header draws its own mark as Qt's header draws its single one: a
+    // reference header beside the view, with Qt's mark on one section, gives
+    // the expected picture of that section.
+    void bothHeadersDrawTheirOwnMark_data()
+    {
+        QTest::addColumn<int>("sortedColumn");
+        QTest::addColumn<Qt::SortOrder>("nameMark");
+        QTest::addColumn<Qt::SortOrder>("valueMark");
+        QTest::newRow("at start") << -1 << Qt::AscendingOrder << Qt::AscendingOrder;
+        QTest::newRow("by name") << 0 << Qt::AscendingOrder << Qt::AscendingOrder;
+        QTest::newRow("by name twice") << 0 << Qt::DescendingOrder << Qt::AscendingOrder;
+        QTest::newRow("by colour") << 1 << Qt::AscendingOrder << Qt::AscendingOrder;
+        QTest::newRow("by colour twice") << 1 << Qt::AscendingOrder << Qt::DescendingOrder;
+    }
+
+    void bothHeadersDrawTheirOwnMark()
+    {
+        QFETCH(int, sortedColumn);
+        QFETCH(Qt::SortOrder, nameMark);
+        QFETCH(Qt::SortOrder, valueMark);
+        openOn("Snow,255 250 250\r\nRed,255 0 0\r\n");
+        layOut();
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        if (sortedColumn >= 0)
+            clickHeader(sortedColumn);
+        if (row.endsWith(QStringLiteral("twice")))
+            clickHeader(sortedColumn);
+        QCOMPARE(sortMarks(), qMakePair(nameMark, valueMark));
+
+        TSortMarkHeader* header = form->ListViewHeader;
+        const auto section = [header](QHeaderView* view, int column) {
+            return view->grab().toImage().copy(
+                QRect(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height()));
+        };
+        // A sibling of the header, so that it has the same font, palette and window.
+        QHeaderView reference(Qt::Horizontal, form->ListView);
+        reference.setModel(form->ListView->model());
+        reference.setSectionsClickable(true);
+        reference.setHighlightSections(false);
+        reference.setStretchLastSection(true);
+        reference.setGeometry(QRect(QPoint(0, 0), header->size()));
+        reference.resizeSection(0, header->sectionSize(0));
+        reference.show();
+        QCOMPARE(reference.sectionSize(1), header->sectionSize(1));
+        const QImage unmarked = section(&reference, 0);
+        reference.setSortIndicatorShown(true);
+        const Qt::SortOrder marks[] = {nameMark, valueMark};
+        for (const int column : {0, 1}) {
+            reference.setSortIndicator(column, marks[column]);
+            QCOMPARE(section(header, column), section(&reference, column));
+        }
+        // The mark is there to be seen.
+        reference.setSortIndicator(0, Qt::AscendingOrder);
+        QVERIFY(section(&reference, 0) != unmarked);
+    }
+
     void headerClicksSortAndFlipTheDirection()
     {
         const std::string bytes = "Snow,255 250 250\r\nblack,0 0 0\r\nRed,255 0 0\r\nred,10 0 0\r\n"
                                   "\"Red, dark\",139 0 0\r\nDim,007 0 0\r\n";
         openOn(bytes);
         layOut();
-        QCOMPARE(sortMark(), qMakePair(0, Qt::AscendingOrder));
+        QCOMPARE(sortMarks(), qMakePair(Qt::AscendingOrder, Qt::AscendingOrder));
         clickHeader(0);
         // Names compare case-folded, then their value texts: "Red, dark,1..." comes before "red,10 ..."
         // since the blank sorts before the digit.
         QCOMPARE(form->Unit().EditList, (Lines{"black,0 0 0", "Dim,007 0 0", "\"Red, dark\",139 0 0", "red,10 0 0",
                                                "Red,255 0 0", "Snow,255 250 250"}));
         QVERIFY(!form->Unit().lSortNameAZ);
-        QCOMPARE(sortMark(), qMakePair(0, Qt::AscendingOrder));
+        QCOMPARE(sortMarks(), qMakePair(Qt::AscendingOrder, Qt::AscendingOrder));
         QVERIFY(form->ChangesPending());
         QCOMPARE_COLOR(form->Panel7->Color(), 0x0000FF);
         QCOMPARE(form->ListView->model()->data(form->ListView->model()->index(0, 0)).toString(), QStringLiteral("black"));
@@ -1635,18 +1752,19 @@ private slots:
         QCOMPARE(form->Unit().EditList, (Lines{"Snow,255 250 250", "Red,255 0 0", "red,10 0 0",
                                                "\"Red, dark\",139 0 0", "Dim,007 0 0", "black,0 0 0"}));
         QVERIFY(form->Unit().lSortNameAZ);
-        QCOMPARE(sortMark(), qMakePair(0, Qt::DescendingOrder));
+        QCOMPARE(sortMarks(), qMakePair(Qt::DescendingOrder, Qt::AscendingOrder));
 
         clickHeader(1);
         QCOMPARE(form->Unit().EditList, (Lines{"black,0 0 0", "Dim,7 0 0", "red,10 0 0", "\"Red, dark\",139 0 0",
                                                "Red,255 0 0", "Snow,255 250 250"}));
         QVERIFY(!form->Unit().lSortColorLD);
-        QCOMPARE(sortMark(), qMakePair(1, Qt::AscendingOrder));
+        // Each sort sets its own column's mark: the name column keeps its own.
+        QCOMPARE(sortMarks(), qMakePair(Qt::DescendingOrder, Qt::AscendingOrder));
         clickHeader(1);
         QCOMPARE(form->Unit().EditList, (Lines{"Snow,255 250 250", "Red,255 0 0", "\"Red, dark\",139 0 0",
                                                "red,10 0 0", "Dim,7 0 0", "black,0 0 0"}));
         QVERIFY(form->Unit().lSortColorLD);
-        QCOMPARE(sortMark(), qMakePair(1, Qt::DescendingOrder));
+        QCOMPARE(sortMarks(), qMakePair(Qt::DescendingOrder, Qt::DescendingOrder));
         QCOMPARE(ReadBytes(host->listFile), bytes); // nothing written
         QVERIFY(dialogs->shown.empty());
         // The directions are kept in the settings.
@@ -1676,7 +1794,7 @@ private slots:
         QCOMPARE(form->Unit().EditList, before);
         QCOMPARE(dialogs->messages(), QStringList{error});
         QCOMPARE(dialogs->shown.front().kind, ScriptedDialogs::Kind::Error);
-        QCOMPARE(sortMark(), qMakePair(0, Qt::AscendingOrder));
+        QCOMPARE(sortMarks(), qMakePair(Qt::AscendingOrder, Qt::AscendingOrder));
         QVERIFY(form->Unit().lSortNameAZ);
         QVERIFY(form->Unit().lSortColorLD);
         QVERIFY(!form->ChangesPending());

@@ -290,7 +290,7 @@ private slots:
             QCOMPARE(dialogs->messages(), QStringList{NotAList});
             QCOMPARE(form->Unit().ColorListFile(), previous);
             QCOMPARE(form->Unit().CurrentColorList().lines, std::vector<std::string>{"Previous,1 2 3"});
-            QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
+            QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - previous.txt - 1"));
             QCOMPARE(ReadBytes(previous), std::string("Previous,1 2 3\r\n"));
             return;
         }

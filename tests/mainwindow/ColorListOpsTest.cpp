@@ -145,6 +145,20 @@ private slots:
         QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Entry 12"));
     }
 
+    // The closed box cuts a long name with an ellipsis; its hint, which
+    // screen readers also take as its name, keeps the name whole.
+    void aLongNameIsCutInTheBoxAndWholeInItsHint()
+    {
+        open(listFile("salmon.txt", "Snow,255 250 250\r\n\"My Salmon, bright\",250 128 114\r\n"));
+        form->RVKColorComboBoxEX->SetItemIndex(1);
+        form->RVKColorComboBoxEXChange();
+        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("My Salmon, bright"));
+        QCOMPARE(form->RVKColorComboBoxEX->accessibleName(), QStringLiteral("My Salmon, bright"));
+        const QString shown = form->RVKColorComboBoxEX->ClosedBoxName();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && QStringLiteral("My Salmon, bright").startsWith(shown.chopped(1)),
+                 qPrintable(shown));
+    }
+
     void anEntryWithoutAColourChangesNothing()
     {
         open(listFile("odd.txt", "Good,1 2 3\r\nno colour here\r\nBad,1  2 3\r\n"));
@@ -170,7 +184,8 @@ private slots:
         QCOMPARE(form->Unit().ColorListFile(), previous);
         QCOMPARE(form->RVKColorComboBoxEX->count(), 1);
         QCOMPARE(form->Unit().CurrentColorList().lines, std::vector<std::string>{"\"Red, dark\",255 0 0"});
-        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
+        // The title names the list that stays open, not the refused file.
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - quoted.txt - 1"));
 
         for (const char* bad : {"empty.txt", "binary.txt"}) {
             dialogs->clear();
@@ -179,11 +194,12 @@ private slots:
             QCOMPARE(dialogs->messages().size(), 1);
             QCOMPARE(form->Unit().ColorListFile(), previous);
         }
-        // A missing file: no message, the list stays, the bare title.
+        // A missing file: no message, the list stays, and so does its title.
         dialogs->clear();
         form->FormDropFiles({QString::fromStdString(file("missing.txt"))});
         QVERIFY(dialogs->shown.empty());
         QCOMPARE(form->Unit().ColorListFile(), previous);
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - quoted.txt - 1"));
     }
 
     void dropsHonourTheExclusionsAndTakeTheFirstFile()

@@ -220,6 +220,17 @@ private slots:
                 missing.append(command);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the help page: ") + missing.join(", ")));
     }
+
+    // The new-list window's label names the list its add command changes:
+    // the one open now, not the one of the program's start.
+    void thePageSaysWhichListTheStackColorsAreAddedTo()
+    {
+        const QString page = PlainText(QString::fromStdString(ReadBytes(HH_HELP_PAGE_SOURCE)));
+        QVERIFY(page.contains(QStringLiteral(
+            "\"Add Stack Colors to current Color List\" adds the fifteen stack entries at the end of the list the "
+            "main window has open now, after a question. \"Current Color List Name:\" names that list, and changes "
+            "as soon as the main window opens another one.")));
+    }
 };
 
 QTEST_MAIN(HelpPageTest)

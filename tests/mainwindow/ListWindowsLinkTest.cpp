@@ -225,7 +225,55 @@ private slots:
         QVERIFY(dialogs->shown.empty());
     }
 
-    void theNewListButtonShowsTheDialogOnTheListOfTheStart()
+    // The title always names what is open, also while the editor is open
+    // and a file dropped on either window is refused or missing: the list
+    // that stays open, or none once its own file was refused.
+    void theTitleNamesWhatIsOpenAfterARefusedDrop_data()
+    {
+        QTest::addColumn<bool>("onEditor");
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::addColumn<int>("messages");
+        for (const bool onEditor : {false, true}) {
+            const QString where = onEditor ? QStringLiteral(" on the editor") : QStringLiteral(" on the main window");
+            QTest::newRow(qPrintable(QStringLiteral("another file") + where))
+                << onEditor << QStringLiteral("other.txt") << QStringLiteral("HueHarvester 3.4 - t5b.txt - 5") << true
+                << 1;
+            QTest::newRow(qPrintable(QStringLiteral("a missing file") + where))
+                << onEditor << QStringLiteral("missing.txt") << QStringLiteral("HueHarvester 3.4 - t5b.txt - 5")
+                << true << 0;
+            QTest::newRow(qPrintable(QStringLiteral("the list's own file") + where))
+                << onEditor << QStringLiteral("t5b.txt") << QStringLiteral("HueHarvester 3.4") << false << 1;
+        }
+    }
+
+    void theTitleNamesWhatIsOpenAfterARefusedDrop()
+    {
+        QFETCH(bool, onEditor);
+        QFETCH(QString, dropped);
+        QFETCH(QString, title);
+        QFETCH(bool, stillOpen);
+        QFETCH(int, messages);
+        const std::string list = listFile("t5b.txt", "A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\nD,4 4 4\r\nE,5 5 5\r\n");
+        listFile("other.txt", "not a list, at, all\r\n");
+        openInEditor(list);
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - t5b.txt - 5"));
+        if (dropped == QStringLiteral("t5b.txt"))
+            WriteBytes(list, "no longer, a, list\r\n");
+        dialogs->clear();
+        const QStringList files{program->root.filePath(dropped)};
+        if (onEditor)
+            editor().FormDropFiles(files);
+        else
+            form->FormDropFiles(files);
+        QCOMPARE(dialogs->messages().size(), messages);
+        QCOMPARE(form->windowTitle(), title);
+        QCOMPARE(form->Unit().ColorListFile(), stillOpen ? list : std::string("[none]"));
+        QCOMPARE(form->RVKColorComboBoxEX->count(), stillOpen ? 5 : 0);
+    }
+
+    void theNewListButtonShowsTheDialogOnTheOpenList()
     {
         QVERIFY(!form->NewListForm().isVisible());
         QCOMPARE(form->btnCreateNewLists->toolTip(), QStringLiteral("Create new Color Lists"));
@@ -233,6 +281,45 @@ private slots:
         form->btnCreateNewLists->click();
         QVERIFY(form->NewListForm().isVisible());
         QCOMPARE(form->NewListForm().lbCurrentName->text(), QString::fromStdString(form->Unit().ColorListFile()));
+    }
+
+    // "Current Color List Name:" names the list that "Add Stack Colors to
+    // current Color List" changes: the main window's list now, however it
+    // was opened, while the dialog stays open.
+    void theNewListDialogNamesTheListItsAddCommandChanges()
+    {
+        form->btnCreateNewLists->click();
+        const TNewListForm& dialog = form->NewListForm();
+        QCOMPARE(dialog.Label2->text(), QStringLiteral("Current Color List Name:"));
+        const std::string two = listFile("two.txt", "Snow,255 250 250\r\nRed,255 0 0\r\n");
+        const QString twoPath = program->root.filePath(QStringLiteral("two.txt"));
+        form->FormDropFiles({twoPath});
+        QCOMPARE(dialog.lbCurrentName->text(), twoPath);
+        QCOMPARE(dialog.lbCurrentName->toolTip(), twoPath);
+
+        // A file the main window refuses leaves its list open, and named.
+        const QString bad = QString::fromStdString(listFile("bad.txt", "not, a, list\r\n"));
+        form->FormDropFiles({bad});
+        QCOMPARE(dialog.lbCurrentName->text(), twoPath);
+
+        // Through the editor, which opens its dropped file in the main window.
+        const QString three = QString::fromStdString(listFile("three.txt", "A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n"));
+        form->btnEditColors->click();
+        QTRY_VERIFY(editor().isActiveWindow());
+        editor().FormDropFiles({three});
+        QCOMPARE(dialog.lbCurrentName->text(), program->root.filePath(QStringLiteral("three.txt")));
+
+        // The named list is the one the command writes.
+        dialogs->messageAnswers.push_back(MsgResult::Yes);
+        form->NewListForm().BtnAppendStackColors->click();
+        QCOMPARE(ReadBytes(three.toStdString()).substr(0, 35),
+                 std::string("A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\ncolor 1,"));
+        QCOMPARE(ReadBytes(two), std::string("Snow,255 250 250\r\nRed,255 0 0\r\n"));
+
+        // Its own file refused, the main window has no list any more.
+        WriteBytes(three.toStdString(), "no colour list\r\n");
+        form->FormDropFiles({three});
+        QCOMPARE(dialog.lbCurrentName->text(), QStringLiteral("[none]"));
     }
 
     void goingToTheTrayClosesTheNewListDialog()
