@@ -66,6 +66,7 @@ void TColorListStrip::Open(const std::string& fileName, TRVKColorComboBoxEX& com
         combo.update();
         ShowListInTitle(QFileInfo(QString::fromStdString(fileName)).fileName(),
                         static_cast<int>(combo.ColorList().size()));
+        ForgetMissingStartListUnlessOpen(unit_);
     } catch (const std::exception&) {
         list = std::move(previousList);
         combo.SetColorList(previousRows);
