@@ -119,6 +119,12 @@ TEST_F(EditListSettingsTest, AreWrittenInOneSave)
 
 class MainSettingsWriteTest : public EditListSettingsTest {};
 
+// The fifteen default stack colours as the exit writes them, the last section.
+const std::string DefaultStackText =
+    "[StackColors]\r\nSt1=14599344\r\nSt2=15130800\r\nSt3=15128749\r\nSt4=15453831\r\nSt5=16436871\r\n"
+    "St6=16760576\r\nSt7=16748574\r\nSt8=15570276\r\nSt9=15624315\r\nSt10=14772545\r\nSt11=16711680\r\n"
+    "St12=13434880\r\nSt13=9109504\r\nSt14=8388608\r\nSt15=7346457\r\n";
+
 TEST_F(MainSettingsWriteTest, AFirstExitWritesEveryKeyInOneSave)
 {
     SaveCounter counter(ini());
@@ -137,10 +143,7 @@ TEST_F(MainSettingsWriteTest, AFirstExitWritesEveryKeyInOneSave)
               "ClientHeight=387\r\nCapButton=+\r\nImageIndex=60\r\nShowColorNames=1\r\nlAuto=1\r\n"
               "ShowTitleBar=1\r\nlEscapeButton=0\r\n"
               "[Color]\r\npNewColor=1250280\r\nColorComboBox=0\r\nkleurenlijst=/c/colors.txt\r\n"
-              "[StackColors]\r\nSt1=14599344\r\nSt2=15130800\r\nSt3=15128749\r\nSt4=15453831\r\n"
-              "St5=16436871\r\nSt6=16760576\r\nSt7=16748574\r\nSt8=15570276\r\nSt9=15624315\r\n"
-              "St10=14772545\r\nSt11=16711680\r\nSt12=13434880\r\nSt13=9109504\r\nSt14=8388608\r\n"
-              "St15=7346457\r\n");
+              + DefaultStackText);
 }
 
 // Two instances share the file: the second one to exit writes only what it
@@ -207,10 +210,7 @@ TEST_F(MainSettingsWriteTest, AKeyTheFileLacksIsWrittenEvenUnchanged)
               "ClientHeight=0\r\nCapButton=+\r\nImageIndex=60\r\nShowColorNames=1\r\nlAuto=1\r\n"
               "ShowTitleBar=1\r\nlEscapeButton=0\r\n"
               "[Color]\r\npNewColor=1250280\r\nColorComboBox=0\r\nkleurenlijst=/c/colors.txt\r\n"
-              "[StackColors]\r\nSt1=14599344\r\nSt2=15130800\r\nSt3=15128749\r\nSt4=15453831\r\n"
-              "St5=16436871\r\nSt6=16760576\r\nSt7=16748574\r\nSt8=15570276\r\nSt9=15624315\r\n"
-              "St10=14772545\r\nSt11=16711680\r\nSt12=13434880\r\nSt13=9109504\r\nSt14=8388608\r\n"
-              "St15=7346457\r\n");
+              + DefaultStackText);
 }
 
 } // namespace
