@@ -59,11 +59,13 @@ std::optional<std::string> TIniFile::Unreadable(const std::string& ident, const 
     // text, and the other control characters are trimmed off a value's ends.
     if (HoldsControlCharacter(value))
         return refused + "its value holds a line break or another control character.";
-    const std::string line = ident + "=" + value;
+    // The entry never starts the file, where its first bytes could pass for
+    // a byte-order mark.
+    const std::vector<std::string> lines = {"", ident + "=" + value};
     platform::TextDocument back;
-    const platform::TextContent content = platform::decodeText(platform::encodeText({{line}, encoding_}), back,
+    const platform::TextContent content = platform::decodeText(platform::encodeText({lines, encoding_}), back,
                                                                platform::EightBitText::RawBytes);
-    if (content != platform::TextContent::Text || back.lines != std::vector<std::string>{line})
+    if (content != platform::TextContent::Text || back.lines != lines)
         return refused + "the file's encoding cannot hold its value.";
     return std::nullopt;
 }

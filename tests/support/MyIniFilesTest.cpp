@@ -563,6 +563,17 @@ TEST_F(IniTest, AValueThatComesBackAsWrittenIsTaken)
     }
 }
 
+// A key that starts with the bytes of a byte-order mark (U+FEFF) inside the
+// file is no mark there, and takes its value like any other.
+TEST_F(IniTest, AKeyStartingWithTheMarksBytesIsWritten)
+{
+    const std::string file = withFile("[Color]\r\n\xEF\xBB\xBFkey=1\r\n");
+    TIniFile ini(file);
+    ini.WriteString("Color", "\xEF\xBB\xBFkey", "2");
+    EXPECT_TRUE(ini.LastWrite().ok());
+    EXPECT_EQ(ReadBytes(file), "[Color]\r\n\xEF\xBB\xBFkey=2\r\n");
+}
+
 // --- What a failed save says ------------------------------------------------------
 
 TEST_F(IniTest, AFailedSaveNamesTheFileAndTheReason)
