@@ -2,6 +2,7 @@
 
 #include "base/HoareSort.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -37,6 +38,14 @@ std::string ReplaceAll(const std::string& s, const std::string& oldText, const s
 bool StartsWith(const std::string& s, const std::string& prefix)
 {
     return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool HoldsControlCharacter(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
 }
 
 SortList::SortList(std::vector<std::string>& texts, platform::CollationKeys keys)

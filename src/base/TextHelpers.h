@@ -3,6 +3,7 @@
 #include "base/LocaleCollator.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Texts and sorting. Texts are UTF-8 bytes; lengths and positions count bytes.
@@ -17,6 +18,9 @@ std::string RightChars(const std::string& s, int n);
 std::string ReplaceAll(const std::string& s, const std::string& oldText, const std::string& newText);
 // Byte for byte, case-sensitive; an empty prefix gives true.
 bool StartsWith(const std::string& s, const std::string& prefix);
+// Whether the text holds a control character (a byte 00-1F or 7F): a line
+// break, a tab, a NUL.
+bool HoldsControlCharacter(std::string_view text);
 
 // A list being sorted: the texts and their collation keys in the user's
 // locale with case ignored, key k of the text that stood at position k.

@@ -2,11 +2,56 @@
 
 #include "support/MyIniFiles.h"
 
+#include <vector>
+
 namespace {
 
 std::string StackKey(int i)
 {
     return "St" + std::to_string(i + 1);
+}
+
+std::string BoolText(bool value)
+{
+    return value ? "1" : "0";
+}
+
+// One key and its value as the store writes it.
+struct TSettingsEntry {
+    const char* Section;
+    std::string Ident;
+    std::string Value;
+};
+
+// The main window's keys in the order the shut-down writes them.
+std::vector<TSettingsEntry> MainSettingsEntries(const TMainSettings& s)
+{
+    std::vector<TSettingsEntry> entries = {
+        {"Windows", "Top", std::to_string(s.Top)},
+        {"Windows", "Left", std::to_string(s.Left)},
+        {"Options", "spZoom", std::to_string(s.Zoom)},
+        {"Options", "spWidth", std::to_string(s.LensSize)},
+        {"Color", "pNewColor", std::to_string(s.Color)},
+        {"Color", "ColorComboBox", std::to_string(s.ColorComboBox)},
+        {"Color", "kleurenlijst", s.ColorListFile},
+    };
+    for (int i = 0; i < StackSize; ++i)
+        entries.push_back({"StackColors", StackKey(i), std::to_string(s.StackColors[i])});
+    const std::vector<TSettingsEntry> options = {
+        {"Options", "CopyAs", std::to_string(s.CopyAs)},
+        {"Options", "lOnTop", BoolText(s.lOnTop)},
+        {"Options", "BigSmall", BoolText(s.BigSmall)},
+        {"Options", "ClientHeight", std::to_string(s.ClientHeight)},
+        {"Options", "CapButton", s.CapButton},
+        {"Options", "ImageIndex", std::to_string(s.ImageIndex)},
+        {"Options", "ShowColorNames", BoolText(s.ShowColorNames)},
+        {"Options", "lAuto", BoolText(s.lAuto)},
+        {"Options", "ShowTitleBar", BoolText(s.ShowTitleBar)},
+        // Written in lower case; the store finds it in the one section all the same.
+        {"options", "lEscapeButton", BoolText(s.lEscapeButton)},
+    };
+    entries.insert(entries.end(), options.begin(), options.end());
+    return entries;
 }
 
 } // namespace
@@ -31,6 +76,9 @@ TMainSettings ReadMainSettings(const TIniFile& ini)
     s.ShowTitleBar = ini.ReadBool("Options", "ShowTitleBar", d.ShowTitleBar);
     // Written in lower case; the store finds it in the one section all the same.
     s.lEscapeButton = ini.ReadBool("options", "lEscapeButton", d.lEscapeButton);
+    s.ClientHeight = ini.ReadInteger("Options", "ClientHeight", d.ClientHeight);
+    s.CapButton = ini.ReadString("Options", "CapButton", d.CapButton);
+    s.ImageIndex = ini.ReadInteger("Options", "ImageIndex", d.ImageIndex);
     return s;
 }
 
@@ -39,27 +87,17 @@ std::string ReadStoredListFile(const TIniFile& ini, const std::string& defaultFi
     return ini.ReadString("Color", "kleurenlijst", defaultFile);
 }
 
-void WriteMainSettings(TIniFile& ini, const TMainSettings& s)
+void WriteMainSettings(TIniFile& ini, const TMainSettings& settings, const TMainSettings& atStart)
 {
-    ini.WriteInteger("Windows", "Top", s.Top);
-    ini.WriteInteger("Windows", "Left", s.Left);
-    ini.WriteInteger("Options", "spZoom", s.Zoom);
-    ini.WriteInteger("Options", "spWidth", s.LensSize);
-    ini.WriteInteger("Color", "pNewColor", s.Color);
-    ini.WriteInteger("Color", "ColorComboBox", s.ColorComboBox);
-    ini.WriteString("Color", "kleurenlijst", s.ColorListFile);
-    for (int i = 0; i < StackSize; ++i)
-        ini.WriteInteger("StackColors", StackKey(i), s.StackColors[i]);
-    ini.WriteInteger("Options", "CopyAs", s.CopyAs);
-    ini.WriteBool("Options", "lOnTop", s.lOnTop);
-    ini.WriteBool("Options", "BigSmall", s.BigSmall);
-    ini.WriteInteger("Options", "ClientHeight", s.ClientHeight);
-    ini.WriteString("Options", "CapButton", s.CapButton);
-    ini.WriteInteger("Options", "ImageIndex", s.ImageIndex);
-    ini.WriteBool("Options", "ShowColorNames", s.ShowColorNames);
-    ini.WriteBool("Options", "lAuto", s.lAuto);
-    ini.WriteBool("Options", "ShowTitleBar", s.ShowTitleBar);
-    ini.WriteBool("options", "lEscapeButton", s.lEscapeButton);
+    const std::vector<TSettingsEntry> now = MainSettingsEntries(settings);
+    const std::vector<TSettingsEntry> before = MainSettingsEntries(atStart);
+    ini.BeginUpdate();
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const TSettingsEntry& entry = now[i];
+        if (entry.Value != before[i].Value || !ini.ValueExists(entry.Section, entry.Ident))
+            ini.WriteString(entry.Section, entry.Ident, entry.Value);
+    }
+    ini.EndUpdate();
 }
 
 TEditListSettings TEditListSettings::Read(const TIniFile& ini)
@@ -78,6 +116,7 @@ TEditListSettings TEditListSettings::Read(const TIniFile& ini)
 
 void TEditListSettings::Write(TIniFile& ini) const
 {
+    ini.BeginUpdate();
     ini.WriteInteger("EdWindow", "Top", Top);
     ini.WriteInteger("EdWindow", "Left", Left);
     ini.WriteInteger("Options", "rgSearchDuplicates", rgSearchDuplicates);
@@ -85,6 +124,7 @@ void TEditListSettings::Write(TIniFile& ini) const
     ini.WriteBool("Options", "lSortNameAZ", lSortNameAZ);
     ini.WriteBool("Options", "lSortColorLD", lSortColorLD);
     ini.WriteBool("Options", "RowSelect", RowSelect);
+    ini.EndUpdate();
 }
 
 TConfigPaths ConfigPathsFor(const std::string& exeFolder, const std::string& applicationName,

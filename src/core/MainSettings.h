@@ -52,7 +52,8 @@ struct TMainSettings {
     bool lAuto = true;
     bool ShowTitleBar = true;
     bool lEscapeButton = false;
-    // Written at exit for the window's compact mode; never read.
+    // Written at exit for the window's compact mode; read only so that the
+    // exit can tell whether they changed.
     int ClientHeight = 0;
     std::string CapButton = "+";
     int ImageIndex = 60;
@@ -63,9 +64,11 @@ struct TMainSettings {
 TMainSettings ReadMainSettings(const TIniFile& ini);
 // The stored list path ("Color"/"kleurenlijst").
 std::string ReadStoredListFile(const TIniFile& ini, const std::string& defaultFile);
-// Writes every key in the order the shut-down writes them; the store saves
-// the whole file after each.
-void WriteMainSettings(TIniFile& ini, const TMainSettings& settings);
+// Writes, in one save and in the order of the shut-down, the keys whose
+// value differs from atStart (what the start-up read) and those the file
+// does not hold yet. A key this run left as it found it is not written, so
+// that another instance sharing the settings file keeps what it stored.
+void WriteMainSettings(TIniFile& ini, const TMainSettings& settings, const TMainSettings& atStart);
 
 // The list editor's keys: its window's place in "EdWindow" and its options
 // in "Options".
@@ -79,8 +82,8 @@ struct TEditListSettings {
     bool RowSelect = true;
 
     static TEditListSettings Read(const TIniFile& ini);
-    // Writes every key in the order the editor writes them when it loses
-    // the activation; the store saves the whole file after each.
+    // Writes every key, in the order the editor writes them when it loses
+    // the activation, in one save.
     void Write(TIniFile& ini) const;
 };
 

@@ -66,6 +66,10 @@ void TakeStoredOptions(TMainUnit& unit, const TMainSettings& stored)
 void PutOptions(const TMainUnit& unit, TMainSettings& settings)
 {
     settings.ColorListFile = unit.ColorListFile();
+    if (unit.MissingStartList) {
+        settings.ColorListFile = unit.MissingStartList->FileName;
+        settings.ColorComboBox = unit.MissingStartList->Position;
+    }
     settings.lOnTop = unit.lOnTop;
     settings.BigSmall = unit.BigSmall;
     settings.ShowColorNames = unit.ShowColorNames;
@@ -79,19 +83,36 @@ TStartList StartListOf(const TIniFile& ini, const TMainUnit& unit)
     const std::string builtIn = unit.ConfigDir + std::string(ColorsFileName);
     const std::string stored = ReadStoredListFile(ini, unit.CurrentList.IsOpen() ? unit.ColorListFile() : builtIn);
     if (platform::fileExists(stored)) // byte for byte, as the open reads it
-        return {stored, true};
-    return {builtIn, false};
+        return {stored, true, stored};
+    return {builtIn, false, stored};
 }
 
-void FinishMainUnit(const TMainUnit& unit, const TMainSettings& settings, const TStartEnvironment& environment)
+void KeepMissingStartList(TMainUnit& unit, const TStartList& startList, int storedPosition)
 {
+    if (startList.Stored)
+        return;
+    unit.MissingStartList = TMainUnit::TMissingList{startList.StoredFile, storedPosition, unit.ColorListFile()};
+}
+
+void ForgetMissingStartListUnlessOpen(TMainUnit& unit)
+{
+    if (unit.MissingStartList && unit.ColorListFile() != unit.MissingStartList->OpenedInstead)
+        unit.MissingStartList.reset();
+}
+
+platform::FileResult FinishMainUnit(const TMainUnit& unit, const TMainSettings& settings,
+                                    const TStartEnvironment& environment)
+{
+    platform::FileResult saved;
     {
         TIniFile ini(unit.IniFileName);
-        WriteMainSettings(ini, settings);
+        WriteMainSettings(ini, settings, unit.StoredSettings);
+        saved = ini.LastWrite();
     }
     environment.Sleep(SettleMilliseconds);
     // A missing marker already says "not portable": an installed copy run by
     // root would otherwise leave one in bin/ at every exit.
     if (unit.Portable || platform::fileExists(unit.PortableIniName))
         WritePortableFlagAtExit(unit.PortableIniName, unit.Portable);
+    return saved;
 }

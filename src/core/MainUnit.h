@@ -11,6 +11,7 @@
 class TIniFile;
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The wait after a catalogue that start-up writes and then opens, and
@@ -38,6 +39,17 @@ struct TMainUnit {
     bool lEscapeButton = false;
     bool ShowTitleBar = false;
     bool RowSelect = true;  // whole-row selection in the list editor's views
+    // The settings as start-up read them, the stored list included: the
+    // shut-down writes only what this run changed.
+    TMainSettings StoredSettings;
+    // A stored list that was missing at start (on a drive not mounted, say).
+    struct TMissingList {
+        std::string FileName;       // the path the settings name
+        int Position = 0;           // its stored position in the colour combo
+        std::string OpenedInstead;  // the built-in list start-up opened
+    };
+    // Kept in the settings until another list is opened.
+    std::optional<TMissingList> MissingStartList;
 
     // The current list's file ("[none]" before any list) and its lines, as
     // CurrentList holds them.
@@ -71,7 +83,8 @@ TConfigSetup StartMainUnit(TMainUnit& unit, const TStartEnvironment& environment
 // leaves the paths in use all the same: the saves of this run fail quietly.
 TConfigSetup SetupConfigPaths(TMainUnit& unit, const TStartEnvironment& environment);
 
-// The unit's option flags as stored, and back.
+// The unit's option flags as stored, and back; back with the open list and
+// its position, or the missing start list while that is kept.
 void TakeStoredOptions(TMainUnit& unit, const TMainSettings& stored);
 void PutOptions(const TMainUnit& unit, TMainSettings& settings);
 
@@ -79,12 +92,22 @@ void PutOptions(const TMainUnit& unit, TMainSettings& settings);
 // built-in "colors.txt" of the configuration folder.
 struct TStartList {
     std::string FileName;
-    bool Stored = false;  // the stored list, whose stored position applies
+    bool Stored = false;     // the stored list, whose stored position applies
+    std::string StoredFile;  // the list the settings name (or its default)
 };
 TStartList StartListOf(const TIniFile& ini, const TMainUnit& unit);
 
-// The last steps of shut-down: writes settings to the settings file, waits,
-// and records the portable flag in the marker, unless the marker is missing
-// and the program is not portable. A folder the program may not write to
-// fails quietly: the run ends normally.
-void FinishMainUnit(const TMainUnit& unit, const TMainSettings& settings, const TStartEnvironment& environment);
+// After start-up opened its list: a stored list that was missing stays in
+// the settings, with its stored position, in place of the one opened.
+void KeepMissingStartList(TMainUnit& unit, const TStartList& startList, int storedPosition);
+// After a list was opened: once it is another one than start-up's
+// replacement, the settings name that one instead.
+void ForgetMissingStartListUnlessOpen(TMainUnit& unit);
+
+// The last steps of shut-down: writes what changed since start-up into the
+// settings file as it stands, waits, and records the portable flag in the
+// marker, unless the marker is missing and the program is not portable.
+// Gives how the settings were saved, for the window to tell the user; the
+// marker fails quietly.
+platform::FileResult FinishMainUnit(const TMainUnit& unit, const TMainSettings& settings,
+                                    const TStartEnvironment& environment);

@@ -20,7 +20,7 @@ TStartupResult WritePortableFlag(const std::string& portableIniName, const std::
 {
     TIniFile marker(portableIniName);
     marker.WriteBool(section, ident, portable);
-    return FromFileResult(marker.LastSave());
+    return FromFileResult(marker.LastWrite());
 }
 
 } // namespace

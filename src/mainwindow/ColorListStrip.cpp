@@ -71,6 +71,7 @@ void TColorListStrip::Open(const std::string& fileName, TRVKColorComboBoxEX& com
         combo.SetItemIndex(0);
         combo.update();
         ShowListInTitle(list, combo);
+        ForgetMissingStartListUnlessOpen(unit_);
         emit openListChanged();
     } catch (const std::exception&) {
         list = std::move(previousList);

@@ -197,6 +197,9 @@ void TMainForm::FormCreate()
 
     const TStartList startList = StartListOf(ini, unit);
     OpenColorList(startList.FileName, RVKColorComboBoxEX, unit.CurrentList);
+    unit.StoredSettings = stored;
+    unit.StoredSettings.ColorListFile = startList.StoredFile;
+    KeepMissingStartList(unit, startList, stored.ColorComboBox);
     if (!startList.Stored)
         RVKColorComboBoxEX->SetItemIndex(0);
     RVKColorComboBoxEX->SetItemIndex(stored.ColorComboBox); // ignored beyond the rows
@@ -259,7 +262,12 @@ void TMainForm::FormDestroy()
     settings.CapButton = btnPlusMin->text().toStdString();
     settings.ImageIndex = modes_->SizeButtonImageIndex();
     PutOptions(unit_, settings);
-    FinishMainUnit(unit_, settings, environment_);
+    const platform::FileResult saved = FinishMainUnit(unit_, settings, environment_);
+    // Said once, at the end: the next start will not find what this run changed.
+    if (!saved.ok())
+        platform::dialogs().messageBox(QStringLiteral("The settings could not be saved.\n")
+                                           + QString::fromStdString(saved.errorText),
+                                       {}, platform::MsgIcon::Warning, platform::MsgButtons::Ok);
 }
 
 void TMainForm::ApplyStayOnTop()

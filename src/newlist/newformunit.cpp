@@ -1,6 +1,7 @@
 #include "newlist/newformunit.h"
 
 #include "base/TextFile.h"
+#include "base/TextHelpers.h"
 #include "core/DialogMemory.h"
 #include "core/MainSettings.h"
 #include "core/NewListFiles.h"
@@ -187,8 +188,10 @@ void TNewListForm::ShowCurrentList()
 void TNewListForm::FormDeactivate()
 {
     TIniFile ini(host_.IniFileName());
+    ini.BeginUpdate();
     platform::SaveWindowPosition(*this, ini, Section);
     ini.WriteBool(Section, "cbActivate", cbActivate->isChecked());
+    ini.EndUpdate();
 }
 
 void TNewListForm::changeEvent(QEvent* event)
@@ -224,6 +227,14 @@ void TNewListForm::CreateList(const QString& title, const std::string& filesKey,
     dialog.DefaultExt = ListExtension;
     if (!dialog.Execute())
         return;
+    // A name pasted with a line break would make a list whose name the
+    // settings cannot keep: refused before anything is written.
+    if (HoldsControlCharacter(dialog.FileName.toStdString())) {
+        platform::dialogs().messageBox(QStringLiteral("The file name holds a line break or another control "
+                                                      "character. Please choose another name."),
+                                       {}, platform::MsgIcon::Warning, platform::MsgButtons::Ok);
+        return;
+    }
     // The filter memory is a convenience: when the settings file cannot be
     // written the user hears why, and the list is still made.
     const FilesWriteResult memory = WriteFilesInteger(dialog.FilterIndex, filesKey, host_.IniFileName());

@@ -212,7 +212,9 @@ void TOptionForm::FormCreate()
 void TOptionForm::FormDeactivate()
 {
     TIniFile ini(host_.Unit().IniFileName);
+    ini.BeginUpdate();
     platform::SaveWindowPosition(*this, ini, Section);
+    ini.EndUpdate();
 }
 
 void TOptionForm::changeEvent(QEvent* event)

@@ -5,19 +5,17 @@
 #include "base/IniLines.h"
 
 #include <memory>
+#include <vector>
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName))
 {
     platform::TextDocument document;
     // Settings hold file names in the file system's bytes, UTF-8 or not.
-    const platform::FileResult loaded = platform::loadTextFile(fileName_, document, platform::EightBitText::RawBytes);
-    if (loaded.ok()) {
+    // A file that cannot be read leaves the store empty; the save finds out
+    // again, and leaves such a file alone.
+    if (platform::loadTextFile(fileName_, document, platform::EightBitText::RawBytes).ok()) {
         lines_ = std::move(document.lines);
         encoding_ = document.encoding;
-    } else {
-        // A missing file is simply a store that has nothing yet; one that
-        // could not be read, or holds no text, must never be replaced.
-        unreadable_ = loaded.status != platform::FileStatus::Missing;
     }
 }
 
@@ -54,15 +52,97 @@ void TIniFile::SetValue(const std::string& section, const std::string& ident, co
     inilines::setValue(lines_, section, ident, value);
 }
 
-void TIniFile::UpdateFile()
+std::optional<std::string> TIniFile::Unreadable(const std::string& ident, const std::string& value) const
 {
-    if (unreadable_) {
-        lastSave_ = {platform::FileStatus::Unreadable, "it could not be read, so it is not replaced"};
+    const std::string refused = "Cannot save \"" + ident + "\" in \"" + fileName_ + "\": ";
+    // A line break would cut the entry in two, a NUL would make the file no
+    // text, and the other control characters are trimmed off a value's ends.
+    if (HoldsControlCharacter(value))
+        return refused + "its value holds a line break or another control character.";
+    // The entry never starts the file, where its first bytes could pass for
+    // a byte-order mark.
+    const std::vector<std::string> lines = {"", ident + "=" + value};
+    platform::TextDocument back;
+    const platform::TextContent content = platform::decodeText(platform::encodeText({lines, encoding_}), back,
+                                                               platform::EightBitText::RawBytes);
+    if (content != platform::TextContent::Text || back.lines != lines)
+        return refused + "the file's encoding cannot hold its value.";
+    return std::nullopt;
+}
+
+void TIniFile::Note(const platform::FileResult& result)
+{
+    // The first problem is the one to tell.
+    if (lastWrite_.ok())
+        lastWrite_ = result;
+}
+
+void TIniFile::Write(const std::string& section, const std::string& ident, const std::string& value)
+{
+    if (updateDepth_ == 0)
+        lastWrite_ = {};
+    if (const std::optional<std::string> why = Unreadable(ident, value)) {
+        Note({platform::FileStatus::NotEncodable, *why});
         return;
     }
+    SetValue(section, ident, value);
+    unsaved_.push_back({section, ident, value});
+    if (updateDepth_ > 0)
+        writtenInUpdate_ = true;
+    else
+        Note(SaveChanges());
+}
+
+bool TIniFile::ValueExists(const std::string& section, const std::string& ident) const
+{
+    return inilines::findValue(lines_, section, ident).has_value();
+}
+
+void TIniFile::BeginUpdate()
+{
+    if (updateDepth_++ > 0)
+        return;
+    lastWrite_ = {};
+    writtenInUpdate_ = false;
+}
+
+void TIniFile::EndUpdate()
+{
+    if (updateDepth_ == 0 || --updateDepth_ > 0)
+        return;
+    if (writtenInUpdate_)
+        Note(SaveChanges());
+}
+
+void TIniFile::UpdateFile()
+{
+    if (updateDepth_ == 0)
+        lastWrite_ = {};
+    Note(SaveChanges());
+}
+
+platform::FileResult TIniFile::SaveChanges()
+{
+    // Into the file as it stands now: what another program wrote since this
+    // store read it stays, and only the keys written here change.
+    platform::TextDocument onDisk;
+    const platform::FileResult read = platform::loadTextFile(fileName_, onDisk, platform::EightBitText::RawBytes);
+    if (read.status == platform::FileStatus::Missing)
+        onDisk.encoding = encoding_;
+    else if (!read.ok())
+        return {read.status, read.errorText + " The settings are not saved over it."};
+    for (const Change& change : unsaved_)
+        inilines::setValue(onDisk.lines, change.section, change.ident, change.value);
     const auto mode = ForceWritable ? platform::WriteMode::ForceWritable : platform::WriteMode::KeepPermissions;
-    // The lines keep the change when this fails; the next write tries again.
-    lastSave_ = platform::saveTextFile(fileName_, {lines_, encoding_}, mode);
+    platform::FileResult saved = platform::saveTextFile(fileName_, onDisk, mode);
+    // When this fails the changes stay in memory, and the next save tries
+    // them all again.
+    if (saved.ok()) {
+        lines_ = std::move(onDisk.lines);
+        encoding_ = onDisk.encoding;
+        unsaved_.clear();
+    }
+    return saved;
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
@@ -73,8 +153,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 
 void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value)
 {
-    SetValue(section, ident, value);
-    UpdateFile();
+    Write(section, ident, value);
 }
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& ident, int defaultValue) const
@@ -85,8 +164,7 @@ int TIniFile::ReadInteger(const std::string& section, const std::string& ident, 
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& ident, int value)
 {
-    SetValue(section, ident, std::to_string(value));
-    UpdateFile();
+    Write(section, ident, std::to_string(value));
 }
 
 bool TIniFile::ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const
@@ -101,8 +179,7 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& ident, bo
 
 void TIniFile::WriteBool(const std::string& section, const std::string& ident, bool value)
 {
-    SetValue(section, ident, value ? "1" : "0");
-    UpdateFile();
+    Write(section, ident, value ? "1" : "0");
 }
 
 
@@ -116,5 +193,5 @@ bool IniWriteBool(const std::string& section, const std::string& ident, bool val
 {
     TIniFile ini(fileName);
     ini.WriteBool(section, ident, value);
-    return ini.LastSave().ok();
+    return ini.LastWrite().ok();
 }

@@ -2,19 +2,29 @@
 
 // The program's own INI store. An instance holds one settings file as lines:
 // it reads the file once when created, answers reads from the lines in
-// memory, and writes the whole file back after every single write. Sections
-// and keys match without regard to the case of a-z (see support/IniLines.h
-// for the line rules). The store never reports an error: a read that finds
-// nothing gives its default, and a save that fails keeps the change in
-// memory for the next write to try again.
+// memory, and saves after every single write, or once for a batch of writes
+// between BeginUpdate and EndUpdate (one action, one save). Sections and
+// keys match without regard to the case of a-z (see base/IniLines.h for the
+// line rules). The store never reports an error: a read that finds nothing
+// gives its default, and a save that fails keeps the change in memory for
+// the next write to try again; LastWrite says how a write went for the
+// callers that tell the user.
+//
+// A save writes the keys this instance has changed into the file as it
+// stands on disk at that moment, not into the copy read at creation, so
+// that another program (a second instance sharing the settings folder)
+// loses nothing it wrote meanwhile.
 //
 // A file that exists but cannot be read, or that holds no text (NUL bytes,
-// see platform/TextFile.h), leaves the store empty, and the store then never
-// writes that file: replacing it would throw away every section the store
-// could not see.
+// see base/TextFile.h), is never written: replacing it would throw away
+// every section the store could not see. A value that could not be read
+// back as written (one with a line break, a NUL or another control
+// character, or one the file's encoding cannot hold) is refused and
+// changes nothing.
 
 #include "base/TextFile.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,24 +49,47 @@ public:
     bool ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const;
     void WriteBool(const std::string& section, const std::string& ident, bool value);
 
-    // Writes all lines to FileName (atomically); failures are swallowed.
+    // Whether the section holds an entry with the key.
+    bool ValueExists(const std::string& section, const std::string& ident) const;
+
+    // The writes up to the matching EndUpdate change the lines only; the
+    // last EndUpdate saves them at once, when any write came in between.
+    void BeginUpdate();
+    void EndUpdate();
+
+    // Writes the changes into the file as it stands (atomically); failures
+    // are swallowed.
     void UpdateFile();
-    // How the last save went (Ok before any save), for the one caller that
-    // must tell a written file from a failed one.
-    const platform::FileResult& LastSave() const { return lastSave_; }
+    // How the last write, or the last batch of writes, went (Ok before
+    // any): the first value refused (NotEncodable) or the save's failure,
+    // with the file's path and the reason.
+    const platform::FileResult& LastWrite() const { return lastWrite_; }
 
 private:
     std::string FindValue(const std::string& section, const std::string& ident,
                           const std::string& defaultValue) const;
     void SetValue(const std::string& section, const std::string& ident, const std::string& value);
+    // Why the value could not be read back as written; nothing when it can.
+    std::optional<std::string> Unreadable(const std::string& ident, const std::string& value) const;
+    void Note(const platform::FileResult& result);
+    void Write(const std::string& section, const std::string& ident, const std::string& value);
+    platform::FileResult SaveChanges();
     static std::string IniLeftChars(const std::string& s, int n);
     static std::string IniRightChars(const std::string& s, int n);
+
+    struct Change {
+        std::string section;
+        std::string ident;
+        std::string value;
+    };
 
     std::string fileName_;
     std::vector<std::string> lines_;
     platform::TextEncoding encoding_ = platform::TextEncoding::Utf8;
-    bool unreadable_ = false;  // the file exists but could not be read: never overwrite it
-    platform::FileResult lastSave_;
+    std::vector<Change> unsaved_;  // in the order written, until a save takes them
+    int updateDepth_ = 0;
+    bool writtenInUpdate_ = false;
+    platform::FileResult lastWrite_;
 };
 
 // One-call access to a flag, for the portable marker file. The write gives

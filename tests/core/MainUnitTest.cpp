@@ -3,6 +3,7 @@
 #include "core/MainUnit.h"
 
 #include "FileTestUtils.h"
+#include "support/MyIniFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -205,5 +206,109 @@ INSTANTIATE_TEST_SUITE_P(
                          "[options]\r\nportable=0\r\n"},
         MarkerAtExitCase{"marker off, now portable", "[options]\r\nportable=0\r\n", true,
                          "[options]\r\nportable=1\r\n"}));
+
+// A stored list on a drive that is not mounted: start-up opens the built-in
+// list in its place, and the settings go on naming the stored one, at its
+// stored position, until another list is opened.
+TEST(MainUnitMissingStartList, StaysInTheSettingsUntilAnotherListIsOpened)
+{
+    TempFolder folder;
+    TMainUnit unit;
+    unit.ConfigDir = folder.path("");
+    const std::string builtIn = folder.withFile("Snow,255 250 250\r\nRed,255 0 0\r\n", "colors.txt");
+    const std::string other = folder.withFile("Blue,0 0 255\r\n", "other.txt");
+    folder.withFile("[Color]\r\nkleurenlijst=/media/usb/lists/mine.txt\r\nColorComboBox=7\r\n", "hh.ini");
+    const TStartList startList = StartListOf(TIniFile(folder.path("hh.ini")), unit);
+    EXPECT_EQ(startList.FileName, builtIn);
+    EXPECT_FALSE(startList.Stored);
+    EXPECT_EQ(startList.StoredFile, "/media/usb/lists/mine.txt");
+    unit.CurrentList.Open(builtIn, ",");
+    KeepMissingStartList(unit, startList, 7);
+
+    TMainSettings settings;
+    settings.ColorComboBox = 1;
+    PutOptions(unit, settings);
+    EXPECT_EQ(settings.ColorListFile, "/media/usb/lists/mine.txt");
+    EXPECT_EQ(settings.ColorComboBox, 7);
+
+    // The built-in list opened again (after an edit, say) is still no other list.
+    unit.CurrentList.Open(builtIn, ",");
+    ForgetMissingStartListUnlessOpen(unit);
+    PutOptions(unit, settings);
+    EXPECT_EQ(settings.ColorListFile, "/media/usb/lists/mine.txt");
+
+    unit.CurrentList.Open(other, ",");
+    ForgetMissingStartListUnlessOpen(unit);
+    settings.ColorComboBox = 0;
+    PutOptions(unit, settings);
+    EXPECT_EQ(settings.ColorListFile, other);
+    EXPECT_EQ(settings.ColorComboBox, 0);
+    // And back to the built-in list: the user chose it.
+    unit.CurrentList.Open(builtIn, ",");
+    ForgetMissingStartListUnlessOpen(unit);
+    PutOptions(unit, settings);
+    EXPECT_EQ(settings.ColorListFile, builtIn);
+}
+
+TEST(MainUnitMissingStartList, AStoredListThatOpensIsNotKept)
+{
+    TempFolder folder;
+    TMainUnit unit;
+    unit.ConfigDir = folder.path("");
+    folder.withFile("Snow,255 250 250\r\n", "colors.txt");
+    const std::string mine = folder.withFile("Blue,0 0 255\r\n", "mine.txt");
+    folder.withFile("[Color]\r\nkleurenlijst=" + mine + "\r\n", "hh.ini");
+    const TStartList startList = StartListOf(TIniFile(folder.path("hh.ini")), unit);
+    EXPECT_TRUE(startList.Stored);
+    unit.CurrentList.Open(mine, ",");
+    KeepMissingStartList(unit, startList, 0);
+    EXPECT_FALSE(unit.MissingStartList.has_value());
+}
+
+struct FinishFailureCase {
+    const char* what;
+    std::string reason;  // after the file's path
+};
+
+std::ostream& operator<<(std::ostream& out, const FinishFailureCase& c) { return out << c.what; }
+
+class MainUnitFinishFailure : public testing::TestWithParam<FinishFailureCase> {};
+
+// The exit tells how the settings went, with the path and the reason, for
+// the window to tell the user.
+TEST_P(MainUnitFinishFailure, GivesThePathAndTheReason)
+{
+    const FinishFailureCase& c = GetParam();
+    TempFolder folder;
+    TMainUnit unit;
+    unit.PortableIniName = folder.path("hh_portable.ini");
+    const std::string what = c.what;
+    std::string shown;
+    if (what == "read-only folder") {
+        unit.IniFileName = folder.path("config/hh.ini");
+        ASSERT_EQ(::mkdir(folder.path("config").c_str(), 0555), 0);
+        shown = "Cannot save \"" + unit.IniFileName + "\"";
+    } else if (what == "NUL bytes") {
+        unit.IniFileName = folder.withFile(std::string("[Windows]\r\nTop=1\0\r\n", 20), "hh.ini");
+        shown = "Cannot read \"" + unit.IniFileName + "\"";
+    } else {
+        folder.withFile("a file", "config");
+        unit.IniFileName = folder.path("config/hh.ini");
+        shown = "Cannot save \"" + unit.IniFileName + "\"";
+    }
+    TStartEnvironment environment;
+    environment.Sleep = [](int) {};
+    const platform::FileResult saved = FinishMainUnit(unit, TMainSettings{}, environment);
+    ::chmod(folder.path("config").c_str(), 0755);
+    EXPECT_FALSE(saved.ok());
+    EXPECT_EQ(saved.errorText, shown + c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, MainUnitFinishFailure,
+    testing::Values(
+        FinishFailureCase{"read-only folder", ": permission denied."},
+        FinishFailureCase{"NUL bytes", ": it is not a text file (it holds NUL bytes). The settings are not saved over it."},
+        FinishFailureCase{"a folder that is a file", ": a part of the path is not a folder."}));
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ColorTestUtils.h"
 #include "FakeHost.h"
 #include "FileTestUtils.h"
+#include "SaveCounter.h"
 #include "LayoutChecks.h"
 #include "PlacementRows.h"
 #include "ScriptedDialogs.h"
@@ -329,6 +330,27 @@ private slots:
         QCOMPARE(ReadBytes(host->iniFile),
                  std::string("[EdWindow]\r\nTop=10\r\nLeft=10\r\n[Options]\r\nrgSearchDuplicates=1\r\n"
                              "cbShowRGB=0\r\nlSortNameAZ=1\r\nlSortColorLD=1\r\nRowSelect=1\r\n"));
+    }
+
+    // "OK" closes the editor, which then writes its settings: one save of
+    // the settings file for the nine keys, never a half-written file.
+    void okWritesTheSettingsInOneSave()
+    {
+        WriteBytes(host->iniFile, "[Windows]\r\nTop=15\r\n");
+        openOn("Snow,255 250 250\r\n");
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->move(33, 44);
+        form->cbShowColorValues->setChecked(true);
+        SaveCounter counter(host->iniFile);
+        QVERIFY(counter.watching());
+        form->BtnOK->click();
+        QTRY_COMPARE(ReadBytes(host->iniFile),
+                     std::string("[Windows]\r\nTop=15\r\n[EdWindow]\r\nTop=44\r\nLeft=33\r\n[Options]\r\n"
+                                 "rgSearchDuplicates=1\r\ncbShowRGB=1\r\nlSortNameAZ=1\r\nlSortColorLD=1\r\n"
+                                 "RowSelect=1\r\n"));
+        QCOMPARE(counter.saves(), 1);
     }
 
     // ---------------------------------------------------------- activation

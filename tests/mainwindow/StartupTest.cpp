@@ -256,6 +256,114 @@ private slots:
         QVERIFY(dialogs->shown.empty());
     }
 
+    // A stored list on a drive that is not mounted: the settings go on
+    // naming it, at its position, until the user opens another list.
+    void aMissingStoredListStaysInTheSettings()
+    {
+        const std::string gone = "/media/hh-not-mounted/lists/mine.txt";
+        writeSettings("[Color]\r\nkleurenlijst=" + gone + "\r\nColorComboBox=4\r\n");
+        start();
+        QCOMPARE(form->Unit().ColorListFile(), program->configDir() + "colors.txt");
+        form->RVKColorComboBoxEX->SetItemIndex(9);
+        close();
+        {
+            const TIniFile ini(settingsFile());
+            QCOMPARE(ini.ReadString("Color", "kleurenlijst", ""), gone);
+            QCOMPARE(ini.ReadString("Color", "ColorComboBox", ""), std::string("4"));
+        }
+
+        start();
+        const std::string other = program->root.filePath("other.txt").toStdString();
+        WriteBytes(other, "Blue,0 0 255\r\nRed,255 0 0\r\n");
+        dialogs->fileAnswers.push_back(platform::FileDialogAnswer{QString::fromStdString(other), 1});
+        form->btnOpenColorListClick();
+        form->RVKColorComboBoxEX->SetItemIndex(1);
+        close();
+        const TIniFile ini(settingsFile());
+        QCOMPARE(ini.ReadString("Color", "kleurenlijst", ""), other);
+        QCOMPARE(ini.ReadString("Color", "ColorComboBox", ""), std::string("1"));
+    }
+
+    // A list whose file name holds a line break opens, but its path is
+    // never written into the settings: the line would split in two.
+    void aListFileNameWithALineBreakNeverReachesTheSettings()
+    {
+        start();
+        close(); // the catalogues exist from here on
+        const std::string list = program->root.filePath("two\nlines.txt").toStdString();
+        WriteBytes(list, "Snow,255 250 250\r\n");
+        start();
+        dialogs->fileAnswers.push_back(platform::FileDialogAnswer{QString::fromStdString(list), 1});
+        form->btnOpenColorListClick();
+        QCOMPARE(form->Unit().ColorListFile(), list);
+        close();
+        QCOMPARE(dialogs->messages(),
+                 QStringList{QStringLiteral("The settings could not be saved.\nCannot save \"kleurenlijst\" in \"")
+                             + QString::fromStdString(settingsFile())
+                             + QStringLiteral("\": its value holds a line break or another control character.")});
+        const std::string after = ReadBytes(settingsFile());
+        QVERIFY(after.find("lines.txt") == std::string::npos);
+        QVERIFY(after.find("kleurenlijst=" + program->configDir() + "htmlcolorlist.txt\r\n") != std::string::npos);
+        dialogs->clear();
+        start();
+        QCOMPARE(form->Unit().ColorListFile(), program->configDir() + "htmlcolorlist.txt");
+    }
+
+    // Two instances with one settings folder: each exit writes what its run
+    // changed into the file as it stands, so neither loses the other's.
+    void twoInstancesKeepEachOthersSettings()
+    {
+        start();
+        close(); // a settings file with every key
+        auto first = std::make_unique<TMainForm>(program->environment());
+        auto second = std::make_unique<TMainForm>(program->environment());
+        first->pStack[2]->SetColor(0x123456);
+        second->spZoom->setValue(4);
+        second->pStack[7]->SetColor(0x654321);
+        first.reset();
+        second.reset();
+
+        start();
+        QCOMPARE_COLOR(form->pStack[2]->Color(), 0x123456);
+        QCOMPARE_COLOR(form->pStack[7]->Color(), 0x654321);
+        QCOMPARE(form->spZoom->value(), 4);
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void settingsThatCannotBeSavedAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only folder") << QStringLiteral("read-only folder")
+                                          << QStringLiteral("Cannot save \"%1\": permission denied.");
+        QTest::newRow("NUL bytes") << QStringLiteral("NUL bytes")
+                                   << QStringLiteral("Cannot read \"%1\": it is not a text file (it holds NUL "
+                                                     "bytes). The settings are not saved over it.");
+    }
+
+    void settingsThatCannotBeSavedAreToldOnce()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        start();
+        close(); // the catalogues and the settings exist from here on
+        const std::string nul = std::string("[Windows]\r\nTop=15\0\r\n", 21);
+        if (what == QStringLiteral("NUL bytes"))
+            WriteBytes(settingsFile(), nul);
+        const std::string before = ReadBytes(settingsFile());
+        start();
+        if (what == QStringLiteral("read-only folder"))
+            QCOMPARE(::chmod(program->configDir().c_str(), 0555), 0);
+        form->pStack[0]->SetColor(0x112233);
+        form->spZoom->setValue(3);
+        close();
+        ::chmod(program->configDir().c_str(), 0755);
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("The settings could not be saved.\n")
+                                                  + reason.arg(QString::fromStdString(settingsFile()))});
+        QCOMPARE(dialogs->shown.front().icon, platform::MsgIcon::Warning);
+        QCOMPARE(ReadBytes(settingsFile()), before);
+    }
+
     void aForeignStoredListIsRefused()
     {
         start();
@@ -312,8 +420,11 @@ private slots:
         QCOMPARE(form->Unit().ColorListFile(), std::string("[none]"));
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
-        close(); // the failing saves at exit are silent
-        QCOMPARE(dialogs->messages().size(), 3);
+        close(); // the settings cannot be saved either, and the user is told
+        QCOMPARE(dialogs->messages().size(), 4);
+        QCOMPARE(dialogs->messages().back(),
+                 QStringLiteral("The settings could not be saved.\nCannot save \"")
+                     + QString::fromStdString(program->configDir()) + QStringLiteral("hueharvester.ini\": a part of the path is not a folder."));
     }
 
     void aPortableMarkerThatCannotBeWrittenSaysErrorAndStartUpGoesOn()

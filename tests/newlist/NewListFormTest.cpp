@@ -332,6 +332,39 @@ private slots:
         QCOMPARE(form->lbNewColorList->text(), QString());
     }
 
+    void aFileNameWithAControlCharacterIsRefused_data()
+    {
+        QTest::addColumn<bool>("stack");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("line break, empty") << false << QStringLiteral("two\nlines.txt");
+        QTest::newRow("line break, stack") << true << QStringLiteral("two\nlines.txt");
+        QTest::newRow("CR LF") << false << QStringLiteral("two\r\nlines.txt");
+        QTest::newRow("tab") << true << QStringLiteral("a\tb.txt");
+        QTest::newRow("escape") << false << QStringLiteral("a\x1B.txt");
+    }
+
+    // A name pasted with a line break into the save box would make a list
+    // whose path the settings cannot keep: nothing is written at all.
+    void aFileNameWithAControlCharacterIsRefused()
+    {
+        QFETCH(bool, stack);
+        QFETCH(QString, name);
+        host->listFile = folder->withFile(ThreeEntries, "start.txt");
+        create();
+        dialogs->fileAnswers.push_back(
+            platform::FileDialogAnswer{QString::fromStdString(folder->path("")) + name, 1});
+        createButton(stack)->click();
+        QCOMPARE(dialogs->messages(),
+                 QStringList{QStringLiteral("The file name holds a line break or another control character. "
+                                            "Please choose another name.")});
+        QCOMPARE(dialogs->shown.back().icon, platform::MsgIcon::Warning);
+        QCOMPARE(QDir(folder->dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"start.txt"});
+        QVERIFY(host->opened.empty());
+        QCOMPARE(host->listFile, folder->path("start.txt"));
+        QCOMPARE(host->editorRefreshes, 0);
+        QCOMPARE(form->lbNewColorList->text(), QString());
+    }
+
     void withActivateOffTheListIsOnlyWritten_data()
     {
         QTest::addColumn<bool>("stack");

@@ -1,6 +1,7 @@
 #include "support/MyIniFiles.h"
 
 #include "FileTestUtils.h"
+#include "SaveCounter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 
 #include <fcntl.h>
@@ -439,6 +441,168 @@ TEST_F(IniTest, FolderAsFileNameIsNotReplaced)
     EXPECT_EQ(ini.ReadString("S", "k", "d"), "d");
     ini.WriteString("S", "k", "v");
     EXPECT_TRUE(QFileInfo(QString::fromStdString(path())).isDir());
+}
+
+// --- One action, one save --------------------------------------------------------
+
+TEST_F(IniTest, WritesBetweenBeginAndEndUpdateAreSavedOnce)
+{
+    const std::string file = withFile("[EdWindow]\r\nTop=10\r\nLeft=10\r\n");
+    SaveCounter counter(file);
+    ASSERT_TRUE(counter.watching());
+    TIniFile ini(file);
+    ini.BeginUpdate();
+    ini.WriteInteger("EdWindow", "Top", 44);
+    ini.BeginUpdate();  // a nested batch saves with the outer one
+    ini.WriteInteger("EdWindow", "Left", 33);
+    ini.EndUpdate();
+    ini.WriteBool("Options", "cbShowRGB", true);
+    EXPECT_EQ(ReadBytes(file), "[EdWindow]\r\nTop=10\r\nLeft=10\r\n") << "nothing on disk before the end";
+    EXPECT_EQ(ini.ReadInteger("EdWindow", "Top", 0), 44) << "the lines have the writes";
+    EXPECT_EQ(counter.saves(), 0);
+    ini.EndUpdate();
+    EXPECT_EQ(counter.saves(), 1);
+    EXPECT_EQ(ReadBytes(file), "[EdWindow]\r\nTop=44\r\nLeft=33\r\n[Options]\r\ncbShowRGB=1\r\n");
+    EXPECT_TRUE(ini.LastWrite().ok());
+
+    // A batch without writes saves nothing.
+    ini.BeginUpdate();
+    ini.EndUpdate();
+    EXPECT_EQ(counter.saves(), 1);
+}
+
+// --- Saves go into the file as it stands ---------------------------------------------
+
+TEST_F(IniTest, ASaveKeepsWhatAnotherProgramWroteSinceTheRead)
+{
+    const std::string file = withFile("[Windows]\r\nTop=15\r\n[StackColors]\r\nSt1=1\r\n");
+    TIniFile ini(file);
+    // Another instance saves its stack and a section of its own meanwhile.
+    WriteBytes(file, "[Windows]\r\nTop=15\r\n[StackColors]\r\nSt1=777\r\nSt2=888\r\n[Files]\r\nLOP=/lists\r\n");
+    ini.WriteInteger("Windows", "Top", 40);
+    EXPECT_EQ(ReadBytes(file),
+              "[Windows]\r\nTop=40\r\n[StackColors]\r\nSt1=777\r\nSt2=888\r\n[Files]\r\nLOP=/lists\r\n");
+    EXPECT_EQ(ini.ReadInteger("StackColors", "St1", 0), 777) << "the lines are the file's after the save";
+
+    // A later write takes only its own key; the one saved before stays
+    // saved, whatever the other program does with it.
+    WriteBytes(file, "[Windows]\r\nTop=99\r\n");
+    ini.WriteInteger("Windows", "Left", 5);
+    EXPECT_EQ(ReadBytes(file), "[Windows]\r\nTop=99\r\nLeft=5\r\n");
+}
+
+TEST_F(IniTest, ValueExistsOnlyForAnEntryOfTheSection)
+{
+    TIniFile ini(withFile("k=0\r\n[A]\r\nk=\r\n[B]\r\nother=1\r\n"));
+    EXPECT_TRUE(ini.ValueExists("a", "K"));
+    EXPECT_FALSE(ini.ValueExists("B", "k"));
+    EXPECT_FALSE(ini.ValueExists("C", "k"));
+}
+
+// --- Values that could not be read back ----------------------------------------------
+
+struct RefusedCase {
+    const char* name;
+    std::string file;
+    std::string value;
+    std::string reason;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedCase& c) { return out << c.name; }
+
+class IniRefusedValueTable : public IniTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(IniRefusedValueTable, ChangesNothingAndSaysWhy)
+{
+    const RefusedCase& c = GetParam();
+    const std::string file = withFile(c.file);
+    TIniFile ini(file);
+    ini.WriteString("Color", "kleurenlijst", c.value);
+    EXPECT_EQ(ReadBytes(file), c.file);
+    EXPECT_EQ(ini.ReadString("Color", "kleurenlijst", "d"), "/old.txt");
+    EXPECT_EQ(ini.LastWrite().status, platform::FileStatus::NotEncodable);
+    EXPECT_EQ(ini.LastWrite().errorText, "Cannot save \"kleurenlijst\" in \"" + file + "\": " + c.reason);
+
+    // In a batch the other writes are saved, and the refusal is told.
+    ini.BeginUpdate();
+    ini.WriteString("Color", "kleurenlijst", c.value);
+    ini.WriteInteger("Color", "ColorComboBox", 3);
+    ini.EndUpdate();
+    EXPECT_EQ(ini.LastWrite().status, platform::FileStatus::NotEncodable);
+    EXPECT_EQ(ini.ReadString("Color", "kleurenlijst", "d"), "/old.txt");
+    EXPECT_EQ(ini.ReadString("Color", "ColorComboBox", "d"), "3");
+}
+
+const std::string ControlCharacter = "its value holds a line break or another control character.";
+
+INSTANTIATE_TEST_SUITE_P(
+    MyIniFiles, IniRefusedValueTable,
+    testing::Values(
+        RefusedCase{"LineFeed", "[Color]\r\nkleurenlijst=/old.txt\r\n", "/lists/two\nlines.txt", ControlCharacter},
+        RefusedCase{"CrLf", "[Color]\r\nkleurenlijst=/old.txt\r\n", "/lists/two\r\nlines.txt", ControlCharacter},
+        RefusedCase{"LoneCr", "[Color]\r\nkleurenlijst=/old.txt\r\n", "/lists/two\rlines.txt", ControlCharacter},
+        RefusedCase{"Nul", "[Color]\r\nkleurenlijst=/old.txt\r\n", "/lists/a\0b.txt"s, ControlCharacter},
+        RefusedCase{"TrailingTab", "[Color]\r\nkleurenlijst=/old.txt\r\n", "/lists/a.txt\t", ControlCharacter},
+        RefusedCase{"Escape", "[Color]\r\nkleurenlijst=/old.txt\r\n", "/lists/\x1B[31m.txt", ControlCharacter},
+        RefusedCase{"Delete", "[Color]\r\nkleurenlijst=/old.txt\r\n", "/lists/\x7F.txt", ControlCharacter},
+        // Bytes of a Latin-1 file name have no UTF-16 form.
+        RefusedCase{"NotUtf8InUtf16",
+                    "\xFF\xFE[\0C\0o\0l\0o\0r\0]\0\r\0\n\0k\0l\0e\0u\0r\0e\0n\0l\0i\0j\0s\0t\0=\0/\0o\0l\0d\0.\0t\0x\0t\0\r\0\n\0"s,
+                    "/caf\xE9.txt", "the file's encoding cannot hold its value."}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(IniTest, AValueThatComesBackAsWrittenIsTaken)
+{
+    const std::string file = withFile("[Color]\r\nkleurenlijst=/old.txt\r\n");
+    TIniFile ini(file);
+    for (const std::string& value : {"/Farben \xE4lter/caf\xE9.txt"s, "/lists/ \xC3\xA9t\xC3\xA9 (2).txt"s}) {
+        ini.WriteString("Color", "kleurenlijst", value);
+        EXPECT_TRUE(ini.LastWrite().ok()) << value;
+        EXPECT_EQ(ReadBytes(file), "[Color]\r\nkleurenlijst=" + value + "\r\n");
+        EXPECT_EQ(TIniFile(file).ReadString("Color", "kleurenlijst", ""), value);
+    }
+}
+
+// A key that starts with the bytes of a byte-order mark (U+FEFF) inside the
+// file is no mark there, and takes its value like any other.
+TEST_F(IniTest, AKeyStartingWithTheMarksBytesIsWritten)
+{
+    const std::string file = withFile("[Color]\r\n\xEF\xBB\xBFkey=1\r\n");
+    TIniFile ini(file);
+    ini.WriteString("Color", "\xEF\xBB\xBFkey", "2");
+    EXPECT_TRUE(ini.LastWrite().ok());
+    EXPECT_EQ(ReadBytes(file), "[Color]\r\n\xEF\xBB\xBFkey=2\r\n");
+}
+
+// --- What a failed save says ------------------------------------------------------
+
+TEST_F(IniTest, AFailedSaveNamesTheFileAndTheReason)
+{
+    // A folder without write permission is read-only, for root too.
+    const std::string locked = dir.filePath(QStringLiteral("locked")).toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(locked)));
+    WriteBytes(locked + "/s.ini", "[S]\r\nk=1\r\n");
+    ::chmod(locked.c_str(), 0555);
+    TIniFile readOnly(locked + "/s.ini");
+    readOnly.ForceWritable = false;
+    readOnly.WriteString("S", "k", "2");
+    ::chmod(locked.c_str(), 0755);
+    EXPECT_EQ(readOnly.LastWrite().status, platform::FileStatus::NotWritable);
+    EXPECT_EQ(readOnly.LastWrite().errorText, "Cannot save \"" + locked + "/s.ini\": permission denied.");
+
+    const std::string nul = withFile("[S]\r\nk=1\0\r\n"s, "nul.ini");
+    TIniFile binary(nul);
+    binary.WriteString("S", "k", "2");
+    EXPECT_EQ(binary.LastWrite().status, platform::FileStatus::NotText);
+    EXPECT_EQ(binary.LastWrite().errorText, "Cannot read \"" + nul
+                                                + "\": it is not a text file (it holds NUL bytes)."
+                                                  " The settings are not saved over it.");
+
+    const std::string plain = withFile("not a folder", "plain");
+    TIniFile underFile(plain + "/s.ini");
+    underFile.WriteString("S", "k", "2");
+    EXPECT_FALSE(underFile.LastWrite().ok());
+    EXPECT_EQ(underFile.LastWrite().errorText, "Cannot save \"" + plain + "/s.ini\": a part of the path is not a folder.");
 }
 
 } // namespace
