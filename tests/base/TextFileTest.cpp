@@ -14,10 +14,12 @@
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <random>
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -27,6 +29,15 @@ using namespace platform;
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// Runs a system tool (mount, useradd, ...) with an argument list; true when
+// it succeeded.
+bool RunSystemTool(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
 
 class TextFileTest : public testing::Test, protected TempFolder {
 protected:
@@ -611,6 +622,36 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(entries(), QStringList{QStringLiteral("big.txt")});
 }
 
+// A list with a second name is written into: when the disk has room for the
+// whole new contents beside it but not for them in the file as well, the
+// save stops before a byte of the file changes, and leaves no copy behind.
+TEST_F(TextFileTest, AFullDiskStopsASaveIntoTheFileBeforeItsBytesChange)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("small")));
+    const std::string small = path("small");
+    // 16 pages of 4 KiB: room for the old file (5) and the copy (10), not
+    // for the 5 more the file needs to take the copy's contents.
+    ASSERT_TRUE(RunSystemTool(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                          QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                                          QStringLiteral("tmpfs"), QString::fromStdString(small)}));
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+        &small, [](const std::string* folder) { ::umount(folder->c_str()); });
+    const std::string file = small + "/list.txt";
+    const std::string old(20480, 'o');
+    WriteBytes(file, old);
+    ASSERT_EQ(::link(file.c_str(), (small + "/second.txt").c_str()), 0);
+
+    const FileResult r = saveFileAtomically(file, std::string(40960, 'n'));
+    EXPECT_EQ(r.status, FileStatus::DiskFull) << r.errorText;
+    EXPECT_EQ(r.errorText, "Cannot save \"" + file + "\": the disk is full.");
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(ReadBytes(small + "/second.txt"), old);
+    EXPECT_EQ(QDir(QString::fromStdString(small)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("list.txt"), QStringLiteral("second.txt")}));
+}
+
 // A process killed at any moment while it saves leaves either the old or the
 // new contents, never a mixture or a cut-off file; and a reader looking while
 // the saves go on never sees anything else either. (The long run with the
@@ -659,15 +700,6 @@ TEST_F(TextFileTest, KilledWhileSavingTheFileIsAlwaysWhole)
 
 // --- Saving a file that other users share ------------------------------------
 
-// Runs one of the system's account tools with an argument list; true when it
-// succeeded.
-bool RunAccountTool(const QString& program, const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(program, arguments);
-    return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
-
 // Two accounts made for the test and removed with it, both members of one
 // team group: the owner of the shared lists and the user who saves them.
 class SharedFolderTest : public testing::Test, protected TempFolder {
@@ -680,9 +712,9 @@ protected:
         team_ = QStringLiteral("hhteam") + tag;
         owner_ = QStringLiteral("hhowner") + tag;
         saver_ = QStringLiteral("hhsaver") + tag;
-        made_ = RunAccountTool(QStringLiteral("groupadd"), {team_});
+        made_ = RunSystemTool(QStringLiteral("groupadd"), {team_});
         for (const QString& name : {owner_, saver_}) {
-            made_ = made_ && RunAccountTool(QStringLiteral("useradd"),
+            made_ = made_ && RunSystemTool(QStringLiteral("useradd"),
                                             {QStringLiteral("--no-create-home"), QStringLiteral("--user-group"),
                                              QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"),
                                              QStringLiteral("--groups"), team_, name});
@@ -694,8 +726,8 @@ protected:
         if (!RunningAsRoot())
             return;
         for (const QString& name : {owner_, saver_})
-            RunAccountTool(QStringLiteral("userdel"), {name});  // its own group goes with it
-        RunAccountTool(QStringLiteral("groupdel"), {team_});
+            RunSystemTool(QStringLiteral("userdel"), {name});  // its own group goes with it
+        RunSystemTool(QStringLiteral("groupdel"), {team_});
     }
 
     void SetUp() override
