@@ -1,8 +1,9 @@
 // The text-file decoder on any bytes: decoding never fails (binary content
 // is refused and leaves the document empty), and a document written in the
-// encoding it was read in reads back as the same lines, as text. The
-// second encoding must also give the very same bytes as the first, or the
-// program would change a file a little more with every save.
+// encoding and with the line ends it was read in reads back as the same
+// lines, as text, with the same line ends. The second encoding must also
+// give the very same bytes as the first, or the program would change a file
+// a little more with every save.
 
 #include "FuzzSupport.h"
 
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::TextDocument reread;
     FUZZ_REQUIRE(platform::decodeText(saved, reread) == platform::TextContent::Text);
     FUZZ_REQUIRE(reread.encoding == read.encoding);
+    FUZZ_REQUIRE(reread.lineEnd == read.lineEnd);
     FUZZ_REQUIRE(reread.lines == read.lines);
     FUZZ_REQUIRE(platform::encodeText(reread) == saved);
 

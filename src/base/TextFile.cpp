@@ -13,6 +13,7 @@
 #include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace platform {
@@ -588,6 +589,138 @@ void syncFolder(const std::string& target)
     }
 }
 
+// The folder of a path as the user knows it: without the final "/", "/"
+// for the root and "." for a bare name.
+std::string shownFolder(const std::string& folder)
+{
+    if (folder.empty())
+        return ".";
+    return folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
+}
+
+// A save refused because no file may be created in the folder: the file
+// itself may well be writable, so the folder is what the user must hear of.
+FileResult folderFailure(const std::string& fileName, const std::string& folder, int err)
+{
+    FileResult result = saveFailure(fileName, err);
+    if (err == EACCES || err == EPERM)
+        result.errorText = "Cannot save \"" + fileName + "\": the folder \"" + shownFolder(folder) +
+                           "\" cannot be written (" + systemReason(err) + ").";
+    return result;
+}
+
+// Gives the new file the old one's extended attributes (user attributes,
+// access control lists); false when one of them cannot be read or set. A
+// file system without extended attributes has none to keep.
+bool copyExtendedAttributes(const std::string& target, int fd)
+{
+    const ssize_t size = ::listxattr(target.c_str(), nullptr, 0);
+    if (size <= 0)
+        return size == 0 || errno == ENOTSUP;
+    std::string names(static_cast<std::size_t>(size), '\0');
+    const ssize_t listed = ::listxattr(target.c_str(), names.data(), names.size());
+    if (listed < 0)
+        return false;
+    names.resize(static_cast<std::size_t>(listed));
+    // The names follow each other, each ending in a NUL.
+    for (std::size_t at = 0, end = 0; (end = names.find('\0', at)) != std::string::npos; at = end + 1) {
+        const char* name = names.c_str() + at;
+        const ssize_t length = ::getxattr(target.c_str(), name, nullptr, 0);
+        if (length < 0)
+            return false;
+        std::string value(static_cast<std::size_t>(length), '\0');
+        const ssize_t got = ::getxattr(target.c_str(), name, value.data(), value.size());
+        if (got < 0 || ::fsetxattr(fd, name, value.data(), static_cast<std::size_t>(got), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Gives the new file (fd) the old one's owner, group and extended
+// attributes; false when a new file cannot be the same file to its users:
+// another name links to the old one, or the saving user may not give away
+// the owner or the group (only root may give a file away), or an
+// attribute cannot be copied.
+bool newFileCanTakeOver(const std::string& target, const struct stat& old, int fd)
+{
+    if (old.st_nlink > 1)
+        return false;
+    struct stat fresh {};
+    if (::fstat(fd, &fresh) != 0)
+        return false;
+    // A folder with the set-group-id bit gives new files its own group.
+    if ((fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        return false;
+    return copyExtendedAttributes(target, fd);
+}
+
+// Reserves the blocks for size bytes in the file without changing its
+// contents or size, so that a full disk shows before the old bytes change.
+// 0, or the error; a file system that cannot reserve goes on without.
+int reserveSpace(int fd, std::size_t size)
+{
+    if (size == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0)
+        return 0;
+    return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
+}
+
+// The name a temporary file takes once it holds the whole new contents of a
+// save into the existing file: ".saved" for ".tmp", so that no later save
+// takes it for a stale temporary file.
+std::string keptCopyName(const std::string& tempName)
+{
+    return tempName.substr(0, tempName.size() - kTemporarySuffix.size()) + ".saved";
+}
+
+// A save into the existing file that failed after its first byte changed.
+FileResult keptCopyFailure(const std::string& fileName, const std::string& copyName, int err)
+{
+    FileResult result = saveFailure(fileName, err);
+    result.errorText += " The file may be incomplete; its new contents are whole in \"" + copyName + "\".";
+    return result;
+}
+
+// Writes bytes into the existing target, whose new contents are already
+// whole and on disk in tempName. perms: the mode it is to have (the old one,
+// with the owner's write bit when forced); only its owner may change it.
+FileResult overwriteInPlace(const std::string& fileName, const std::string& target, const std::string& tempName,
+                            std::string_view bytes, mode_t perms)
+{
+    const std::string copyName = keptCopyName(tempName);
+    if (::rename(tempName.c_str(), copyName.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tempName.c_str());
+        return saveFailure(fileName, err);
+    }
+    syncFolder(target);
+    FdGuard fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    int err = fd.get() < 0 ? errno : reserveSpace(fd.get(), bytes.size());
+    struct stat now {};
+    if (err == 0 && ::fstat(fd.get(), &now) != 0)
+        err = errno;
+    if (err == 0 && (now.st_mode & 07777) != perms && ::fchmod(fd.get(), perms) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(copyName.c_str());  // the old file is as it was
+        return saveFailure(fileName, err);
+    }
+    err = writeAll(fd.get(), bytes);
+    if (err == 0 && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
+        err = errno;
+    if (err == 0 && ::fsync(fd.get()) != 0)
+        err = errno;
+    struct stat written {};
+    if (err == 0 && ::fstat(fd.get(), &written) != 0)
+        err = errno;
+    if (err == 0 && fd.close() != 0)
+        err = errno;
+    if (err != 0)
+        return keptCopyFailure(fileName, copyName, err);
+    ::unlink(copyName.c_str());
+    syncFolder(target);
+    return {FileStatus::Ok, {}, stampOf(bytes, written)};
+}
+
 } // namespace
 
 std::vector<std::string> splitLines(std::string_view text)
@@ -616,6 +749,19 @@ std::vector<std::string> splitLines(std::string_view text)
     return lines;
 }
 
+LineEnd lineEndOf(std::string_view text)
+{
+    std::size_t lone = 0;
+    std::size_t pairs = 0;
+    for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) {
+        if (i > 0 && text[i - 1] == '\r')
+            ++pairs;
+        else
+            ++lone;
+    }
+    return lone > pairs ? LineEnd::Lf : LineEnd::CrLf;
+}
+
 TextContent decodeText(std::string_view bytes, TextDocument& document, EightBitText eightBit)
 {
     document = TextDocument();
@@ -632,12 +778,15 @@ TextContent decodeText(std::string_view bytes, TextDocument& document, EightBitT
             return TextContent::Binary;
         document.encoding = bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
         document.lines = splitLines(text);
+        document.lineEnd = lineEndOf(text);
         return TextContent::Text;
     }
     // Text in UTF-8 (or in any 8-bit code page) never holds a NUL byte;
     // UTF-16 without its mark, pictures and programs nearly always do.
     if (nulBytes)
         return TextContent::Binary;
+    // CR and LF are the same bytes in UTF-8 and in Windows-1252.
+    document.lineEnd = lineEndOf(bytes);
     if (eightBit == EightBitText::Windows1252 && !isValidUtf8(bytes)) {
         document.encoding = TextEncoding::Windows1252;
         document.lines = splitLines(windows1252ToUtf8(bytes));
@@ -652,16 +801,17 @@ TextContent decodeText(std::string_view bytes, TextDocument& document, EightBitT
 
 std::string encodeText(const TextDocument& document)
 {
+    const std::string_view lineEnd = document.lineEnd == LineEnd::Lf ? "\n" : "\r\n";
     std::size_t size = 0;
     for (const std::string& line : document.lines)
-        size += line.size() + 2;
+        size += line.size() + lineEnd.size();
     std::string body;
     body.reserve(size + kUtf8Mark.size());
     if (document.encoding == TextEncoding::Utf8Bom)
         body += kUtf8Mark;
     for (const std::string& line : document.lines) {
         body += line;
-        body += "\r\n";
+        body += lineEnd;
     }
     switch (document.encoding) {
     case TextEncoding::Utf8:
@@ -769,13 +919,13 @@ FileResult saveFileAtomically(const std::string& fileName, std::string_view byte
     struct stat folderStat {};
     if (::stat(folder.empty() ? "." : folder.c_str(), &folderStat) == 0 && S_ISDIR(folderStat.st_mode) &&
         (folderStat.st_mode & S_IWUSR) == 0)
-        return saveFailure(fileName, EACCES);  // what anyone but root is told by the open below
+        return folderFailure(fileName, folder, EACCES);  // what anyone but root is told by the open below
 
     removeStaleTemporaries(folder);
     std::string tempName;
     FdGuard fd(createTemporary(target, tempName));
     if (fd.get() < 0)
-        return saveFailure(fileName, errno);
+        return folderFailure(fileName, folder, errno);
 
     auto abandon = [&](int err) {
         if (fd.get() >= 0)
@@ -784,15 +934,13 @@ FileResult saveFileAtomically(const std::string& fileName, std::string_view byte
         return saveFailure(fileName, err);
     };
 
+    bool inPlace = false;
+    mode_t perms = 0;
     if (exists) {
         // Owner first: changing it may clear set-id bits that the mode then
-        // restores. Only root may give a file away; for anyone else the
-        // saved file simply stays theirs.
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
-            }
-        }
-        mode_t perms = old.st_mode & 07777;
+        // restores.
+        inPlace = !newFileCanTakeOver(target, old, fd.get());
+        perms = old.st_mode & 07777;
         if (mode == WriteMode::ForceWritable)
             perms |= S_IWUSR;
         if (::fchmod(fd.get(), perms) != 0)
@@ -809,6 +957,8 @@ FileResult saveFileAtomically(const std::string& fileName, std::string_view byte
         return abandon(errno);
     if (fd.close() != 0)
         return abandon(errno);
+    if (inPlace)
+        return overwriteInPlace(fileName, target, tempName, bytes, perms);
     if (::rename(tempName.c_str(), target.c_str()) != 0)
         return abandon(errno);
     syncFolder(target);

@@ -17,7 +17,10 @@
 // there bytes that are not valid UTF-8 stay in the lines unchanged and are
 // written back byte for byte.
 // The text is cut into lines at CR LF, at a lone LF and at a lone CR; a line
-// break at the very end does not add an empty line.
+// break at the very end does not add an empty line. The document remembers
+// the line ends it was read with: LF when most of its line breaks are a lone
+// LF (as Linux tools write them), CR LF otherwise, and for a file without
+// any line break.
 //
 // A file that holds a NUL byte is not text (a UTF-16 file without its mark,
 // a picture, a program), and is reported as such, so that no caller takes
@@ -26,8 +29,9 @@
 // it is well-formed (an even number of bytes, no lone surrogate) and holds
 // no NUL character.
 //
-// Writing puts every line followed by CR LF (the last one too), in the
-// document's encoding, behind the mark that encoding had. A document in
+// Writing puts every line followed by the document's line end (the last one
+// too; CR LF for a new document), in the document's encoding, behind the
+// mark that encoding had. A document in
 // Windows-1252 with a character that code page cannot hold is not saved
 // (NotEncodable); unencodableCharacter finds such a character beforehand,
 // so that it never enters the lines. A save is atomic:
@@ -35,7 +39,23 @@
 // the disk, and the temporary file is then renamed over the target, so a
 // crash, a kill or a full disk leaves either the old file or the new one,
 // never a part of it. A symbolic link is followed and its target replaced;
-// the saved file keeps the old file's permissions and owner. Before each
+// the saved file keeps the old file's permissions, owner, group and
+// extended attributes.
+//
+// Where a new file cannot be the same file to its users (the old one has
+// another name, a hard link; or it has an owner, a group or an extended
+// attribute that the saving user cannot give a new file, as in a shared
+// folder), the save writes into the existing file instead, as careful
+// editors do: the new contents go whole to the temporary file and to the
+// disk first; that file then becomes a kept copy (".hh-" + the process id +
+// a random part + ".saved"), its space is reserved in the old file, the old
+// file is overwritten with it and flushed, and only then is the copy
+// removed. A failure before the old file changes leaves it whole; a failure
+// while it is overwritten keeps the copy and names it in the message; a
+// kill leaves the old bytes, or the whole copy beside the file. No save
+// removes a kept copy.
+//
+// Before each
 // save, the temporary files that a killed save left in the folder (those of
 // our own naming whose process is gone) are removed. A temporary file's name
 // is short and does not hold the target's, so that any name that can be
@@ -43,6 +63,7 @@
 //
 // Writability goes by the mode bits, whoever runs the program: a file with
 // no write bit for its owner is read-only, and so is a folder, even to root.
+// A save refused because the folder cannot be written names the folder.
 //
 // A read and a save each give a stamp of the bytes they found or left, so
 // that a caller about to write over a file it read can first tell whether
@@ -67,9 +88,15 @@ enum class TextEncoding {
     Windows1252,  // no UTF-16 mark, and bytes that are not valid UTF-8
 };
 
+enum class LineEnd {
+    CrLf,  // CR LF, as Windows writes it
+    Lf,    // a lone LF, as Linux writes it
+};
+
 struct TextDocument {
     std::vector<std::string> lines;  // UTF-8 text of each line, without its line end
     TextEncoding encoding = TextEncoding::Utf8;
+    LineEnd lineEnd = LineEnd::CrLf;
 };
 
 enum class FileStatus {
@@ -169,5 +196,7 @@ TextContent decodeText(std::string_view bytes, TextDocument& document,
 std::string encodeText(const TextDocument& document);
 // Cuts UTF-8 text into lines by the rules above.
 std::vector<std::string> splitLines(std::string_view text);
+// The line end of a text by the rule above.
+LineEnd lineEndOf(std::string_view text);
 
 } // namespace platform

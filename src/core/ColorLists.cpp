@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -208,6 +209,17 @@ ColorListLoad LoadColorList(const std::string& fileName, const std::string& name
     else
         load.document = {};
     return load;
+}
+
+std::optional<std::size_t> PutFirstEntryFirst(std::vector<std::string>& lines, const std::string& nameSeparator)
+{
+    const auto entry = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return IsColorListLine(line, nameSeparator);
+    });
+    if (entry == lines.end())
+        return std::nullopt;
+    std::rotate(lines.begin(), entry, entry + 1);
+    return static_cast<std::size_t>(entry - lines.begin());
 }
 
 ColorListWriteCheck CheckBeforeWrite(const std::string& fileName, const platform::FileStamp& stamp)

@@ -107,6 +107,17 @@ struct ColorListLoad {
 // Reads a file and applies the acceptance test.
 ColorListLoad LoadColorList(const std::string& fileName, const std::string& nameSeparator);
 
+// A list the program writes begins with an entry, so that it opens again,
+// here and in every other copy of the program: when its first line is none
+// (an empty line or a note that a delete, a sort or a move left first), the
+// first entry moves up before it; every other line keeps its place. The
+// position the entry came from, 0 when the first line is an entry already;
+// nothing when no line is an entry, and then the lines stay as they are.
+std::optional<std::size_t> PutFirstEntryFirst(std::vector<std::string>& lines, const std::string& nameSeparator);
+// Why a list without an entry is not written.
+inline constexpr const char* NoEntryToWriteText =
+    "The Color List is not saved: none of its lines would be a Color entry, so it could not be opened again.";
+
 // What a writer does before it writes its lines over a list file it read
 // (stamp: of that read, or of its own last save there): write when the
 // file is as it left it; refuse when the file is no longer text it may

@@ -11,6 +11,7 @@ ColorListLoad TCurrentColorList::Open(const std::string& fileName, const std::st
     load.document = {};
     stamp_ = load.stamp;
     fileName_ = fileName;
+    nameSeparator_ = nameSeparator;
     unsaved_.clear();
     return load;
 }
@@ -41,8 +42,24 @@ ColorListWriteCheck TCurrentColorList::CheckBeforeSave() const
     return CheckBeforeWrite(fileName_, stamp_);
 }
 
+bool TCurrentColorList::PutFirstEntryFirst()
+{
+    std::vector<std::string>& lines = document_.lines;
+    const std::optional<std::size_t> from = ::PutFirstEntryFirst(lines, nameSeparator_);
+    if (from && *from > 0) {
+        // Logged as its removal and its insertion, so that a rollback puts it back.
+        unsaved_.push_back({false, *from, lines.front()});
+        unsaved_.push_back({true, 0, {}});
+    }
+    return from.has_value();
+}
+
 std::optional<std::string> TCurrentColorList::SaveOrRollBack()
 {
+    if (!PutFirstEntryFirst()) {
+        RollBack();
+        return NoEntryToWriteText;
+    }
     const platform::FileResult saved = platform::saveTextFile(fileName_, document_);
     if (saved.ok()) {
         stamp_ = saved.stamp;

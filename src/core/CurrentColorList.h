@@ -38,7 +38,8 @@ public:
 
     // Whether the file may be written over now (see CheckBeforeWrite).
     ColorListWriteCheck CheckBeforeSave() const;
-    // Writes the lines over the file in their encoding. When that fails the
+    // Writes the lines over the file in their encoding and with their line
+    // ends, an entry first (see PutFirstEntryFirst). When that fails the
     // edits since the last open or save are undone, so the lines are the
     // file's again, and the reason is returned; nothing on success.
     std::optional<std::string> SaveOrRollBack();
@@ -52,7 +53,12 @@ private:
         std::string line;  // the removed line
     };
 
+    // The list's first entry moves before any line that is none, as an
+    // edit; false when no line is an entry.
+    bool PutFirstEntryFirst();
+
     std::string fileName_ = NoColorList;
+    std::string nameSeparator_;
     platform::TextDocument document_;
     platform::FileStamp stamp_;
     std::vector<Edit> unsaved_;

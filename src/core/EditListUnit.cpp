@@ -17,10 +17,12 @@ std::optional<std::string> TEditListUnit::Load(const std::string& fileName)
         EditList.clear();
         Readable = false;
         Encoding = platform::TextEncoding::Utf8;
+        LineEnd = platform::LineEnd::CrLf;
         return read.errorText.empty() ? std::string("The file cannot be read.") : read.errorText;
     }
     EditList = std::move(document.lines);
     Encoding = document.encoding;
+    LineEnd = document.lineEnd;
     Readable = true;
     Stamp = read.stamp;
     return std::nullopt;
@@ -33,14 +35,18 @@ ColorListWriteCheck TEditListUnit::CheckBeforeSave() const
     return CheckBeforeWrite(LoadedFile, Stamp);
 }
 
-std::optional<std::string> TEditListUnit::Save()
+platform::TextDocument TEditListUnit::DocumentOf(std::vector<std::string> lines) const
+{
+    return {std::move(lines), Encoding, LineEnd};
+}
+
+std::optional<std::string> TEditListUnit::Save(const std::string& nameSeparator)
 {
     if (!Readable)
         return "The Color List " + LoadedFile + " could not be read, so it is not written.";
-    platform::TextDocument document;
-    document.lines = EditList;
-    document.encoding = Encoding;
-    const platform::FileResult saved = platform::saveTextFile(LoadedFile, document);
+    if (!PutFirstEntryFirst(EditList, nameSeparator))
+        return NoEntryToWriteText;
+    const platform::FileResult saved = platform::saveTextFile(LoadedFile, DocumentOf(EditList));
     if (saved.ok()) {
         Stamp = saved.stamp;
         return std::nullopt;

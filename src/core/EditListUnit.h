@@ -39,12 +39,13 @@ public:
     std::string EditHeader;
     std::string DupHeader = DefaultDupHeader;
 
-    // The file EditList was last read from and its encoding. Saves go to
-    // that encoding; Readable is false after a failed read, and then no save
+    // The file EditList was last read from, its encoding and its line ends.
+    // Saves keep them; Readable is false after a failed read, and then no save
     // writes over the file (the editor holds none of its lines). Stamp is of
     // the bytes last read from the file or saved to it.
     std::string LoadedFile;
     platform::TextEncoding Encoding = platform::TextEncoding::Utf8;
+    platform::LineEnd LineEnd = platform::LineEnd::CrLf;
     bool Readable = false;
     platform::FileStamp Stamp;
 
@@ -61,7 +62,13 @@ public:
     // list that could not be read needs no check: Save refuses it anyway.
     ColorListWriteCheck CheckBeforeSave() const;
 
-    // Writes EditList over LoadedFile in its encoding (atomically). Nothing
-    // is written when the list could not be read; the reason is returned.
-    std::optional<std::string> Save();
+    // Lines to be written as the loaded file was: its encoding, its line ends.
+    platform::TextDocument DocumentOf(std::vector<std::string> lines) const;
+
+    // Writes EditList over LoadedFile as DocumentOf gives it (atomically),
+    // with an entry first: the first entry moves before any line that is
+    // none (see PutFirstEntryFirst), in EditList too. Nothing is written
+    // when the list could not be read or holds no entry; the reason is
+    // returned.
+    std::optional<std::string> Save(const std::string& nameSeparator);
 };

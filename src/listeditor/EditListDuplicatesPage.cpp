@@ -91,7 +91,7 @@ void TEditListForm::btnDeleteDupColorsClick()
     const std::vector<std::size_t> positions(unit_.DupIndexList.begin(), unit_.DupIndexList.end());
     DeleteDuplicates(unit_.EditList, positions);
     // Written at once, with any other edit still pending in the editor.
-    const std::optional<std::string> error = unit_.Save();
+    const std::optional<std::string> error = unit_.Save(host_.NameSeparator());
     EditListLinesChanged(true);
     ClearDuplicates();
     lbFileName1->setText(QStringLiteral("Found: ") + QString::number(dupModel_->rowCount())

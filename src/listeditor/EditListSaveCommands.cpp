@@ -42,10 +42,7 @@ bool TEditListForm::ExecuteSaveDial(const QString& title, const char* filterKey,
 std::optional<platform::FileStamp> TEditListForm::WriteListFile(const std::string& fileName,
                                                                  const std::vector<std::string>& lines)
 {
-    platform::TextDocument document;
-    document.lines = lines;
-    document.encoding = unit_.Encoding;
-    const platform::FileResult saved = platform::saveTextFile(fileName, document);
+    const platform::FileResult saved = platform::saveTextFile(fileName, unit_.DocumentOf(lines));
     if (saved.ok())
         return saved.stamp;
     ShowOwnError(saved.errorText.empty() ? QStringLiteral("The file ") + QString::fromStdString(fileName)

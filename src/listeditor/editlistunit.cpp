@@ -355,7 +355,7 @@ bool TEditListForm::SaveEditList()
 {
     if (!MayWriteLoadedFile())
         return false;
-    if (const std::optional<std::string> error = unit_.Save()) {
+    if (const std::optional<std::string> error = unit_.Save(host_.NameSeparator())) {
         ShowOwnError(QString::fromStdString(*error));
         return false;
     }

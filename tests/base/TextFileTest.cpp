@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,16 +14,30 @@
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <random>
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 
 using namespace platform;
 
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// Runs a system tool (mount, useradd, ...) with an argument list; true when
+// it succeeded.
+bool RunSystemTool(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
 
 class TextFileTest : public testing::Test, protected TempFolder {
 protected:
@@ -139,6 +154,16 @@ TEST(TextFileEncode, EveryLineEndsInCRLFBehindTheMark)
     EXPECT_EQ(encodeText({{"\xF0\x9F\x98\x80"}, TextEncoding::Utf16BE}), "\xFE\xFF" "\xD8\x3D\xDE\x00\0\r\0\n"s);
 }
 
+TEST(TextFileEncode, ALfDocumentEndsEveryLineInLf)
+{
+    EXPECT_EQ(encodeText({{"a", "b"}, TextEncoding::Utf8, LineEnd::Lf}), "a\nb\n");
+    EXPECT_EQ(encodeText({{""}, TextEncoding::Utf8, LineEnd::Lf}), "\n");
+    EXPECT_EQ(encodeText({{"a"}, TextEncoding::Utf8Bom, LineEnd::Lf}), "\xEF\xBB\xBF" "a\n");
+    EXPECT_EQ(encodeText({{"a", "b"}, TextEncoding::Utf16LE, LineEnd::Lf}), "\xFF\xFE" "a\0\n\0b\0\n\0"s);
+    EXPECT_EQ(encodeText({{"a"}, TextEncoding::Utf16BE, LineEnd::Lf}), "\xFE\xFF" "\0a\0\n"s);
+    EXPECT_EQ(encodeText({{"\xC3\xA9"}, TextEncoding::Windows1252, LineEnd::Lf}), "\xE9\n");
+}
+
 TEST(TextFileEncode, InvalidUtf8BecomesReplacementInUtf16)
 {
     // Overlong, surrogate, beyond U+10FFFF and a cut-off sequence.
@@ -235,20 +260,27 @@ TEST(TextFileEncode, ValidTextRoundTripsInEveryEncoding)
 
 // --- Loading and saving real files ---------------------------------------------
 
-TEST_F(TextFileTest, SaveThenLoadKeepsEncodingAndMark)
+TEST_F(TextFileTest, SaveThenLoadKeepsEncodingMarkAndLineEnds)
 {
     struct Case {
         std::string original;
         std::string saved;
     };
     const std::vector<Case> cases = {
-        {"a\nb\n", "a\r\nb\r\n"},                                                     // lone LF
+        {"a\nb\n", "a\nb\n"},                                                           // lone LF kept
+        {"a\nb", "a\nb\n"},                                                             // LF, no final break
+        {"a\nb\nc\r\n", "a\nb\nc\n"},                                                  // mostly LF
+        {"a\r\nb\r\nc\n", "a\r\nb\r\nc\r\n"},                                            // mostly CR LF
+        {"a\nb\r\n", "a\r\nb\r\n"},                                                     // as many: CR LF
         {"a\rb", "a\r\nb\r\n"},                                                       // lone CR, no final break
+        {"a", "a\r\n"},                                                                // no break at all
         {"\xEF\xBB\xBF" "x=1\r\n", "\xEF\xBB\xBF" "x=1\r\n"},                         // UTF-8 mark kept
-        {"\xFF\xFE" "x\0\n\0"s, "\xFF\xFE" "x\0\r\0\n\0"s},                           // UTF-16 LE kept
+        {"\xFF\xFE" "x\0\n\0"s, "\xFF\xFE" "x\0\n\0"s},                                 // UTF-16 LE and LF kept
+        {"\xFF\xFE" "x\0\r\0\n\0"s, "\xFF\xFE" "x\0\r\0\n\0"s},                       // UTF-16 LE and CR LF kept
         {"\xFE\xFF" "\0x"s, "\xFE\xFF" "\0x\0\r\0\n"s},                                // UTF-16 BE kept
         {"\x80\xFE\xFF\xC3\r\n\xE9t\xE9\r\n", "\x80\xFE\xFF\xC3\r\n\xE9t\xE9\r\n"}, // not UTF-8: byte for byte
-        {"\xEF\xBB\xBF\xE9\n\x81\x8D\x8F\x90\x9D", "\xEF\xBB\xBF\xE9\r\n\x81\x8D\x8F\x90\x9D\r\n"},   // Windows-1252
+        {"\xEF\xBB\xBF\xE9\n\x81\x8D\x8F\x90\x9D", "\xEF\xBB\xBF\xE9\n\x81\x8D\x8F\x90\x9D\n"},   // Windows-1252, LF
+        {"\xE9\r\n\x81", "\xE9\r\n\x81\r\n"},                                             // Windows-1252, CR LF
     };
     const std::string file = path("t.txt");
     for (const Case& c : cases) {
@@ -455,7 +487,8 @@ TEST_F(TextFileTest, SaveFailuresComeBackAsValuesAndChangeNothing)
 }
 
 // A folder without a write bit for its owner is read-only to the program,
-// whoever runs it, and in both write modes.
+// whoever runs it, and in both write modes; the message names the folder,
+// since the file itself may be writable.
 TEST_F(TextFileTest, ReadOnlyFolderRefusesTheSave)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
@@ -468,9 +501,12 @@ TEST_F(TextFileTest, ReadOnlyFolderRefusesTheSave)
     ::chmod(path("locked").c_str(), 0755);
     for (const FileResult& r : {forced, kept}) {
         EXPECT_EQ(r.status, FileStatus::NotWritable) << r.errorText;
-        EXPECT_EQ(r.errorText, "Cannot save \"" + file + "\": permission denied.");
+        EXPECT_EQ(r.errorText, "Cannot save \"" + file + "\": the folder \"" + path("locked") +
+                                   "\" cannot be written (permission denied).");
     }
     EXPECT_EQ(created.status, FileStatus::NotWritable) << created.errorText;
+    EXPECT_EQ(created.errorText, "Cannot save \"" + path("locked/new.ini") + "\": the folder \"" + path("locked") +
+                                     "\" cannot be written (permission denied).");
     EXPECT_EQ(ReadBytes(file), "old\r\n");
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("locked"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("s.ini")});
@@ -586,6 +622,36 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(entries(), QStringList{QStringLiteral("big.txt")});
 }
 
+// A list with a second name is written into: when the disk has room for the
+// whole new contents beside it but not for them in the file as well, the
+// save stops before a byte of the file changes, and leaves no copy behind.
+TEST_F(TextFileTest, AFullDiskStopsASaveIntoTheFileBeforeItsBytesChange)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("small")));
+    const std::string small = path("small");
+    // 16 pages of 4 KiB: room for the old file (5) and the copy (10), not
+    // for the 5 more the file needs to take the copy's contents.
+    ASSERT_TRUE(RunSystemTool(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                          QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                                          QStringLiteral("tmpfs"), QString::fromStdString(small)}));
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+        &small, [](const std::string* folder) { ::umount(folder->c_str()); });
+    const std::string file = small + "/list.txt";
+    const std::string old(20480, 'o');
+    WriteBytes(file, old);
+    ASSERT_EQ(::link(file.c_str(), (small + "/second.txt").c_str()), 0);
+
+    const FileResult r = saveFileAtomically(file, std::string(40960, 'n'));
+    EXPECT_EQ(r.status, FileStatus::DiskFull) << r.errorText;
+    EXPECT_EQ(r.errorText, "Cannot save \"" + file + "\": the disk is full.");
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(ReadBytes(small + "/second.txt"), old);
+    EXPECT_EQ(QDir(QString::fromStdString(small)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("list.txt"), QStringLiteral("second.txt")}));
+}
+
 // A process killed at any moment while it saves leaves either the old or the
 // new contents, never a mixture or a cut-off file; and a reader looking while
 // the saves go on never sees anything else either. (The long run with the
@@ -630,6 +696,209 @@ TEST_F(TextFileTest, KilledWhileSavingTheFileIsAlwaysWhole)
     // The next save removes what the killed saves left.
     ASSERT_TRUE(saveTextFile(file, first).ok());
     EXPECT_EQ(entries(), QStringList{QStringLiteral("settings.ini")});
+}
+
+// --- Saving a file that other users share ------------------------------------
+
+// Two accounts made for the test and removed with it, both members of one
+// team group: the owner of the shared lists and the user who saves them.
+class SharedFolderTest : public testing::Test, protected TempFolder {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!RunningAsRoot())
+            return;
+        const QString tag = QString::number(::getpid());
+        team_ = QStringLiteral("hhteam") + tag;
+        owner_ = QStringLiteral("hhowner") + tag;
+        saver_ = QStringLiteral("hhsaver") + tag;
+        made_ = RunSystemTool(QStringLiteral("groupadd"), {team_});
+        for (const QString& name : {owner_, saver_}) {
+            made_ = made_ && RunSystemTool(QStringLiteral("useradd"),
+                                            {QStringLiteral("--no-create-home"), QStringLiteral("--user-group"),
+                                             QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"),
+                                             QStringLiteral("--groups"), team_, name});
+        }
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (!RunningAsRoot())
+            return;
+        for (const QString& name : {owner_, saver_})
+            RunSystemTool(QStringLiteral("userdel"), {name});  // its own group goes with it
+        RunSystemTool(QStringLiteral("groupdel"), {team_});
+    }
+
+    void SetUp() override
+    {
+        if (!RunningAsRoot())
+            GTEST_SKIP() << "making accounts and giving files away needs root";
+        ASSERT_TRUE(made_) << "useradd or groupadd failed";
+        ownerId_ = UserId(owner_);
+        saverId_ = UserId(saver_);
+        teamId_ = GroupId(team_);
+        ownerGroupId_ = GroupId(owner_);
+        saverGroupId_ = GroupId(saver_);
+        // The saver reaches the test folder; the shared folder gives new
+        // files the team's group.
+        ::chmod(dir.path().toLocal8Bit().constData(), 0755);
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+        ASSERT_EQ(::chown(path("shared").c_str(), 0, teamId_), 0);
+        ASSERT_EQ(::chmod(path("shared").c_str(), 02775), 0);
+    }
+
+    // Saves the lines as the saving user, in a child process that has
+    // dropped root; the result's error text, or nothing on success.
+    std::optional<std::string> saveAsSaver(const std::string& file, const TextDocument& document) const
+    {
+        int pipe[2];
+        if (::pipe(pipe) != 0)
+            return "no pipe";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipe[0]);
+            const gid_t groups[] = {saverGroupId_, teamId_};
+            if (::setgroups(2, groups) != 0 || ::setgid(saverGroupId_) != 0 || ::setuid(saverId_) != 0)
+                ::_exit(2);
+            ::umask(022);
+            const FileResult r = saveTextFile(file, document);
+            const ssize_t written = ::write(pipe[1], r.errorText.data(), r.errorText.size());
+            ::_exit(r.ok() && written == 0 ? 0 : 1);
+        }
+        ::close(pipe[1]);
+        std::string text;
+        char buffer[512];
+        for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(got));
+        ::close(pipe[0]);
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 2)
+            return "the saver could not run";
+        if (WEXITSTATUS(status) == 0)
+            return std::nullopt;
+        return text;
+    }
+
+    static uid_t UserId(const QString& name)
+    {
+        const passwd* user = ::getpwnam(name.toStdString().c_str());
+        return user != nullptr ? user->pw_uid : 0;
+    }
+    static gid_t GroupId(const QString& name)
+    {
+        const group* found = ::getgrnam(name.toStdString().c_str());
+        return found != nullptr ? found->gr_gid : 0;
+    }
+
+    static inline QString team_, owner_, saver_;
+    static inline bool made_ = false;
+    uid_t ownerId_ = 0, saverId_ = 0;
+    gid_t teamId_ = 0, ownerGroupId_ = 0, saverGroupId_ = 0;
+};
+
+std::string Attribute(const std::string& file, const char* name)
+{
+    char value[256];
+    const ssize_t size = ::getxattr(file.c_str(), name, value, sizeof value);
+    return size < 0 ? std::string("(none)") : std::string(value, static_cast<std::size_t>(size));
+}
+
+enum class Owner { TheOwner, TheSaver };
+enum class Group { Team, OwnersOwn };
+
+struct SharedFileCase {
+    const char* name;
+    const char* what;
+    Owner owner;
+    Group group;
+    mode_t mode;
+    bool hardLink;        // a second name, "linked.txt", for the same file
+    bool attribute;       // user.hh.note = "team palette"
+};
+
+void PrintTo(const SharedFileCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class SharedFileTable : public SharedFolderTest, public testing::WithParamInterface<SharedFileCase> {};
+
+// Whoever saves a shared list, it stays the same file for everyone: its
+// owner, group, mode, other names and extended attributes, and it holds the
+// new bytes. The folder holds nothing else afterwards: no temporary file,
+// no kept copy.
+TEST_P(SharedFileTable, TheSavedFileKeepsItsOwnerGroupLinksAndAttributes)
+{
+    const SharedFileCase& c = GetParam();
+    const std::string file = path("shared/team.txt");
+    WriteBytes(file, "Old,9 9 9\r\n");
+    const uid_t uid = c.owner == Owner::TheOwner ? ownerId_ : saverId_;
+    const gid_t gid = c.group == Group::Team ? teamId_ : ownerGroupId_;
+    ASSERT_EQ(::chown(file.c_str(), uid, gid), 0);
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    if (c.hardLink) {
+        ASSERT_EQ(::link(file.c_str(), path("shared/linked.txt").c_str()), 0);
+    }
+    if (c.attribute) {
+        ASSERT_EQ(::setxattr(file.c_str(), "user.hh.note", "team palette", 12, 0), 0);
+    }
+
+    const std::optional<std::string> error = saveAsSaver(file, {{"New,1 2 3", "Team,4 5 6"}});
+    ASSERT_EQ(error, std::nullopt) << c.what;
+
+    EXPECT_EQ(ReadBytes(file), "New,1 2 3\r\nTeam,4 5 6\r\n") << c.what;
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, uid) << c.what;
+    EXPECT_EQ(st.st_gid, gid) << c.what;
+    EXPECT_EQ(st.st_mode & 07777, c.mode) << c.what;
+    EXPECT_EQ(st.st_nlink, c.hardLink ? 2u : 1u) << c.what;
+    QStringList expected = {QStringLiteral("team.txt")};
+    if (c.hardLink) {
+        EXPECT_EQ(ReadBytes(path("shared/linked.txt")), "New,1 2 3\r\nTeam,4 5 6\r\n") << c.what;
+        expected.prepend(QStringLiteral("linked.txt"));
+    }
+    EXPECT_EQ(Attribute(file, "user.hh.note"), c.attribute ? "team palette" : "(none)") << c.what;
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("shared")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              expected)
+        << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, SharedFileTable,
+    testing::Values(
+        SharedFileCase{"AnotherUsersTeamWritableList", "another user's list that the team may write", Owner::TheOwner, Group::Team, 0664, false, false},
+        SharedFileCase{"AnotherUsersTeamOnlyList", "another user's list that only the team may read and write", Owner::TheOwner, Group::Team, 0660,
+                       false, false},
+        SharedFileCase{"SaversListInAGroupTheSaverIsNotIn", "the saver's list in a group the saver is not in", Owner::TheSaver, Group::OwnersOwn, 0644,
+                       false, false},
+        SharedFileCase{"SaversListWithASecondName", "the saver's list with a second name", Owner::TheSaver, Group::Team, 0644, true, false},
+        SharedFileCase{"AnotherUsersListWithASecondName", "another user's list with a second name", Owner::TheOwner, Group::Team, 0664, true, false},
+        SharedFileCase{"SaversListWithAnAttribute", "the saver's list with an extended attribute", Owner::TheSaver, Group::Team, 0640, false, true},
+        SharedFileCase{"AnotherUsersListWithAnAttribute", "another user's list with an extended attribute", Owner::TheOwner, Group::Team, 0664, false,
+                       true},
+        SharedFileCase{"SaversOwnPlainList", "the saver's own plain list", Owner::TheSaver, Group::Team, 0600, false, false}),
+    [](const testing::TestParamInfo<SharedFileCase>& info) { return std::string(info.param.name); });
+
+// A list the saver may write, in a folder the saver may not write: no
+// temporary file can be made beside it, and the message says that the
+// folder is the reason.
+TEST_F(SharedFolderTest, AFolderTheSaverMayNotWriteIsNamed)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("owners")));
+    const std::string file = path("owners/mine.txt");
+    WriteBytes(file, "Old,9 9 9\r\n");
+    ASSERT_EQ(::chown(path("owners").c_str(), ownerId_, ownerGroupId_), 0);
+    ASSERT_EQ(::chmod(path("owners").c_str(), 0755), 0);
+    ASSERT_EQ(::chown(file.c_str(), saverId_, saverGroupId_), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+
+    const std::optional<std::string> error = saveAsSaver(file, {{"New,1 2 3"}});
+    EXPECT_EQ(error, "Cannot save \"" + file + "\": the folder \"" + path("owners") +
+                         "\" cannot be written (permission denied).");
+    EXPECT_EQ(ReadBytes(file), "Old,9 9 9\r\n");
 }
 
 // --- Bad input ----------------------------------------------------------------

@@ -225,6 +225,44 @@ TEST(LoadColorList, RefusesFilesWithNulBytes)
     }
 }
 
+struct FirstEntryCase {
+    const char* name;
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<std::string> written;
+    std::optional<std::size_t> from;
+};
+
+void PrintTo(const FirstEntryCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class FirstEntryTable : public testing::TestWithParam<FirstEntryCase> {};
+
+TEST_P(FirstEntryTable, TheFirstEntryMovesBeforeLinesThatAreNone)
+{
+    const FirstEntryCase& c = GetParam();
+    std::vector<std::string> lines = c.lines;
+    EXPECT_EQ(PutFirstEntryFirst(lines, Comma), c.from) << c.what;
+    EXPECT_EQ(lines, c.written) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColorLists, FirstEntryTable,
+    testing::Values(
+        FirstEntryCase{"EntryFirst", "an entry first already", {"A,1 1 1", "", "B,2 2 2"}, {"A,1 1 1", "", "B,2 2 2"}, 0},
+        FirstEntryCase{"EmptyLineAndNoteFirst", "an empty line and a note first",
+                       {"", "# comment", "B,2 2 2", "C,3 3 3"},
+                       {"B,2 2 2", "", "# comment", "C,3 3 3"},
+                       2},
+        FirstEntryCase{"BlanksFirst", "blanks only first", {"  ", "B,1 2 3"}, {"B,1 2 3", "  "}, 1},
+        FirstEntryCase{"ThreeFieldsFirst", "three fields first", {"Red, dark,255 0 0", "\"Red, dark\",255 0 0"},
+                       {"\"Red, dark\",255 0 0", "Red, dark,255 0 0"}, 1},
+        FirstEntryCase{"NoEntry", "no entry at all", {"", "# comment"}, {"", "# comment"}, std::nullopt},
+        FirstEntryCase{"NoLine", "no line", {}, {}, std::nullopt}),
+    [](const testing::TestParamInfo<FirstEntryCase>& info) { return std::string(info.param.name); });
+
 TEST(CheckBeforeWrite, WritesAsksOrRefusesWithTheTextToShow)
 {
     using Verdict = ColorListWriteCheck::Verdict;

@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"NUL bytes", true, std::string("A,1 2 3\0\n", 9),
                                 ColorListLoad::Outcome::NotAColorList}));
 
+// The file's LF line ends stay as they were.
 TEST(CurrentColorList, AddedAndDeletedEntriesAreSaved)
 {
     TempFolder folder;
@@ -73,13 +74,13 @@ TEST(CurrentColorList, AddedAndDeletedEntriesAreSaved)
     list.AddFirst("New,255 0 0");
     EXPECT_EQ(list.Lines(), (Lines{"New,255 0 0", "A,1 1 1", "B,2 2 2", "C,3 3 3"}));
     EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
-    EXPECT_EQ(ReadBytes(path), "New,255 0 0\r\nA,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n");
+    EXPECT_EQ(ReadBytes(path), "New,255 0 0\nA,1 1 1\nB,2 2 2\nC,3 3 3\n");
 
     EXPECT_TRUE(list.Delete(2));
     EXPECT_FALSE(list.Delete(3));
     EXPECT_EQ(list.Lines(), (Lines{"New,255 0 0", "A,1 1 1", "C,3 3 3"}));
     EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
-    EXPECT_EQ(ReadBytes(path), "New,255 0 0\r\nA,1 1 1\r\nC,3 3 3\r\n");
+    EXPECT_EQ(ReadBytes(path), "New,255 0 0\nA,1 1 1\nC,3 3 3\n");
     EXPECT_EQ(list.FileName(), path);
 }
 
@@ -107,6 +108,69 @@ TEST(CurrentColorList, AFailedSaveTakesTheEditsBack)
     EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
     EXPECT_EQ(ReadBytes(path), "A,1 1 1\r\nC,3 3 3\r\n");
 }
+
+// A delete never leaves a line that is no entry first, where it would make
+// the file one that no copy of the program opens: the first entry moves up
+// before it, and the list opens again.
+TEST(CurrentColorList, ADeleteNeverLeavesALineThatIsNoEntryFirst)
+{
+    TempFolder folder;
+    const std::string path =
+        folder.withFile("Snow,255 250 250\r\n\r\n# comment\r\nRed,255 0 0\r\nBlue,0 0 255\r\n");
+    TCurrentColorList list;
+    ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
+    EXPECT_TRUE(list.Delete(0));
+    EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
+    EXPECT_EQ(ReadBytes(path), "Red,255 0 0\r\n\r\n# comment\r\nBlue,0 0 255\r\n");
+    EXPECT_EQ(list.Lines(), (Lines{"Red,255 0 0", "", "# comment", "Blue,0 0 255"}));
+    TCurrentColorList again;
+    EXPECT_EQ(again.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
+}
+
+// A delete of the first entry that is not saved, because no entry would be
+// left first or the file is read-only, takes back the entry that moved up
+// with the delete.
+struct UnsavedDeleteCase {
+    const char* what;
+    std::string bytes;
+    Lines lines;
+    mode_t mode;
+    std::optional<std::string> error;  // the exact text, when it is the program's own
+};
+
+void PrintTo(const UnsavedDeleteCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class UnsavedDelete : public testing::TestWithParam<UnsavedDeleteCase> {};
+
+TEST_P(UnsavedDelete, LeavesTheLinesAndTheFileAsTheyWere)
+{
+    const UnsavedDeleteCase& c = GetParam();
+    TempFolder folder;
+    const std::string path = folder.withFile(c.bytes);
+    TCurrentColorList list;
+    ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    EXPECT_TRUE(list.Delete(0));
+    const std::optional<std::string> error = list.SaveOrRollBack();
+    ASSERT_TRUE(error.has_value()) << c.what;
+    if (c.error) {
+        EXPECT_EQ(*error, *c.error) << c.what;
+    }
+    EXPECT_EQ(list.Lines(), c.lines) << c.what;
+    EXPECT_EQ(ReadBytes(path), c.bytes) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, UnsavedDelete,
+    testing::Values(UnsavedDeleteCase{"no entry left", "Snow,255 250 250\r\n\r\n# comment\r\n",
+                                      {"Snow,255 250 250", "", "# comment"}, 0644,
+                                      "The Color List is not saved: none of its lines would be a Color entry, so it "
+                                      "could not be opened again."},
+                    UnsavedDeleteCase{"a read-only file", "Snow,255 250 250\r\n\r\nRed,255 0 0\r\nBlue,0 0 255\r\n",
+                                      {"Snow,255 250 250", "", "Red,255 0 0", "Blue,0 0 255"}, 0444, std::nullopt}));
 
 TEST(CurrentColorList, ItsOwnSavesNeverLookLikeAnotherProgramsChange)
 {

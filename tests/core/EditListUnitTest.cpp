@@ -34,7 +34,7 @@ struct SaveCase {
 
 class LoadAndSave : public testing::TestWithParam<SaveCase> {};
 
-TEST_P(LoadAndSave, KeepsTheEncodingAndWritesCrLf)
+TEST_P(LoadAndSave, KeepsTheEncodingAndTheLineEnds)
 {
     const SaveCase& c = GetParam();
     TempFolder folder;
@@ -45,18 +45,39 @@ TEST_P(LoadAndSave, KeepsTheEncodingAndWritesCrLf)
     EXPECT_EQ(unit.EditList, c.expectedLines) << c.what;
     EXPECT_TRUE(unit.DupIndexList.empty()) << c.what;
     unit.EditList[0] = "New,1 2 3";
-    ASSERT_EQ(unit.Save(), std::nullopt) << c.what;
+    ASSERT_EQ(unit.Save(","), std::nullopt) << c.what;
     EXPECT_EQ(ReadBytes(file), c.savedBytes) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadAndSave,
     testing::Values(SaveCase{"UTF-8, LF", "Old,1 2 3\nRed,255 0 0\n", {"Old,1 2 3", "Red,255 0 0"},
+                             "New,1 2 3\nRed,255 0 0\n"},
+                    SaveCase{"UTF-8, CR LF", "Old,1 2 3\r\nRed,255 0 0\r\n", {"Old,1 2 3", "Red,255 0 0"},
                              "New,1 2 3\r\nRed,255 0 0\r\n"},
                     SaveCase{"UTF-8 with mark", "\xEF\xBB\xBFOld,1 2 3\r\nGr\xC3\xBCn,0 255 0", {"Old,1 2 3", "Gr\xC3\xBCn,0 255 0"},
                              "\xEF\xBB\xBFNew,1 2 3\r\nGr\xC3\xBCn,0 255 0\r\n"},
                     SaveCase{"UTF-16 LE", std::string("\xFF\xFEO\0,\0" "1\0\r\0\n\0", 12), {"O,1"},
                              std::string("\xFF\xFEN\0e\0w\0,\0" "1\0 \0" "2\0 \0" "3\0\r\0\n\0", 24)}));
+
+// Rows deleted, sorted or moved may leave a line that is no entry first;
+// the save puts the first entry before it, in the file and in EditList.
+TEST(EditListUnit, TheSaveWritesAnEntryFirst)
+{
+    TempFolder folder;
+    const std::string file = folder.withFile("Old,1 2 3\n");
+    TEditListUnit unit;
+    ASSERT_EQ(unit.Load(file), std::nullopt);
+    unit.EditList = {"", "# comment", "Red,255 0 0", "Blue,0 0 255"};
+    ASSERT_EQ(unit.Save(","), std::nullopt);
+    EXPECT_EQ(ReadBytes(file), "Red,255 0 0\n\n# comment\nBlue,0 0 255\n");
+    EXPECT_EQ(unit.EditList, (Lines{"Red,255 0 0", "", "# comment", "Blue,0 0 255"}));
+
+    unit.EditList = {"", "# comment"};
+    EXPECT_EQ(unit.Save(","), "The Color List is not saved: none of its lines would be a Color entry, so it could "
+                              "not be opened again.");
+    EXPECT_EQ(ReadBytes(file), "Red,255 0 0\n\n# comment\nBlue,0 0 255\n");
+}
 
 TEST(EditListUnit, AListThatCannotBeReadIsNeverWritten)
 {
@@ -69,7 +90,7 @@ TEST(EditListUnit, AListThatCannotBeReadIsNeverWritten)
     EXPECT_TRUE(unit.EditList.empty());
     EXPECT_FALSE(unit.Readable);
     unit.EditList = {"Typed,1 2 3"};
-    EXPECT_TRUE(unit.Save().has_value());
+    EXPECT_TRUE(unit.Save(",").has_value());
     EXPECT_EQ(ReadBytes(file), std::string("Bin\0ary,1 2 3\r\n", 15));
 }
 
@@ -82,7 +103,7 @@ TEST(EditListUnit, AMissingListReportsWhy)
     EXPECT_NE(error->find("gone.txt"), std::string::npos) << *error;
     EXPECT_FALSE(unit.Readable);
     EXPECT_FALSE(FileExists(folder.path("gone.txt")));
-    EXPECT_TRUE(unit.Save().has_value());
+    EXPECT_TRUE(unit.Save(",").has_value());
     EXPECT_FALSE(FileExists(folder.path("gone.txt")));
 }
 
@@ -96,7 +117,7 @@ TEST(EditListUnit, AFailedSaveLeavesTheFileWhole)
     ASSERT_EQ(unit.Load(file), std::nullopt);
     unit.EditList = {"New,1 2 3"};
     ::chmod(folder.dir.path().toLocal8Bit().constData(), 0500);
-    const std::optional<std::string> error = unit.Save();
+    const std::optional<std::string> error = unit.Save(",");
     ::chmod(folder.dir.path().toLocal8Bit().constData(), 0700);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(ReadBytes(file), "Old,1 2 3\r\n");
@@ -112,10 +133,10 @@ TEST(EditListUnit, LoadAndItsOwnSavesKeepTheStampOfTheFile)
     ASSERT_EQ(unit.Load(file), std::nullopt);
     EXPECT_EQ(unit.CheckBeforeSave().verdict, Verdict::Write);
     unit.EditList = {"New,1 2 3"};
-    ASSERT_EQ(unit.Save(), std::nullopt);
+    ASSERT_EQ(unit.Save(","), std::nullopt);
     EXPECT_EQ(unit.CheckBeforeSave().verdict, Verdict::Write);
     unit.EditList = {"Newer,1 2 3"};
-    ASSERT_EQ(unit.Save(), std::nullopt);
+    ASSERT_EQ(unit.Save(","), std::nullopt);
     EXPECT_EQ(unit.CheckBeforeSave().verdict, Verdict::Write);
 
     WriteBytes(file, "Other,1 2 3\r\n");

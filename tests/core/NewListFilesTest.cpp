@@ -171,8 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
                  Utf16LE("A,1 1 1\r\nB,2 2 2\r\n"), "color,1 1 1\r\n"},
         FileCase{"stack list, new file", Writer::Stack, false, "", StackBytes},
         FileCase{"stack list over a longer file", Writer::Stack, true, StackBytes + StackBytes, StackBytes},
-        FileCase{"append to three LF lines", Writer::Append, true, "A,1 1 1\nB,2 2 2\nC,3 3 3\n",
-                 "A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n" + StackBytes},
+        FileCase{"append to three LF lines keeps LF", Writer::Append, true, "A,1 1 1\nB,2 2 2\nC,3 3 3\n",
+                 "A,1 1 1\nB,2 2 2\nC,3 3 3\n"
+                 "color 1,255 0 0\ncolor 2,0 255 0\ncolor 3,0 0 255\ncolor 4,86 52 18\ncolor 5,255 255 255\n"
+                 "color 6,0 0 0\ncolor 7,15 0 0\ncolor 8,255 255 255\ncolor 9,3 2 1\ncolor 10,12 11 10\n"
+                 "color 11,128 128 128\ncolor 12,255 255 0\ncolor 13,255 0 255\ncolor 14,0 255 255\n"
+                 "color 15,127 127 127\n"},
         FileCase{"append to a last line without its line end", Writer::Append, true, "A,1 1 1",
                  "A,1 1 1\r\n" + StackBytes},
         FileCase{"append keeps the UTF-8 mark", Writer::Append, true, "\xEF\xBB\xBFSn\xC3\xB8,1 2 3\r\n",

@@ -528,7 +528,7 @@ private slots:
         dragRow(0, 2);
         QCOMPARE(form->Unit().EditList, (Lines{"B,2 2 2", "C,3 3 3", "A,1 1 1"}));
         form->BtnApply->click();
-        QCOMPARE(ReadBytes(host->listFile), std::string("B,2 2 2\r\nC,3 3 3\r\nA,1 1 1\r\n"));
+        QCOMPARE(ReadBytes(host->listFile), std::string("B,2 2 2\nC,3 3 3\nA,1 1 1\n"));
         QCOMPARE(host->opened, (std::vector<std::string>{host->listFile}));
         QCOMPARE(form->BCLabel1->text(), QStringLiteral("Color List Editor  - 3"));
         QCOMPARE(form->windowTitle(), QString::fromStdString(host->listFile) + QStringLiteral(" - 3"));
@@ -570,7 +570,7 @@ private slots:
         QCOMPARE(form->Edit1->text(), QStringLiteral("Red dark"));
         QVERIFY(form->ChangesPending());
         form->BtnOK->click();
-        QCOMPARE(ReadBytes(host->listFile), std::string("Snow,255 250 250\r\nRed dark,232 19 19\r\n"));
+        QCOMPARE(ReadBytes(host->listFile), std::string("Snow,255 250 250\nRed dark,232 19 19\n"));
         QCOMPARE(host->opened, (std::vector<std::string>{host->listFile}));
         QVERIFY(!form->Unit().EditorOpen);
         QVERIFY(form->isHidden());
@@ -578,7 +578,8 @@ private slots:
 
     void okWithoutChangesStillRewritesTheFileInItsEncoding()
     {
-        const std::string utf16("\xFF\xFE" "A\0,\0" "1\0 \0" "2\0 \0" "3\0\n\0", 18);
+        // Without a line end after its last line, so that the rewrite shows.
+        const std::string utf16("\xFF\xFE" "A\0,\0" "1\0 \0" "2\0 \0" "3\0", 16);
         openOn(utf16);
         QVERIFY(!form->ChangesPending());
         form->BtnOKClick();

@@ -135,7 +135,7 @@ struct BadInputCase {
     std::string afterAdd;       // Opens: the bytes after the add
     int entries = 0;            // Opens, ReadOnly: entries in the caption
     std::string firstName;      // ReadOnly: the name the delete asks about
-    std::string saveError;      // ReadOnly: the reason in the save's error
+    std::string saveError;      // ReadOnly: the reason in the save's error; {folder} is the case's folder
     std::function<void(const std::string& folder)> unlock;  // undoes a lock before the folder goes
     std::string addName = "Added";  // the name the add is given
 };
@@ -216,7 +216,8 @@ std::vector<BadInputCase> Cases()
                          WriteBytes(folder + "/locked/list.txt", list);
                          ::chmod((folder + "/locked").c_str(), 0555);
                      },
-                     Outcome::ReadOnly, list, {}, 2, "Snow", "permission denied",
+                     Outcome::ReadOnly, list, {}, 2, "Snow",
+                     "the folder \"{folder}/locked\" cannot be written (permission denied)",
                      [](const std::string& folder) { ::chmod((folder + "/locked").c_str(), 0755); }});
     return cases;
 }
@@ -306,7 +307,9 @@ private slots:
         dialogs->inputAnswers.push_back(QString::fromStdString(c.addName));
         form->SaveCurrentColor2List();
         const QString saveError =
-            QStringLiteral("Cannot save \"%1\": %2.").arg(QString::fromStdString(path), QString::fromStdString(c.saveError));
+            QStringLiteral("Cannot save \"%1\": %2.")
+                .arg(QString::fromStdString(path),
+                     QString::fromStdString(c.saveError).replace(QStringLiteral("{folder}"), QString::fromStdString(folder)));
         Snapshot expected = before;
         if (c.outcome == Outcome::Opens) {
             QCOMPARE(dialogs->messages(), QStringList{});

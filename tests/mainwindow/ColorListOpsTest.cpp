@@ -484,6 +484,37 @@ private slots:
         QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 0);
     }
 
+    // Deleting the first entry of a list whose next line is empty: the
+    // file still begins with an entry, opens again, and keeps every other
+    // line where it was.
+    void deletingTheFirstEntryNeverLeavesAFileThatCannotBeOpened()
+    {
+        const std::string path =
+            listFile("snow.txt", "Snow,255 250 250\r\n\r\n# comment\r\nRed,255 0 0\r\nBlue,0 0 255\r\n");
+        open(path);
+        dialogs->clear();
+        dialogs->messageAnswers.push_back(MsgResult::Yes);
+        form->DeleteColorfromList();
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Are You Sure to delete Color \rSnow")});
+        QCOMPARE(ReadBytes(path), std::string("Red,255 0 0\r\n\r\n# comment\r\nBlue,0 0 255\r\n"));
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 4);
+        QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - snow.txt - 4"));
+        open(listFile("other.txt", ListText(2)));
+        open(path);
+    }
+
+    // A list kept with LF line ends, as Linux tools write it, changes by
+    // the one line added, not on every line.
+    void addingKeepsTheFilesLineEnds()
+    {
+        const std::string path = listFile("lf.txt", "A,1 1 1\nB,2 2 2\n");
+        open(path);
+        form->pStackClick(form->pStack[10]);  // pure blue
+        dialogs->inputAnswers.push_back(QStringLiteral("Blue"));
+        form->SaveCurrentColor2List();
+        QCOMPARE(ReadBytes(path), std::string("Blue,0 0 255\nA,1 1 1\nB,2 2 2\n"));
+    }
+
     void fifteenEntriesGoToTheStack()
     {
         open(listFile("twenty.txt", ListText(20)));

@@ -184,9 +184,9 @@ private slots:
                                           "Are you sure you want to delete 5 Color(s) from Color List: twelve.txt ?")});
     }
 
-    // A list the main window refuses once the editor has written it is
-    // dropped there, so that neither add nor delete writes the old lines back.
-    void anAppliedListTheMainWindowRefusesIsNotWrittenBack()
+    // A row that is no entry dragged to the top: the editor writes the list
+    // with its first entry first, so that the main window opens it again.
+    void anAppliedListAlwaysBeginsWithAnEntry()
     {
         const std::string path = listFile("two.txt", "Snow,255 250 250\r\nno colour here\r\n");
         openInEditor(path);
@@ -200,8 +200,24 @@ private slots:
         editor().ListViewDragDrop(drop.x(), drop.y());
         QCOMPARE(editor().Unit().EditList, (Lines{"no colour here", "Snow,255 250 250"}));
         editor().BtnApply->click();
-        const std::string applied = "no colour here\r\nSnow,255 250 250\r\n";
-        QCOMPARE(ReadBytes(path), applied);
+        QCOMPARE(ReadBytes(path), std::string("Snow,255 250 250\r\nno colour here\r\n"));
+        QVERIFY(dialogs->shown.empty());
+        QCOMPARE(form->Unit().ColorListFile(), path);
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 2);
+        QCOMPARE(editor().Unit().EditList, (Lines{"Snow,255 250 250", "no colour here"}));
+    }
+
+    // A list the main window refuses when it opens its own file again
+    // (another program wrote other text there) is dropped there, so that
+    // neither add nor delete writes the old lines back.
+    void aListTheMainWindowRefusesOnReopeningIsNotWrittenBack()
+    {
+        const std::string path = listFile("two.txt", "Snow,255 250 250\r\nRed,255 0 0\r\n");
+        openInEditor(path);
+        const std::string replaced = "no colour here\r\nSnow,255 250 250\r\n";
+        WriteBytes(path, replaced);
+        dialogs->clear();
+        form->FormDropFiles({QString::fromStdString(path)});
         QCOMPARE(dialogs->messages(),
                  QStringList{QStringLiteral("Cannot open this file because it is not a Color List file.")});
         QCOMPARE(form->Unit().ColorListFile(), std::string("[none]"));
@@ -215,7 +231,7 @@ private slots:
         form->SaveCurrentColor2List();
         dialogs->messageAnswers.push_back(MsgResult::Yes);
         form->DeleteColorfromList();
-        QCOMPARE(ReadBytes(path), applied);
+        QCOMPARE(ReadBytes(path), replaced);
         QVERIFY(dialogs->shown.empty());
 
         // Back in the editor: it follows the main window, which has no list.

@@ -41,6 +41,12 @@ const std::string StackListBytes =
     "color 6,0 0 0\r\ncolor 7,15 0 0\r\ncolor 8,255 255 255\r\ncolor 9,3 2 1\r\ncolor 10,12 11 10\r\n"
     "color 11,128 128 128\r\ncolor 12,255 255 0\r\ncolor 13,255 0 255\r\ncolor 14,0 255 255\r\n"
     "color 15,127 127 127\r\n";
+// The same entries after lines that end in LF, as the file's own.
+const std::string StackListBytesLf =
+    "color 1,255 0 0\ncolor 2,0 255 0\ncolor 3,0 0 255\ncolor 4,86 52 18\ncolor 5,255 255 255\n"
+    "color 6,0 0 0\ncolor 7,15 0 0\ncolor 8,255 255 255\ncolor 9,3 2 1\ncolor 10,12 11 10\n"
+    "color 11,128 128 128\ncolor 12,255 255 0\ncolor 13,255 0 255\ncolor 14,0 255 255\n"
+    "color 15,127 127 127\n";
 
 const std::string ThreeEntries = "Snow,255 250 250\r\nTeal,0 128 128\r\n\"Red, dark\",139 0 0\r\n";
 
@@ -436,7 +442,7 @@ private slots:
         QCOMPARE(dialogs->shown.front().kind, ScriptedDialogs::Kind::Message);
         QCOMPARE(dialogs->shown.front().text, AppendQuestion);
         QCOMPARE(dialogs->shown.front().buttons, platform::MsgButtons::YesNo);
-        QCOMPARE(ReadBytes(host->listFile), "A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n" + StackListBytes);
+        QCOMPARE(ReadBytes(host->listFile), "A,1 1 1\nB,2 2 2\nC,3 3 3\n" + StackListBytesLf);
         QCOMPARE(host->opened, std::vector<std::string>{folder->path("three.txt")});
         QCOMPARE(host->editorRefreshes, 1);
         QCOMPARE(form->lbNewColorList->text(), QString());
@@ -444,7 +450,7 @@ private slots:
         // Once more: the stack is there twice.
         dialogs->messageAnswers.push_back(platform::MsgResult::Yes);
         form->BtnAppendStackColors->click();
-        QCOMPARE(ReadBytes(host->listFile), "A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n" + StackListBytes + StackListBytes);
+        QCOMPARE(ReadBytes(host->listFile), "A,1 1 1\nB,2 2 2\nC,3 3 3\n" + StackListBytesLf + StackListBytesLf);
         QCOMPARE(host->opened.size(), size_t(2));
         QCOMPARE(host->editorRefreshes, 2);
     }

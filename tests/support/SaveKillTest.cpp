@@ -4,12 +4,17 @@
 // contents of each, and is killed with SIGKILL at random moments, hundreds
 // of times. After each kill both files hold the old or the new contents,
 // byte for byte; and after the next save in their folder no temporary file
-// of a killed save is left.
+// of a killed save is left. A list with a second name (a hard link) is
+// written into the existing file instead of being replaced: there a kill
+// may also leave the list cut off, but only with its whole new contents in
+// a kept copy beside it.
 #include "support/MyIniFiles.h"
 
 #include "FileTestUtils.h"
 #include "KillDuringSave.h"
 #include "base/TextFile.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -19,11 +24,11 @@
 #include <iostream>
 #include <random>
 
+#include <unistd.h>
+
 namespace {
 
 using Lines = std::vector<std::string>;
-
-constexpr int Kills = 220;
 
 // About 2 MB each: entries in UTF-8, and other ones in UTF-8 with its mark.
 platform::TextDocument ListA()
@@ -54,11 +59,38 @@ std::string SettingsWith(const std::string& list)
     return platform::encodeText({lines, platform::TextEncoding::Utf16LE});
 }
 
-TEST(SaveKill, EveryFileIsTheOldOrTheNewOneAfterEachKill)
+// The names in folder that look like the kept copy of a save into the
+// existing file: ".hh-" + more + ".saved".
+std::vector<std::string> KeptCopiesIn(const std::string& folder)
 {
+    std::vector<std::string> names;
+    for (const QString& name : QDir(QString::fromStdString(folder))
+                                   .entryList({QStringLiteral(".hh-*.saved")}, QDir::Files | QDir::Hidden))
+        names.push_back(name.toStdString());
+    return names;
+}
+
+struct Road {
+    const char* name;
+    bool hardLinked;  // the list has a second name, so saves write into it
+    int kills;
+};
+
+void PrintTo(const Road& road, std::ostream* out)
+{
+    *out << road.name;
+}
+
+class SaveKill : public testing::TestWithParam<Road> {};
+
+TEST_P(SaveKill, EveryFileIsTheOldOrTheNewOneAfterEachKill)
+{
+    const Road& road = GetParam();
+    const int Kills = road.kills;
     TempFolder folder;
     const std::string dirPath = folder.dir.path().toStdString();
     const std::string list = folder.path("colors.txt");
+    const std::string secondName = folder.path("second-name.txt");
     const std::string settings = folder.path("hueharvester.ini");
     const platform::TextDocument listA = ListA();
     const platform::TextDocument listB = ListB();
@@ -70,6 +102,9 @@ TEST(SaveKill, EveryFileIsTheOldOrTheNewOneAfterEachKill)
     const std::string settingsB = SettingsWith("/home/user/Lists/b.txt");
     ASSERT_TRUE(platform::saveTextFile(list, listA).ok());
     WriteBytes(settings, settingsA);
+    if (road.hardLinked) {
+        ASSERT_EQ(::link(list.c_str(), secondName.c_str()), 0);
+    }
 
     // Saves as the program does: the list whole, then the one setting
     // through a store made for it, alternating between the two contents,
@@ -104,6 +139,8 @@ TEST(SaveKill, EveryFileIsTheOldOrTheNewOneAfterEachKill)
     int temporaryFilesRemoved = 0;
     int listsChanged = 0;
     int settingsChanged = 0;
+    int keptCopies = 0;
+    int listsCutOff = 0;
     std::string lastList = listABytes;
     const auto started = std::chrono::steady_clock::now();
     for (int round = 0; round < Kills; ++round) {
@@ -117,9 +154,27 @@ TEST(SaveKill, EveryFileIsTheOldOrTheNewOneAfterEachKill)
             saveTime = longest;
         ++kills;
 
-        const std::string listNow = ReadBytes(list);
-        ASSERT_TRUE(listNow == listABytes || listNow == listBBytes)
-            << "round " << round << ": the list has " << listNow.size() << " bytes";
+        std::string listNow = ReadBytes(list);
+        const std::vector<std::string> copies = KeptCopiesIn(dirPath);
+        for (const std::string& copy : copies) {
+            const std::string copyBytes = ReadBytes(folder.path(copy));
+            ASSERT_TRUE(copyBytes == listABytes || copyBytes == listBBytes)
+                << "round " << round << ": the kept copy has " << copyBytes.size() << " bytes";
+        }
+        if (listNow != listABytes && listNow != listBBytes) {
+            // Cut off while it was written into: the copy beside it is the
+            // one the user takes back.
+            ASSERT_EQ(copies.size(), 1u) << "round " << round << ": the list has " << listNow.size() << " bytes";
+            listNow = ReadBytes(folder.path(copies.front()));
+            WriteBytes(list, listNow);
+            ++listsCutOff;
+        }
+        for (const std::string& copy : copies)
+            ::unlink(folder.path(copy).c_str());
+        keptCopies += static_cast<int>(copies.size());
+        if (road.hardLinked) {
+            ASSERT_EQ(ReadBytes(secondName), listNow) << "round " << round;
+        }
         const std::string settingsNow = ReadBytes(settings);
         ASSERT_TRUE(settingsNow == settingsA || settingsNow == settingsB)
             << "round " << round << ": the settings file has " << settingsNow.size() << " bytes";
@@ -149,11 +204,19 @@ TEST(SaveKill, EveryFileIsTheOldOrTheNewOneAfterEachKill)
     RecordProperty("kills", kills);
     RecordProperty("files_checked", filesChecked);
     RecordProperty("kills_that_left_a_temporary_file", killsThatLeftATemporaryFile);
+    RecordProperty("kept_copies", keptCopies);
+    RecordProperty("lists_cut_off", listsCutOff);
     std::cout << "[ kills    ] " << kills << " kills in " << seconds << " s; " << filesChecked
               << " files checked byte for byte (the list and the settings after every kill), and the folder after"
               << " every next save; " << killsThatLeftATemporaryFile << " kills left " << temporaryFilesRemoved
               << " temporary files, all removed by the next save; between two kills the list changed "
-              << listsChanged << " times, the settings " << settingsChanged << " times\n";
+              << listsChanged << " times, the settings " << settingsChanged << " times; " << keptCopies
+              << " kept copies, all whole, beside " << listsCutOff << " lists cut off\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Roads, SaveKill,
+                         testing::Values(Road{"ReplacedByANewFile", false, 220},
+                                         Road{"WrittenIntoBesideItsSecondName", true, 100}),
+                         [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
 } // namespace
