@@ -1,5 +1,6 @@
 #include "core/CurrentColorList.h"
 
+#include <algorithm>
 #include <utility>
 
 ColorListLoad TCurrentColorList::Open(const std::string& fileName, const std::string& nameSeparator)
@@ -26,6 +27,25 @@ void TCurrentColorList::AddFirst(const std::string& entry)
     unsaved_.push_back({true, 0, {}});
 }
 
+void TCurrentColorList::AddLast(const std::vector<std::string>& entries)
+{
+    for (const std::string& entry : entries) {
+        unsaved_.push_back({true, document_.lines.size(), {}});
+        document_.lines.push_back(entry);
+    }
+}
+
+std::optional<std::size_t> TCurrentColorList::IndexOf(const std::string& line, std::size_t preferred) const
+{
+    const std::vector<std::string>& lines = document_.lines;
+    if (preferred < lines.size() && lines[preferred] == line)
+        return preferred;
+    const auto found = std::find(lines.begin(), lines.end(), line);
+    if (found == lines.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - lines.begin());
+}
+
 bool TCurrentColorList::Delete(std::size_t index)
 {
     std::vector<std::string>& lines = document_.lines;
@@ -41,9 +61,11 @@ ColorListWriteCheck TCurrentColorList::CheckBeforeSave() const
     return CheckBeforeWrite(fileName_, stamp_);
 }
 
-std::optional<std::string> TCurrentColorList::SaveOrRollBack()
+std::optional<std::string> TCurrentColorList::SaveOrRollBack(WriteOver over)
 {
-    const platform::FileResult saved = platform::saveTextFile(fileName_, document_);
+    const platform::FileResult saved = over == WriteOver::VersionRead
+                                           ? platform::saveTextFileIfUnchanged(fileName_, document_, stamp_)
+                                           : platform::saveTextFile(fileName_, document_);
     if (saved.ok()) {
         stamp_ = saved.stamp;
         unsaved_.clear();

@@ -33,14 +33,16 @@ ColorListWriteCheck TEditListUnit::CheckBeforeSave() const
     return CheckBeforeWrite(LoadedFile, Stamp);
 }
 
-std::optional<std::string> TEditListUnit::Save()
+std::optional<std::string> TEditListUnit::Save(WriteOver over)
 {
     if (!Readable)
         return "The Color List " + LoadedFile + " could not be read, so it is not written.";
     platform::TextDocument document;
     document.lines = EditList;
     document.encoding = Encoding;
-    const platform::FileResult saved = platform::saveTextFile(LoadedFile, document);
+    const platform::FileResult saved = over == WriteOver::VersionRead
+                                           ? platform::saveTextFileIfUnchanged(LoadedFile, document, Stamp)
+                                           : platform::saveTextFile(LoadedFile, document);
     if (saved.ok()) {
         Stamp = saved.stamp;
         return std::nullopt;

@@ -63,5 +63,5 @@ public:
 
     // Writes EditList over LoadedFile in its encoding (atomically). Nothing
     // is written when the list could not be read; the reason is returned.
-    std::optional<std::string> Save();
+    std::optional<std::string> Save(WriteOver over = WriteOver::VersionRead);
 };
