@@ -696,9 +696,9 @@ void TEditListForm::ListViewEdited(int row, const QString& text)
     if (!NameFitsTheList(name))
         return;
     unit_.SelIndex = row;
-    // An edit that leaves the name as it stands rewrites nothing.
-    if (name != editModel_->Name(row))
-        RenameEntry(name);
+    // An edit that leaves the shown name as it stands rewrites nothing (the
+    // model's rule); any other is pending like every edit.
+    RenameEntry(name);
 }
 
 bool TEditListForm::NameFitsTheList(const std::string& name)
