@@ -876,7 +876,13 @@ bool fileExists(const std::string& fileName)
     return !fileName.empty() && ::stat(fileName.c_str(), &st) == 0;
 }
 
-FileResult saveTextFile(const std::string& fileName, const TextDocument& document, WriteMode mode)
+namespace {
+
+FileResult saveAtomically(const std::string& fileName, std::string_view bytes, WriteMode mode,
+                          const FileStamp* unchangedSince);
+
+FileResult saveDocument(const std::string& fileName, const TextDocument& document, WriteMode mode,
+                        const FileStamp* unchangedSince)
 {
     for (const std::string& line : document.lines) {
         if (const std::optional<char32_t> character = unencodableCharacter(line, document.encoding))
@@ -889,10 +895,31 @@ FileResult saveTextFile(const std::string& fileName, const TextDocument& documen
     } catch (const std::bad_alloc&) {
         return failure(FileStatus::Failed, "save", fileName, "not enough memory");
     }
-    return saveFileAtomically(fileName, bytes, mode);
+    return saveAtomically(fileName, bytes, mode, unchangedSince);
+}
+
+} // namespace
+
+FileResult saveTextFile(const std::string& fileName, const TextDocument& document, WriteMode mode)
+{
+    return saveDocument(fileName, document, mode, nullptr);
+}
+
+FileResult saveTextFileIfUnchanged(const std::string& fileName, const TextDocument& document,
+                                   const FileStamp& unchangedSince)
+{
+    return saveDocument(fileName, document, WriteMode::KeepPermissions, &unchangedSince);
 }
 
 FileResult saveFileAtomically(const std::string& fileName, std::string_view bytes, WriteMode mode)
+{
+    return saveAtomically(fileName, bytes, mode, nullptr);
+}
+
+namespace {
+
+FileResult saveAtomically(const std::string& fileName, std::string_view bytes, WriteMode mode,
+                          const FileStamp* unchangedSince)
 {
     if (fileName.empty())
         return failure(FileStatus::Missing, "save", fileName, "no file name was given");
@@ -957,6 +984,13 @@ FileResult saveFileAtomically(const std::string& fileName, std::string_view byte
         return abandon(errno);
     if (fd.close() != 0)
         return abandon(errno);
+    // The caller's check is some time ago by now: a program that wrote the
+    // file since would lose its change to the rename.
+    if (unchangedSince && checkFileStamp(target, *unchangedSince).change != FileChange::Unchanged) {
+        ::unlink(tempName.c_str());
+        return failure(FileStatus::Changed, "save", fileName,
+                       "another program changed it while it was being saved, and it keeps that program's version");
+    }
     if (inPlace)
         return overwriteInPlace(fileName, target, tempName, bytes, perms);
     if (::rename(tempName.c_str(), target.c_str()) != 0)
@@ -964,6 +998,8 @@ FileResult saveFileAtomically(const std::string& fileName, std::string_view byte
     syncFolder(target);
     return {FileStatus::Ok, {}, stampOf(bytes, written)};
 }
+
+} // namespace
 
 FileCheck checkFileStamp(const std::string& fileName, const FileStamp& stamp)
 {

@@ -107,6 +107,7 @@ enum class FileStatus {
     NotWritable,  // no permission to write the file or to create files in its folder
     DiskFull,     // no space (or quota) left for the new contents
     NotEncodable, // the text holds a character the file's encoding cannot hold
+    Changed,      // another program wrote the file while it was being saved; it keeps that version
     Failed,       // any other failure; errorText has the system's reason
 };
 
@@ -151,6 +152,13 @@ bool fileExists(const std::string& fileName);
 // created when missing (with the default permissions of new files).
 FileResult saveTextFile(const std::string& fileName, const TextDocument& document,
                         WriteMode mode = WriteMode::KeepPermissions);
+
+// As saveTextFile, but only while the file still holds the bytes of
+// unchangedSince: that is checked again once the new contents are on the
+// disk, immediately before they replace the old, so that what another
+// program writes after the caller's own check is kept (Changed), not lost.
+FileResult saveTextFileIfUnchanged(const std::string& fileName, const TextDocument& document,
+                                   const FileStamp& unchangedSince);
 
 // Writes raw bytes atomically, with the same rules as saveTextFile.
 FileResult saveFileAtomically(const std::string& fileName, std::string_view bytes,

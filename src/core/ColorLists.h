@@ -129,6 +129,12 @@ struct ColorListWriteCheck {
 };
 ColorListWriteCheck CheckBeforeWrite(const std::string& fileName, const platform::FileStamp& stamp);
 
+// What a write that the check allowed may go over: only the version the
+// check found unchanged (refused when another program writes the file in
+// the meantime), or any version, once the user chose to replace another
+// program's.
+enum class WriteOver { VersionRead, AnyVersion };
+
 // Files dropped on a window are not tried as colour lists when their
 // extension (from the last "." of the file name, A-Z lower-cased) is one of
 // the program's, image, document, web or archive types.

@@ -1,5 +1,6 @@
 #include "core/CurrentColorList.h"
 
+#include <algorithm>
 #include <utility>
 
 ColorListLoad TCurrentColorList::Open(const std::string& fileName, const std::string& nameSeparator)
@@ -25,6 +26,25 @@ void TCurrentColorList::AddFirst(const std::string& entry)
 {
     document_.lines.insert(document_.lines.begin(), entry);
     unsaved_.push_back({true, 0, {}});
+}
+
+void TCurrentColorList::AddLast(const std::vector<std::string>& entries)
+{
+    for (const std::string& entry : entries) {
+        unsaved_.push_back({true, document_.lines.size(), {}});
+        document_.lines.push_back(entry);
+    }
+}
+
+std::optional<std::size_t> TCurrentColorList::IndexOf(const std::string& line, std::size_t preferred) const
+{
+    const std::vector<std::string>& lines = document_.lines;
+    if (preferred < lines.size() && lines[preferred] == line)
+        return preferred;
+    const auto found = std::find(lines.begin(), lines.end(), line);
+    if (found == lines.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - lines.begin());
 }
 
 bool TCurrentColorList::Delete(std::size_t index)
@@ -54,13 +74,15 @@ bool TCurrentColorList::PutFirstEntryFirst()
     return from.has_value();
 }
 
-std::optional<std::string> TCurrentColorList::SaveOrRollBack()
+std::optional<std::string> TCurrentColorList::SaveOrRollBack(WriteOver over)
 {
     if (!PutFirstEntryFirst()) {
         RollBack();
         return NoEntryToWriteText;
     }
-    const platform::FileResult saved = platform::saveTextFile(fileName_, document_);
+    const platform::FileResult saved = over == WriteOver::VersionRead
+                                           ? platform::saveTextFileIfUnchanged(fileName_, document_, stamp_)
+                                           : platform::saveTextFile(fileName_, document_);
     if (saved.ok()) {
         stamp_ = saved.stamp;
         unsaved_.clear();

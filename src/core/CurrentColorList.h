@@ -33,8 +33,13 @@ public:
 
     // Edits in memory; Save writes them or takes them back.
     void AddFirst(const std::string& entry);
+    // The entries after the last line, in their order.
+    void AddLast(const std::vector<std::string>& entries);
     // An index outside the lines changes nothing and gives false.
     bool Delete(std::size_t index);
+    // Where line stands: at preferred when it is the line there, else its
+    // first position; nothing when no line is it.
+    std::optional<std::size_t> IndexOf(const std::string& line, std::size_t preferred) const;
 
     // Whether the file may be written over now (see CheckBeforeWrite).
     ColorListWriteCheck CheckBeforeSave() const;
@@ -42,7 +47,7 @@ public:
     // ends, an entry first (see PutFirstEntryFirst). When that fails the
     // edits since the last open or save are undone, so the lines are the
     // file's again, and the reason is returned; nothing on success.
-    std::optional<std::string> SaveOrRollBack();
+    std::optional<std::string> SaveOrRollBack(WriteOver over = WriteOver::VersionRead);
     // Undoes the edits since the last open or save.
     void RollBack();
 

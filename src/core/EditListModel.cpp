@@ -3,13 +3,14 @@
 #include "colour/GeneralUtils.h"
 #include "colour/QtColor.h"
 #include "core/ColorLists.h"
+#include "core/EditListLines.h"
 #include "support/NewCSV.h"
 
 #include <QColor>
 
 #include <algorithm>
 
-TEditListModel::TEditListModel(const std::vector<std::string>& lines, TColor& lastSupplied, QObject* parent)
+TEditListModel::TEditListModel(std::vector<std::string>& lines, TColor& lastSupplied, QObject* parent)
     : QAbstractTableModel(parent),
       lines_(lines),
       lastSupplied_(lastSupplied),
@@ -74,6 +75,18 @@ void TEditListModel::LineMoved(int from, int to)
     entries_.erase(entries_.begin() + from);
     entries_.insert(entries_.begin() + to, std::move(moved));
     endMoveRows();
+}
+
+bool TEditListModel::Rename(int row, const std::string& name)
+{
+    if (row < 0 || row >= rowCount() || entries_.size() != lines_.size() || name == Name(row))
+        return false;
+    const std::string before = lines_[static_cast<std::size_t>(row)];
+    if (!RenameLine(lines_, row, name, nameSeparator_) || lines_[static_cast<std::size_t>(row)] == before)
+        return false;
+    LineChanged(row);
+    emit edited();
+    return true;
 }
 
 void TEditListModel::Repaint()

@@ -4,7 +4,9 @@
 // line, the columns "Color Name" and "Color Value". The model reads the
 // lines where they live (the editor's EditList or DupList) and keeps each
 // line's name and colour once it has been read, so scrolling a long list
-// splits every line at most once; the owner says when lines change.
+// splits every line at most once. A rename goes through the model, which
+// rewrites the line itself and says so (edited); for its other changes the
+// owner says when lines change.
 //
 // Column 0 shows the name (without its quotes), column 1 the host's text of
 // the row colour in the chosen notation. Every cell is painted in the row's
@@ -33,7 +35,7 @@ public:
 
     // lines must outlive the model. lastSupplied receives the colour of every
     // row whose colour is asked for (the editor's RowColor or DupRowColor).
-    TEditListModel(const std::vector<std::string>& lines, TColor& lastSupplied, QObject* parent = nullptr);
+    TEditListModel(std::vector<std::string>& lines, TColor& lastSupplied, QObject* parent = nullptr);
     ~TEditListModel() override;
 
     void SetSeparators(const std::string& nameSeparator, const std::string& valueSeparator);
@@ -56,6 +58,12 @@ public:
     // The value texts follow another notation: every visible cell is asked again.
     void Repaint();
 
+    // Gives the row's entry a new name, written as every entry's name is
+    // (trimmed, quoted when needed), with the line's value part. A name that
+    // leaves the row's shown name as it is, or a line without a value part,
+    // rewrites nothing. True, and edited() emitted, when the line changed.
+    bool Rename(int row, const std::string& name);
+
     // The cached name and colour of a row, as the view shows them.
     std::string Name(int row) const;
     std::optional<TColor> Color(int row) const;
@@ -69,8 +77,10 @@ public:
 
 signals:
     // An accepted in-place edit of a name (only when editable); the owner
-    // rewrites the line and calls LineChanged.
+    // decides whether the list may hold the name and renames through Rename.
     void nameEdited(int row, const QString& name);
+    // One of the model's own edits changed the lines.
+    void edited();
 
 private:
     struct Entry {
@@ -82,7 +92,7 @@ private:
     const Entry& Read(int row) const;
     TColor PaintColor(const Entry& entry) const;
 
-    const std::vector<std::string>& lines_;
+    std::vector<std::string>& lines_;
     TColor& lastSupplied_;
     mutable std::vector<Entry> entries_;  // one per line
     std::string nameSeparator_ = ",";

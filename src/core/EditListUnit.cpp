@@ -40,13 +40,16 @@ platform::TextDocument TEditListUnit::DocumentOf(std::vector<std::string> lines)
     return {std::move(lines), Encoding, LineEnd};
 }
 
-std::optional<std::string> TEditListUnit::Save(const std::string& nameSeparator)
+std::optional<std::string> TEditListUnit::Save(const std::string& nameSeparator, WriteOver over)
 {
     if (!Readable)
         return "The Color List " + LoadedFile + " could not be read, so it is not written.";
     if (!PutFirstEntryFirst(EditList, nameSeparator))
         return NoEntryToWriteText;
-    const platform::FileResult saved = platform::saveTextFile(LoadedFile, DocumentOf(EditList));
+    const platform::TextDocument document = DocumentOf(EditList);
+    const platform::FileResult saved = over == WriteOver::VersionRead
+                                           ? platform::saveTextFileIfUnchanged(LoadedFile, document, Stamp)
+                                           : platform::saveTextFile(LoadedFile, document);
     if (saved.ok()) {
         Stamp = saved.stamp;
         return std::nullopt;

@@ -69,6 +69,7 @@ public:
     // with an entry first: the first entry moves before any line that is
     // none (see PutFirstEntryFirst), in EditList too. Nothing is written
     // when the list could not be read or holds no entry; the reason is
-    // returned.
-    std::optional<std::string> Save(const std::string& nameSeparator);
+    // returned. Over the version read, a file another program changed
+    // since is kept and the save fails.
+    std::optional<std::string> Save(const std::string& nameSeparator, WriteOver over = WriteOver::VersionRead);
 };

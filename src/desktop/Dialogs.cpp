@@ -8,17 +8,64 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
 
 namespace platform {
 
 namespace {
 
 DialogService* installedService = nullptr;
+QPointer<QWidget> ownerInForce;
 
-QWidget* dialogParent()
+// A window manager that keeps a window that stays on top above the
+// windows of its group (openbox) may stack it over a dialog that opens for
+// another window of the program, and the program then waits for an answer
+// no one can see: the dialog is raised once more when it is active, and
+// whenever another window of the program takes the focus from it.
+class BackToTheFront final : public QObject {
+public:
+    explicit BackToTheFront(QWidget& dialog)
+        : QObject(&dialog)
+        , dialog_(dialog)
+    {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+            QTimer::singleShot(0, &dialog_, [dialog = &dialog_] {
+                const QWidget* active = QApplication::activeWindow();
+                if (!dialog->isVisible() || !active)
+                    return;
+                dialog->raise();
+                if (active != dialog)
+                    dialog->activateWindow();
+            });
+        return false;
+    }
+
+private:
+    QWidget& dialog_;
+};
+
+// A dialog modal to a window below a window that stays on top would open
+// under that one, out of sight, with the program waiting for an answer.
+void keepAboveStayOnTopWindows(QWidget& dialog)
 {
-    return QApplication::activeWindow();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool anyOnTop = std::any_of(windows.begin(), windows.end(), [&dialog](const QWidget* window) {
+        return window != &dialog && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    if (anyOnTop)
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    new BackToTheFront(dialog);
 }
 
 QString captionOrTitle(const QString& caption)
@@ -75,6 +122,7 @@ std::optional<FileDialogAnswer> runFileDialog(const FileDialogRequest& request,
                                               QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(dialogParent(), request.title, request.initialDir);
+    keepAboveStayOnTopWindows(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -103,6 +151,31 @@ std::optional<FileDialogAnswer> runFileDialog(const FileDialogRequest& request,
 
 } // namespace
 
+DialogOwner::DialogOwner(QWidget* window)
+{
+    if (ownerInForce || !window)
+        return;
+    ownerInForce = window;
+    set_ = true;
+}
+
+DialogOwner::~DialogOwner()
+{
+    if (set_)
+        ownerInForce = nullptr;
+}
+
+QWidget* dialogParent()
+{
+    for (QWidget* widget = ownerInForce; widget; widget = widget->parentWidget()) {
+        if (widget->window()->isVisible())
+            return widget->window();
+    }
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 DialogService& dialogs()
 {
     static QtDialogService qtService;
@@ -124,18 +197,26 @@ MsgResult QtDialogService::messageBox(const QString& text, const QString& captio
 {
     QMessageBox box(toQtIcon(icon), captionOrTitle(caption), text, toQtButtons(buttons),
                     dialogParent());
+    keepAboveStayOnTopWindows(box);
     return fromQtButton(box.exec());
 }
 
 std::optional<QString> QtDialogService::inputQuery(const QString& caption, const QString& prompt,
                                                    const QString& initialValue)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(dialogParent(), captionOrTitle(caption), prompt,
-                                                 QLineEdit::Normal, initialValue, &ok);
-    if (!ok)
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(captionOrTitle(caption));
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    // The answer may be of any length: QLineEdit's default of 32,767
+    // characters would cut a longer one without a word.
+    if (auto* line = dialog.findChild<QLineEdit*>())
+        line->setMaxLength(std::numeric_limits<int>::max());
+    dialog.setTextValue(initialValue);
+    keepAboveStayOnTopWindows(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return answer;
+    return dialog.textValue();
 }
 
 std::optional<FileDialogAnswer> QtDialogService::openFile(const FileDialogRequest& request)
@@ -161,15 +242,19 @@ std::optional<TColor> QtDialogService::chooseColor(TColor initial, const QString
             QColorDialog::setCustomColor(slot, ToQColor(value));
         ++slot;
     }
-    const QColor chosen = QColorDialog::getColor(ToQColor(initial), dialogParent());
-    if (!chosen.isValid())
+    QColorDialog dialog(ToQColor(initial), dialogParent());
+    keepAboveStayOnTopWindows(dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
         return std::nullopt;
-    return FromQColor(chosen);
+    return FromQColor(dialog.selectedColor());
 }
 
 void QtDialogService::showError(const QString& text)
 {
-    QMessageBox::critical(dialogParent(), QApplication::applicationDisplayName(), text);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    dialogParent());
+    keepAboveStayOnTopWindows(box);
+    box.exec();
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "colour/ColorValue.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -61,10 +62,32 @@ DialogService& dialogs();
 // Installs a service (not owned); nullptr goes back to the Qt dialogs.
 void setDialogs(DialogService* service);
 
+// The window whose action is running: every dialog shown while the object
+// lives is parented to it (or, while it is hidden, to the nearest shown
+// window it belongs to), whichever window is active. The first one set
+// stays in force until it ends, so that what an action of one window has
+// another window do or show still belongs to the first.
+class DialogOwner {
+public:
+    explicit DialogOwner(QWidget* window);
+    ~DialogOwner();
+    DialogOwner(const DialogOwner&) = delete;
+    DialogOwner& operator=(const DialogOwner&) = delete;
+
+private:
+    bool set_ = false;
+};
+
+// The window a dialog shown now is parented to: that of the DialogOwner in
+// force, else the active modal dialog or the active window; nullptr when
+// none of the program's windows is active.
+QWidget* dialogParent();
+
 // Shorthand for the common information box with an OK button.
 void showMessage(const QString& text, const QString& caption = {});
 
-// The real dialogs, parented to the active window.
+// The real dialogs, parented to dialogParent() and shown above every window
+// of the program that stays on top.
 class QtDialogService final : public DialogService {
 public:
     MsgResult messageBox(const QString& text, const QString& caption, MsgIcon icon,

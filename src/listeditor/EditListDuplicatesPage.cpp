@@ -55,7 +55,18 @@ void TEditListForm::btnDuplicateColors1Click()
     const QScopedValueRollback operation(operationRunning_, true);
     if (!ExecuteSaveDial(QStringLiteral("Create Color List with duplicate Colors"), "FIss", SaveDial.FileName))
         return;
-    WriteListFile(SaveDial.FileName.toStdString(), unit_.DupList);
+    const std::string fileName = SaveDial.FileName.toStdString();
+    const std::optional<platform::FileStamp> written = WriteListFile(fileName, unit_.DupList);
+    if (!written)
+        return;
+    // Written over a list the program has open, the file changed by the
+    // program's own hand: the editor's next save takes it for its own
+    // write, and the main window shows what its file now holds, so that
+    // neither blames another program.
+    if (QFileInfo(SaveDial.FileName) == QFileInfo(QString::fromStdString(unit_.LoadedFile)))
+        unit_.Stamp = *written;
+    if (QFileInfo(SaveDial.FileName) == QFileInfo(QString::fromStdString(host_.ColorListFile())))
+        OpenInMainWindow(fileName);
 }
 
 void TEditListForm::BtnDelItems1Click()
@@ -86,12 +97,13 @@ void TEditListForm::btnDeleteDupColorsClick()
         return;
     // Nothing is deleted when the file may not be written: the lines and
     // the duplicates found stay as they are.
-    if (!MayWriteLoadedFile())
+    const std::optional<WriteOver> over = MayWriteLoadedFile();
+    if (!over)
         return;
     const std::vector<std::size_t> positions(unit_.DupIndexList.begin(), unit_.DupIndexList.end());
     DeleteDuplicates(unit_.EditList, positions);
     // Written at once, with any other edit still pending in the editor.
-    const std::optional<std::string> error = unit_.Save(host_.NameSeparator());
+    const std::optional<std::string> error = unit_.Save(host_.NameSeparator(), *over);
     EditListLinesChanged(true);
     ClearDuplicates();
     lbFileName1->setText(QStringLiteral("Found: ") + QString::number(dupModel_->rowCount())

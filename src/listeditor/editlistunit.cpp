@@ -144,10 +144,10 @@ void TEditListForm::ConnectHandlers()
     connect(btnPrevious, &TRepeatButton::clickedOrRepeated, this, &TEditListForm::btnPreviousClick);
     connect(Edit1, &TActiveEdit::changed, this, &TEditListForm::Edit1Change);
     Edit1->OnKeyPress = [this](QObject*, char& key) { Edit1KeyPress(key); };
-    connect(Edit1, &TActiveEdit::keyReleased, this, &TEditListForm::Edit1KeyUp);
     editModel_->FormatColor = [this](TColor color) { return host_.FormatColor(color); };
     dupModel_->FormatColor = [this](TColor color) { return host_.FormatColor(color); };
     connect(editModel_, &TEditListModel::nameEdited, this, &TEditListForm::ListViewEdited);
+    connect(editModel_, &TEditListModel::edited, this, &TEditListForm::EditListEdited);
     ConnectView(ListView, &TEditListForm::ListViewDragDrop, &TEditListForm::ListViewKeyUp);
     ConnectView(ListviewDubbel, &TEditListForm::ListviewDubbelDragDrop, &TEditListForm::ListviewDubbelKeyUp);
     connect(ListView, &TEditListView::dragEnded, this, &TEditListForm::ListViewEndDrag);
@@ -260,7 +260,7 @@ void TEditListForm::FormDropFiles(const QStringList& FileNames)
     if (FileNames.isEmpty())
         return;
     const std::string fileName = FileNames.first().toStdString();
-    if (IsExcludedFromDrop(fileName))
+    if (IsExcludedFromDrop(fileName) || !SettlePendingEdits())
         return;
     OpenInMainWindow(fileName);
     // The list the main window has open now: the dropped one, or the one it
@@ -335,27 +335,30 @@ void TEditListForm::ShowOwnError(const QString& text)
     WhileOwnDialogOpen([&text] { platform::dialogs().showError(text); });
 }
 
-bool TEditListForm::MayWriteLoadedFile()
+std::optional<WriteOver> TEditListForm::MayWriteLoadedFile()
 {
     const ColorListWriteCheck check = unit_.CheckBeforeSave();
     switch (check.verdict) {
     case ColorListWriteCheck::Verdict::Write:
-        return true;
+        return WriteOver::VersionRead;
     case ColorListWriteCheck::Verdict::Refuse:
         ShowOwnError(QString::fromStdString(check.text));
-        return false;
+        return std::nullopt;
     case ColorListWriteCheck::Verdict::Ask:
-        return Ask(QString::fromStdString(check.text), platform::MsgIcon::Warning, platform::MsgButtons::YesNo)
-               == platform::MsgResult::Yes;
+        if (Ask(QString::fromStdString(check.text), platform::MsgIcon::Warning, platform::MsgButtons::YesNo)
+            == platform::MsgResult::Yes)
+            return WriteOver::AnyVersion;
+        return std::nullopt;
     }
-    return false;
+    return std::nullopt;
 }
 
 bool TEditListForm::SaveEditList()
 {
-    if (!MayWriteLoadedFile())
+    const std::optional<WriteOver> over = MayWriteLoadedFile();
+    if (!over)
         return false;
-    if (const std::optional<std::string> error = unit_.Save(host_.NameSeparator())) {
+    if (const std::optional<std::string> error = unit_.Save(host_.NameSeparator(), *over)) {
         ShowOwnError(QString::fromStdString(*error));
         return false;
     }
@@ -373,10 +376,10 @@ void TEditListForm::BtnOKClick()
     close();
 }
 
-void TEditListForm::BtnApplyClick()
+bool TEditListForm::BtnApplyClick()
 {
     if (!SaveEditList())
-        return;
+        return false;
     const std::string file = unit_.LoadedFile;
     OpenInMainWindow(file);
     const std::optional<std::string> error = LoadEditList(file);
@@ -385,6 +388,26 @@ void TEditListForm::BtnApplyClick()
     SetChangesPending(false);
     if (error)
         ShowOwnError(QString::fromStdString(*error));
+    return true;
+}
+
+bool TEditListForm::SettlePendingEdits()
+{
+    if (!unit_.EditorOpen || !changesPending_)
+        return true;
+    const QString question =
+        QStringLiteral("The Color List Editor has changes to %1 that are not applied.\r\r"
+                       "Yes applies them to that file, No discards them, Cancel stops this command.")
+            .arg(QString::fromStdString(unit_.LoadedFile));
+    switch (Ask(question, platform::MsgIcon::Question, platform::MsgButtons::YesNoCancel)) {
+    case platform::MsgResult::Yes:
+        return BtnApplyClick();
+    case platform::MsgResult::No:
+        btnUndoChangesClick();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TEditListForm::btnUndoChangesClick()
@@ -584,9 +607,9 @@ void TEditListForm::ListViewKeyUp(int Key, Qt::KeyboardModifiers Shift)
     if (Key == Qt::Key_Delete)
         BtnDelItemsClick();
     if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && unit_.HasSelectedEntry()) {
-        const std::string caption = editModel_->Name(unit_.SelIndex);
-        RenameEntry(caption);
-        Edit1->setText(QString::fromStdString(caption));
+        // The row's own caption leaves its name as it is: nothing is rewritten.
+        RenameEntry(editModel_->Name(unit_.SelIndex));
+        ShowNameInBox(unit_.SelIndex);
     }
 }
 
@@ -654,14 +677,18 @@ void TEditListForm::ListViewEndDrag()
 void TEditListForm::Edit1Change()
 {
     const std::string text = Edit1->text().toStdString();
-    const std::string name = WithoutControlCharacters(text);
+    std::string name = WithoutControlCharacters(text);
+    // A paste (or a dropped text) is taken as typing: the characters that
+    // typing refuses stay out, and the notice says so.
+    const std::size_t before = name.size();
+    std::erase_if(name, [this](char c) { return unit_.ProhibitedChars.count(c) != 0; });
+    Label2->setVisible(name.size() != before);
     if (unit_.HasSelectedEntry() && !NameFitsTheList(name)) {
         // The box goes back to the entry's name, which stays as it was.
         ShowNameInBox(unit_.SelIndex);
         return;
     }
-    // A pasted line break or control character leaves the box as it leaves
-    // the name: the box shows what is written.
+    // The box shows what is written.
     if (name != text) {
         const QSignalBlocker blocker(Edit1);
         Edit1->setText(QString::fromStdString(name));
@@ -679,22 +706,15 @@ void TEditListForm::Edit1KeyPress(char& Key)
     }
 }
 
-void TEditListForm::Edit1KeyUp()
-{
-    // Without a selected entry the typing renamed nothing.
-    if (unit_.HasSelectedEntry())
-        SetChangesPending(true);
-}
-
 void TEditListForm::ListViewEdited(int row, const QString& text)
 {
     const std::string name = text.toStdString();
     if (!NameFitsTheList(name))
         return;
     unit_.SelIndex = row;
-    // An edit that leaves the name as it stands rewrites nothing.
-    if (name != editModel_->Name(row))
-        RenameEntry(name);
+    // An edit that leaves the shown name as it stands rewrites nothing (the
+    // model's rule); any other is pending like every edit.
+    RenameEntry(name);
 }
 
 bool TEditListForm::NameFitsTheList(const std::string& name)
@@ -707,16 +727,18 @@ bool TEditListForm::NameFitsTheList(const std::string& name)
 
 void TEditListForm::RenameEntry(const std::string& newName)
 {
-    // No entry at SelIndex, or a line without a value part: nothing changes.
-    if (!unit_.HasSelectedEntry())
-        return;
-    const std::string before = unit_.EditList[static_cast<std::size_t>(unit_.SelIndex)];
-    if (!RenameLine(unit_.EditList, unit_.SelIndex, newName, host_.NameSeparator()))
-        return;
-    editModel_->LineChanged(unit_.SelIndex);
-    // Renaming an entry to its own name (a click on its row) changes nothing.
-    if (unit_.EditList[static_cast<std::size_t>(unit_.SelIndex)] != before)
-        ForgetDuplicatePositions();
+    // No entry at SelIndex: nothing changes. The model tells whether the
+    // line changed (EditListEdited).
+    if (unit_.HasSelectedEntry())
+        editModel_->Rename(unit_.SelIndex, newName);
+}
+
+void TEditListForm::EditListEdited()
+{
+    // The positions of the last search no longer name the entries it found,
+    // and the change waits for Apply or OK.
+    ForgetDuplicatePositions();
+    SetChangesPending(true);
 }
 
 // ------------------------------------------------ bulk actions, helpers

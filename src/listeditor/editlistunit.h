@@ -54,7 +54,8 @@ public:
     void SetChanged(bool changed);
     void UpdateActions();
     void BtnOKClick();
-    void BtnApplyClick();
+    // False when the lines were not written (refused, or the write failed).
+    bool BtnApplyClick();
     void btnUndoChangesClick();
     void BtnCLoseClick();
     void CopyAsCLEChange(int index);
@@ -66,6 +67,12 @@ public:
     // What the main window calls while EditorOpen: after it has changed and
     // saved the current list, and after its notation changed.
     void ReloadFromMainWindow();
+    // Before a command would reload the editor or change the list it edits:
+    // with changes pending the user chooses to apply them to the editor's
+    // file, to discard them, or to cancel the command. True when the command
+    // may go on (nothing was pending, the changes were written, or they
+    // were discarded).
+    bool SettlePendingEdits();
     void CopyAsChanged(int index);
 
     // Views, selection, drag and rename.
@@ -86,7 +93,6 @@ public:
     void ListViewEndDrag();
     void Edit1Change();
     void Edit1KeyPress(char& Key);
-    void Edit1KeyUp();
     void ListViewEdited(int row, const QString& text);
 
     void RenameEntry(const std::string& newName);
@@ -133,6 +139,8 @@ private:
                      void (TEditListForm::*keyUp)(int, Qt::KeyboardModifiers));
     void FormCreate();
 
+    // The edit model changed a line: the change is pending.
+    void EditListEdited();
     // Sets ChangesPending, shows it and enables what follows it.
     void SetChangesPending(bool pending);
     // Loads EditList from the file and shows the count in the caption. A
@@ -144,10 +152,10 @@ private:
     void ApplyRowSelect();
     // Saves EditList; a failure is shown and leaves everything as it was.
     bool SaveEditList();
-    // The loaded file may be written over: it is as the editor read or last
-    // saved it, or the user chose to replace another program's version. A
-    // refusal is shown.
-    bool MayWriteLoadedFile();
+    // Whether the loaded file may be written over, and which version: the
+    // one the editor read or last saved, or any, when the user chose to
+    // replace another program's. A refusal is shown.
+    std::optional<WriteOver> MayWriteLoadedFile();
     // Shows an error of the editor's own; the return of the activation that
     // the message box takes does not reload the list.
     void ShowOwnError(const QString& text);
@@ -196,11 +204,14 @@ private:
     // Opens a list in the main window, whose messages count as the editor's
     // own.
     void OpenInMainWindow(const std::string& fileName);
-    // Runs call with ownDialogOpen_ set, and puts its old value back.
+    // Runs call with ownDialogOpen_ set, and puts its old value back. What
+    // it shows belongs to the editor, unless another window's action
+    // started it.
     template <typename Call>
     decltype(auto) WhileOwnDialogOpen(Call&& call)
     {
         const QScopedValueRollback own(ownDialogOpen_, true);
+        const platform::DialogOwner owner(this);
         return call();
     }
 

@@ -99,6 +99,8 @@ void TColorListStrip::OpenWithDialog()
         platform::dialogs().showError(QString::fromStdString(folder.ErrorText));
     else if (filter.Failed())
         platform::dialogs().showError(QString::fromStdString(filter.ErrorText));
+    if (!CommandMayGoOn())
+        return;
     Open(fileName, combo_, unit_.CurrentList);
     ShowNameHint();
     emit currentListReplaced();
@@ -109,7 +111,7 @@ void TColorListStrip::OpenDropped(const QStringList& fileNames)
     if (fileNames.isEmpty())
         return;
     const std::string fileName = fileNames.first().toStdString();
-    if (IsExcludedFromDrop(fileName))
+    if (IsExcludedFromDrop(fileName) || !CommandMayGoOn())
         return;
     Open(fileName, combo_, unit_.CurrentList);
 }
@@ -132,34 +134,37 @@ void TColorListStrip::ShowNameHint()
                             : QString());
 }
 
-bool TColorListStrip::MayWriteCurrentList()
+std::optional<WriteOver> TColorListStrip::MayWriteCurrentList()
 {
     const ColorListWriteCheck check = unit_.CurrentList.CheckBeforeSave();
     switch (check.verdict) {
     case ColorListWriteCheck::Verdict::Write:
-        return true;
+        return WriteOver::VersionRead;
     case ColorListWriteCheck::Verdict::Refuse:
         platform::dialogs().showError(QString::fromStdString(check.text));
-        return false;
+        return std::nullopt;
     case ColorListWriteCheck::Verdict::Ask:
-        return platform::dialogs().messageBox(QString::fromStdString(check.text), {}, platform::MsgIcon::Warning,
-                                              platform::MsgButtons::YesNo)
-               == platform::MsgResult::Yes;
+        if (platform::dialogs().messageBox(QString::fromStdString(check.text), {}, platform::MsgIcon::Warning,
+                                           platform::MsgButtons::YesNo)
+            == platform::MsgResult::Yes)
+            return WriteOver::AnyVersion;
+        return std::nullopt;
     }
-    return false;
+    return std::nullopt;
 }
 
 bool TColorListStrip::SaveAndReopen()
 {
     TCurrentColorList& list = unit_.CurrentList;
-    if (!MayWriteCurrentList()) {
+    const std::optional<WriteOver> over = MayWriteCurrentList();
+    if (!over) {
         // Nothing written: the edit is taken back and the list shows what
         // the file holds now.
         list.RollBack();
         Open(list.FileName(), combo_, list);
         return false;
     }
-    if (const std::optional<std::string> error = list.SaveOrRollBack()) {
+    if (const std::optional<std::string> error = list.SaveOrRollBack(*over)) {
         platform::dialogs().showError(QString::fromStdString(*error));
         return false;
     }
@@ -181,6 +186,8 @@ void TColorListStrip::AddColor(TColor color)
         platform::showMessage(QString::fromStdString(*refusal));
         return;
     }
+    if (!CommandMayGoOn())
+        return;
     unit_.CurrentList.AddFirst(ColorEntryText(name->toStdString(), color, unit_.NameSeparator, unit_.ValueSeparator));
     SaveAndReopen();
 }
@@ -194,7 +201,8 @@ void TColorListStrip::DeleteSelected()
     const int index = combo_.ItemIndex();
     if (index < 0 || index >= static_cast<int>(lines.size()))
         return;
-    const std::string name = EntryName(lines[static_cast<std::size_t>(index)], unit_.NameSeparator);
+    const std::string line = lines[static_cast<std::size_t>(index)];
+    const std::string name = EntryName(line, unit_.NameSeparator);
     if (lines.size() == 1) {
         platform::showMessage(QStringLiteral("The last Color in the List may not be removed."));
         return;
@@ -202,10 +210,23 @@ void TColorListStrip::DeleteSelected()
     const platform::MsgResult answer = platform::dialogs().messageBox(
         QStringLiteral("Are You Sure to delete Color \r") + QString::fromStdString(name), {},
         platform::MsgIcon::Question, platform::MsgButtons::YesNo);
-    if (answer != platform::MsgResult::Yes)
+    if (answer != platform::MsgResult::Yes || !CommandMayGoOn())
         return;
-    list.Delete(static_cast<std::size_t>(index));
+    // Applying the editor's changes may have rewritten the list: the entry
+    // confirmed is looked for again, and when it is gone nothing is deleted.
+    const std::optional<std::size_t> at = list.IndexOf(line, static_cast<std::size_t>(index));
+    if (!at || list.Lines().size() < 2)
+        return;
+    list.Delete(*at);
     SaveAndReopen();
+}
+
+bool TColorListStrip::AppendEntries(const std::vector<std::string>& entries)
+{
+    if (!unit_.CurrentList.IsOpen() || !CommandMayGoOn())
+        return false;
+    unit_.CurrentList.AddLast(entries);
+    return SaveAndReopen();
 }
 
 void TColorListStrip::FitDropDownWidth()

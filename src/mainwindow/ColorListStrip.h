@@ -7,6 +7,7 @@
 
 #include "colour/ColorValue.h"
 #include "core/Catalogues.h"
+#include "core/ColorLists.h"
 
 #include <QObject>
 #include <QString>
@@ -46,6 +47,14 @@ public:
     void AddColor(TColor color);
     // Deletes the selected entry once the user confirms; never the last one.
     void DeleteSelected();
+    // Adds the entries at the end of the list and saves it, as AddColor
+    // does; false when nothing was written.
+    bool AppendEntries(const std::vector<std::string>& entries);
+
+    // Asked before a command changes the list or opens another, once the
+    // user has answered the command's own questions; false cancels the
+    // command. Unset, every command goes on.
+    std::function<bool()> MayChangeList;
     // Widens the drop-down list to its widest row.
     void FitDropDownWidth();
 
@@ -71,14 +80,15 @@ private:
     // The window title: the open list's file name and its number of
     // entries, or the bare title when no list is open.
     void ShowListInTitle(const TCurrentColorList& list, const TRVKColorComboBoxEX& combo);
-    // The list's file may be written over: it is as the list read or last
-    // saved it, or the user chose to replace another program's version. A
-    // refusal is shown.
-    bool MayWriteCurrentList();
+    // Whether the list's file may be written over, and which version: the
+    // one the list read or last saved, or any, when the user chose to
+    // replace another program's. A refusal is shown.
+    std::optional<WriteOver> MayWriteCurrentList();
     // Saves the list and reopens it. When the file could not be written its
     // edits are taken back and the error is reported: false. When it may not
     // be written the edits are taken back too, and the file is reopened.
     bool SaveAndReopen();
+    bool CommandMayGoOn() const { return !MayChangeList || MayChangeList(); }
     // Writes a built-in catalogue; a file that cannot be written is
     // reported: false.
     bool WriteCatalogue(const std::string& fileName, std::span<const CatalogueEntry> catalogue);

@@ -6,7 +6,10 @@
 
 TListEditorLink::TListEditorLink(TMainForm& form)
     : form_(form)
-    , editor_(std::make_unique<TEditListForm>(*this))
+    // A window of the main window's, not of the program's group: a window
+    // manager that keeps such a group window above every dialog of the
+    // group (openbox) would cover the main window's own questions with it.
+    , editor_(std::make_unique<TEditListForm>(*this, &form))
 {
 }
 
@@ -28,6 +31,11 @@ void TListEditorLink::Reload()
 {
     if (EditorOpen())
         editor_->ReloadFromMainWindow();
+}
+
+bool TListEditorLink::SettlePendingEdits()
+{
+    return !EditorOpen() || editor_->SettlePendingEdits();
 }
 
 void TListEditorLink::HideForTray()

@@ -23,6 +23,8 @@ public:
     void ShowEditor();
     // Reloads the open editor from the current list's file.
     void Reload();
+    // Before a command reloads the open editor: see TEditListForm::SettlePendingEdits.
+    bool SettlePendingEdits();
     // The main window goes to the tray: the open editor hides with it and,
     // when it comes back, keeps its lines as they are once.
     void HideForTray();

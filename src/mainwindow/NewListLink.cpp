@@ -6,7 +6,8 @@
 
 TNewListLink::TNewListLink(TMainForm& form)
     : form_(form)
-    , dialog_(std::make_unique<TNewListForm>(*this))
+    // The main window's, as the list editor (see TListEditorLink).
+    , dialog_(std::make_unique<TNewListForm>(*this, &form))
 {
 }
 
@@ -57,4 +58,14 @@ void TNewListLink::OpenColorList(const std::string& fileName)
 void TNewListLink::RefreshListEditor()
 {
     form_.RefreshListEditor();
+}
+
+bool TNewListLink::SettleListEditorEdits()
+{
+    return form_.SettleListEditorEdits();
+}
+
+bool TNewListLink::AppendToCurrentList(const std::vector<std::string>& entries)
+{
+    return form_.AppendToCurrentList(entries);
 }

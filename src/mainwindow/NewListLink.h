@@ -28,6 +28,8 @@ public:
     StackColorValues StackColors() const override;
     void OpenColorList(const std::string& fileName) override;
     void RefreshListEditor() override;
+    bool SettleListEditorEdits() override;
+    bool AppendToCurrentList(const std::vector<std::string>& entries) override;
 
 private:
     TMainForm& form_;

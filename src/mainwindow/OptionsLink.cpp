@@ -44,6 +44,9 @@ void TOptionsLink::ShowOptions()
 
 void TOptionsLink::ConfirmPortableChange(bool portableAtOpen)
 {
+    // The options dialog that asked is closed by now: the question belongs to
+    // the main window, above whatever list window stays on top.
+    const platform::DialogOwner owner(&form_);
     const platform::MsgResult answer = platform::dialogs().messageBox(
         RestartQuestion, QString(), platform::MsgIcon::Question, platform::MsgButtons::OkCancel);
     if (answer == platform::MsgResult::Ok) {

@@ -43,6 +43,8 @@ TMainForm::TMainForm(const TStartEnvironment& environment, QWidget* parent)
     modes_ = new TWindowModes(*this, *this, unit_);
     connect(new platform::TKeyPreview(*this), &platform::TKeyPreview::keyReleased, this, &TMainForm::FormKeyUp);
     connect(listStrip_, &TColorListStrip::titleChanged, this, &QWidget::setWindowTitle);
+    // Pending edits of the editor never vanish unasked under a command of the strip.
+    listStrip_->MayChangeList = [this] { return SettleListEditorEdits(); };
     connect(new platform::TFileDropTarget(*this), &platform::TFileDropTarget::filesDropped, this,
             &TMainForm::FormDropFiles);
     ConnectCommands();
@@ -524,11 +526,13 @@ void TMainForm::RVKColorComboBoxEXChange()
 
 void TMainForm::SaveCurrentColor2List()
 {
+    const platform::DialogOwner owner(this);
     listStrip_->AddColor(CurrentColor());
 }
 
 void TMainForm::DeleteColorfromList()
 {
+    const platform::DialogOwner owner(this);
     listStrip_->DeleteSelected();
 }
 
@@ -544,11 +548,13 @@ void TMainForm::btnGet12ColorsClick()
 
 void TMainForm::btnOpenColorListClick()
 {
+    const platform::DialogOwner owner(this);
     listStrip_->OpenWithDialog();
 }
 
 void TMainForm::FormDropFiles(const QStringList& FileNames)
 {
+    const platform::DialogOwner owner(this);
     listStrip_->OpenDropped(FileNames);
 }
 
@@ -575,6 +581,16 @@ TEditListForm& TMainForm::EditListForm()
 void TMainForm::btnEditColorsClick()
 {
     ListEditor().ShowEditor();
+}
+
+bool TMainForm::AppendToCurrentList(const std::vector<std::string>& entries)
+{
+    return listStrip_->AppendEntries(entries);
+}
+
+bool TMainForm::SettleListEditorEdits()
+{
+    return !listEditor_ || listEditor_->SettlePendingEdits();
 }
 
 void TMainForm::RefreshListEditor()

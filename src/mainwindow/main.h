@@ -137,6 +137,14 @@ public:
     void btnEditColorsClick();
     // Reloads the open list editor from the current list's file.
     void RefreshListEditor();
+    // Adds the entries at the end of the current list, as an add does: the
+    // file is checked, written and reopened, and the editor reloaded. False
+    // when nothing was written.
+    bool AppendToCurrentList(const std::vector<std::string>& entries);
+    // The list editor's pending changes are applied or discarded, as the
+    // user chooses, before a command reloads it; false when the user
+    // cancelled the command.
+    bool SettleListEditorEdits();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -9,6 +9,7 @@
 #include "core/NewListFiles.h"
 
 #include <string>
+#include <vector>
 
 class TNewListHost {
 public:
@@ -31,4 +32,12 @@ public:
     // A list file was written and opened: the main window reloads its list
     // editor when that is open.
     virtual void RefreshListEditor() = 0;
+    // Before a command reloads the list editor: its pending changes are
+    // applied or discarded as the user chooses; false when the user
+    // cancelled the command.
+    virtual bool SettleListEditorEdits() = 0;
+    // Adds the entries at the end of the current list as the main window's
+    // own add does (the file checked, written, reopened, the editor
+    // reloaded); false when nothing was written.
+    virtual bool AppendToCurrentList(const std::vector<std::string>& entries) = 0;
 };

@@ -218,6 +218,7 @@ bool TNewListForm::SaveEmptyColorList(const std::string& FileName)
 
 void TNewListForm::CreateList(const QString& title, const std::string& filesKey, Writer writer)
 {
+    const platform::DialogOwner owner(this);
     platform::TSaveDialog dialog;
     dialog.InitialDir = QString::fromStdString(host_.ConfigDir());
     dialog.FilterIndex = ReadFilesInteger(filesKey, host_.IniFileName());
@@ -241,6 +242,9 @@ void TNewListForm::CreateList(const QString& title, const std::string& filesKey,
     if (memory.Failed())
         platform::dialogs().showError(QString::fromStdString(memory.ErrorText));
     const std::string fileName = dialog.FileName.toStdString();
+    // A list made active reloads the editor, which must not lose its changes unasked.
+    if (cbActivate->isChecked() && !host_.SettleListEditorEdits())
+        return;
     if (!(this->*writer)(fileName))
         return;
     if (!cbActivate->isChecked())
@@ -263,22 +267,20 @@ void TNewListForm::BtnListwStackColorsClick()
 
 void TNewListForm::BtnAppendStackColorsClick()
 {
-    const std::string file = host_.ColorListFile();
+    const platform::DialogOwner owner(this);
     // As the main window's add and delete: without an open list there is
     // nothing to add to.
-    if (file == NoColorList)
+    if (host_.ColorListFile() == NoColorList)
         return;
     const platform::MsgResult answer = platform::dialogs().messageBox(
         QStringLiteral("Are you sure you want to add the Stack Colors to the current Color List?"), {},
         platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     if (answer != platform::MsgResult::Yes)
         return;
-    // The file is written before the main window reopens it and before the
-    // editor reloads it; a file that cannot be read is not written at all.
-    if (!Shown(AppendStackColorsToFile(file, host_.StackColors(), host_.NameSeparator(), host_.ValueSeparator())))
-        return;
-    host_.OpenColorList(file);
-    host_.RefreshListEditor();
+    // The main window adds them as it adds a colour: to the lines it holds,
+    // after the check that the file is still the one it read.
+    host_.AppendToCurrentList(AppendStackColorLines({}, host_.StackColors(), host_.NameSeparator(),
+                                                    host_.ValueSeparator()));
 }
 
 void TNewListForm::BtnCloseClick()

@@ -16,6 +16,7 @@
 #include <optional>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include <grp.h>
 #include <pwd.h>
@@ -45,6 +46,22 @@ protected:
     QStringList entries() const
     {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    // list.txt in a new folder of that name, holding original when it was
+    // read, then changed: its path, and the stamp of what was read.
+    std::pair<std::string, FileStamp> readThenChanged(const std::string& folderName, const std::string& original,
+                                                      const std::function<void(const std::string&)>& change)
+    {
+        const std::string folder = path(folderName);
+        EXPECT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+        const std::string file = folder + "/list.txt";
+        WriteBytes(file, original);
+        TextDocument doc;
+        const FileResult read = loadTextFile(file, doc);
+        EXPECT_TRUE(read.ok());
+        change(file);
+        return {file, read.stamp};
     }
 };
 
@@ -1052,17 +1069,53 @@ TEST_F(TextFileTest, TheCheckTellsWhatBecameOfTheFileSinceItWasRead)
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string folder = path("case" + std::to_string(++n));
-        ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
-        const std::string file = folder + "/list.txt";
-        WriteBytes(file, original);
-        TextDocument doc;
-        const FileResult read = loadTextFile(file, doc);
-        ASSERT_TRUE(read.ok());
-        c.change(file);
-        const FileCheck check = checkFileStamp(file, read.stamp);
+        const auto [file, stamp] = readThenChanged("case" + std::to_string(++n), original, c.change);
+        const FileCheck check = checkFileStamp(file, stamp);
         EXPECT_EQ(check.change, c.expected);
         EXPECT_EQ(check.errorText, c.action.empty() ? "" : c.action + " \"" + file + "\"" + c.reason);
+    }
+}
+
+// A save over the version read looks at the file again once the new bytes
+// are on the disk, just before they replace the old: what another program
+// wrote after the caller's own check is kept, and nothing of ours is left.
+TEST_F(TextFileTest, ASaveOverTheVersionReadKeepsAChangeMadeAfterTheCheck)
+{
+    const std::string original = "A,1 1 1\r\nB,2 2 2\r\n";
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& file)> change;
+        bool saved;
+        std::optional<std::string> left;  // the file afterwards; nothing: no file
+    };
+    const std::vector<Case> cases = {
+        {"untouched", [](const std::string&) {}, true, "New,9 9 9\r\n"},
+        {"the same bytes written again", [&](const std::string& f) { WriteBytes(f, original); }, true,
+         "New,9 9 9\r\n"},
+        {"a line appended", [&](const std::string& f) { WriteBytes(f, original + "C,3 3 3\r\n"); }, false,
+         "A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n"},
+        {"replaced by notes", [](const std::string& f) { WriteBytes(f, "my notes\n"); }, false, "my notes\n"},
+        {"removed", [](const std::string& f) { ::unlink(f.c_str()); }, false, std::nullopt},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folderName = "recheck" + std::to_string(++n);
+        const auto [file, stamp] = readThenChanged(folderName, original, c.change);
+        const FileResult result =
+            saveTextFileIfUnchanged(file, TextDocument{{"New,9 9 9"}, TextEncoding::Utf8}, stamp);
+        EXPECT_EQ(result.ok(), c.saved);
+        if (!c.saved) {
+            EXPECT_EQ(result.status, FileStatus::Changed);
+            EXPECT_EQ(result.errorText, "Cannot save \"" + file + "\": another program changed it while it was "
+                                        "being saved, and it keeps that program's version.");
+        }
+        if (c.left)
+            EXPECT_EQ(ReadBytes(file), *c.left);
+        else
+            EXPECT_FALSE(fileExists(file));
+        EXPECT_EQ(QDir(QString::fromStdString(path(folderName))).entryList(QDir::Files | QDir::Hidden).size(),
+                  c.left ? 1 : 0);
     }
 }
 

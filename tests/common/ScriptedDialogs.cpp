@@ -30,6 +30,12 @@ MsgResult cautiousAnswer(MsgButtons buttons)
 
 } // namespace
 
+void ScriptedDialogs::record(Shown s)
+{
+    s.owner = dialogParent();
+    shown.push_back(std::move(s));
+}
+
 ScriptedDialogs::ScriptedDialogs()
 {
     setDialogs(this);
@@ -54,32 +60,32 @@ MsgResult ScriptedDialogs::messageBox(const QString& text, const QString& captio
                                       MsgButtons buttons)
 {
     Shown s{Kind::Message, caption, text, icon, buttons, {}, {}};
-    shown.push_back(s);
+    record(s);
     return takeFront(messageAnswers, cautiousAnswer(buttons));
 }
 
 std::optional<QString> ScriptedDialogs::inputQuery(const QString& caption, const QString& prompt,
                                                    const QString& initialValue)
 {
-    shown.push_back({Kind::Input, caption, prompt, MsgIcon::None, MsgButtons::OkCancel, {}, initialValue});
+    record({Kind::Input, caption, prompt, MsgIcon::None, MsgButtons::OkCancel, {}, initialValue});
     return takeFront(inputAnswers, std::optional<QString>());
 }
 
 std::optional<FileDialogAnswer> ScriptedDialogs::openFile(const FileDialogRequest& request)
 {
-    shown.push_back({Kind::OpenFile, {}, request.title, MsgIcon::None, MsgButtons::OkCancel, request, {}});
+    record({Kind::OpenFile, {}, request.title, MsgIcon::None, MsgButtons::OkCancel, request, {}});
     return takeFront(fileAnswers, std::optional<FileDialogAnswer>());
 }
 
 std::optional<FileDialogAnswer> ScriptedDialogs::saveFile(const FileDialogRequest& request)
 {
-    shown.push_back({Kind::SaveFile, {}, request.title, MsgIcon::None, MsgButtons::OkCancel, request, {}});
+    record({Kind::SaveFile, {}, request.title, MsgIcon::None, MsgButtons::OkCancel, request, {}});
     return takeFront(fileAnswers, std::optional<FileDialogAnswer>());
 }
 
 std::optional<TColor> ScriptedDialogs::chooseColor(TColor initial, const QStringList& customColors)
 {
-    shown.push_back({Kind::Color, {}, {}, MsgIcon::None, MsgButtons::OkCancel, {}, {}});
+    record({Kind::Color, {}, {}, MsgIcon::None, MsgButtons::OkCancel, {}, {}});
     lastInitialColor = initial;
     lastCustomColors = customColors;
     return takeFront(colorAnswers, std::optional<TColor>());
@@ -87,5 +93,5 @@ std::optional<TColor> ScriptedDialogs::chooseColor(TColor initial, const QString
 
 void ScriptedDialogs::showError(const QString& text)
 {
-    shown.push_back({Kind::Error, {}, text, MsgIcon::Error, MsgButtons::Ok, {}, {}});
+    record({Kind::Error, {}, text, MsgIcon::Error, MsgButtons::Ok, {}, {}});
 }

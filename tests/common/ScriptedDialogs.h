@@ -22,6 +22,7 @@ public:
         platform::MsgButtons buttons = platform::MsgButtons::Ok;
         platform::FileDialogRequest fileRequest;
         QString initialValue;
+        QWidget* owner = nullptr;  // the window it was parented to (platform::dialogParent())
     };
 
     ScriptedDialogs();
@@ -52,4 +53,8 @@ public:
     // The colours last handed to chooseColor.
     TColor lastInitialColor = 0;
     QStringList lastCustomColors;
+
+private:
+    // Adds what was shown, with the window it was parented to.
+    void record(Shown s);
 };

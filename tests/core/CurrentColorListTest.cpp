@@ -84,6 +84,58 @@ TEST(CurrentColorList, AddedAndDeletedEntriesAreSaved)
     EXPECT_EQ(list.FileName(), path);
 }
 
+TEST(CurrentColorList, EntriesAddedAtTheEndAreSavedOrTakenBackTogether)
+{
+    TempFolder folder;
+    const std::string path = folder.withFile("A,1 1 1\nB,2 2 2\n");
+    TCurrentColorList list;
+    ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
+    list.AddLast({"color 1,255 0 0", " color 2,0 255 0"});
+    EXPECT_EQ(list.Lines(), (Lines{"A,1 1 1", "B,2 2 2", "color 1,255 0 0", " color 2,0 255 0"}));
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_TRUE(list.SaveOrRollBack().has_value());
+    EXPECT_EQ(list.Lines(), (Lines{"A,1 1 1", "B,2 2 2"}));
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    list.AddLast({"color 1,255 0 0"});
+    EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
+    EXPECT_EQ(ReadBytes(path), "A,1 1 1\r\nB,2 2 2\r\ncolor 1,255 0 0\r\n");
+}
+
+TEST(CurrentColorList, ALineIsFoundWhereItStandsOrElseWhereItFirstIs)
+{
+    TempFolder folder;
+    const std::string path = folder.withFile("A,1 1 1\nB,2 2 2\nA,1 1 1\n");
+    TCurrentColorList list;
+    ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
+    EXPECT_EQ(list.IndexOf("A,1 1 1", 2), std::optional<std::size_t>(2));
+    EXPECT_EQ(list.IndexOf("A,1 1 1", 1), std::optional<std::size_t>(0));
+    EXPECT_EQ(list.IndexOf("B,2 2 2", 9), std::optional<std::size_t>(1));
+    EXPECT_EQ(list.IndexOf("a,1 1 1", 0), std::nullopt);
+}
+
+// The check asked nothing; a change another program makes before the new
+// file replaces the old is kept, and the edit is taken back.
+TEST(CurrentColorList, AChangeMadeAfterTheCheckIsNotWrittenOver)
+{
+    TempFolder folder;
+    const std::string path = folder.withFile("A,1 1 1\r\n");
+    TCurrentColorList list;
+    ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
+    ASSERT_EQ(list.CheckBeforeSave().verdict, ColorListWriteCheck::Verdict::Write);
+    WriteBytes(path, "A,1 1 1\r\nTheirs,5 5 5\r\n");
+    list.AddFirst("Mine,2 2 2");
+    const std::optional<std::string> error = list.SaveOrRollBack(WriteOver::VersionRead);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, "Cannot save \"" + path + "\": another program changed it while it was being saved, and it "
+                      "keeps that program's version.");
+    EXPECT_EQ(ReadBytes(path), "A,1 1 1\r\nTheirs,5 5 5\r\n");
+    EXPECT_EQ(list.Lines(), (Lines{"A,1 1 1"}));
+    // Once the user chose to replace it, any version is written over.
+    list.AddFirst("Mine,2 2 2");
+    EXPECT_EQ(list.SaveOrRollBack(WriteOver::AnyVersion), std::nullopt);
+    EXPECT_EQ(ReadBytes(path), "Mine,2 2 2\r\nA,1 1 1\r\n");
+}
+
 TEST(CurrentColorList, AFailedSaveTakesTheEditsBack)
 {
     TempFolder folder;

@@ -45,7 +45,7 @@ class Cells : public testing::TestWithParam<CellCase> {};
 TEST_P(Cells, ComeFromTheLine)
 {
     const CellCase& c = GetParam();
-    const Lines lines{"Before,48 32 16", c.line};
+    Lines lines{"Before,48 32 16", c.line};
     TColor last = 0;
     TEditListModel model(lines, last);
     model.FormatColor = HashHex;
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EditListModel, HiddenValuesAreWrittenInTheRowColour)
 {
-    const Lines lines{"Red,232 19 19", "Snow,255 250 250"};
+    Lines lines{"Red,232 19 19", "Snow,255 250 250"};
     TColor last = 0;
     TEditListModel model(lines, last);
     model.FormatColor = HashHex;
@@ -90,7 +90,7 @@ TEST(EditListModel, HiddenValuesAreWrittenInTheRowColour)
 
 TEST(EditListModel, TheLastSuppliedRowColourIsKept)
 {
-    const Lines lines{"Red,232 19 19", "Snow,255 250 250"};
+    Lines lines{"Red,232 19 19", "Snow,255 250 250"};
     TColor last = 0;
     TEditListModel model(lines, last);
     model.FormatColor = HashHex;
@@ -102,7 +102,7 @@ TEST(EditListModel, TheLastSuppliedRowColourIsKept)
 
 TEST(EditListModel, HeadersNameTheColumns)
 {
-    const Lines lines;
+    Lines lines;
     TColor last = 0;
     TEditListModel model(lines, last);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Color Name"));
@@ -132,6 +132,45 @@ TEST(EditListModel, NamesAreEditedThroughTheOwner)
     EXPECT_EQ(edits[0].first, 1);
     EXPECT_EQ(lines[1], "\"Snow, white\",255 250 250");
     EXPECT_EQ(model.data(model.index(1, 0)).toString(), QStringLiteral("Snow, white"));
+}
+
+// The model rewrites the line itself, and says so only when the line changed.
+TEST(EditListModel, ARenameRewritesOnlyANameThatChanges)
+{
+    struct Case {
+        const char* what;
+        std::string line;
+        std::string name;
+        std::string after;
+        bool edited;
+    };
+    const std::vector<Case> cases = {
+        {"a new name", "Red,232 19 19", "Crimson", "Crimson,232 19 19", true},
+        {"a name with a comma is quoted", "Red,232 19 19", "Red, dark", "\"Red, dark\",232 19 19", true},
+        {"the shown name, with blanks around it in the file", " Snow ,255 250 250", " Snow ", " Snow ,255 250 250",
+         false},
+        {"the shown name of a quoted entry", "\"Plain\",1 2 3", "Plain", "\"Plain\",1 2 3", false},
+        {"blanks that the write trims away", "Snow,255 250 250", " Snow ", "Snow,255 250 250", false},
+        {"blanks trimmed off a name in the file", " Snow ,255 250 250", "Snow", "Snow,255 250 250", true},
+        {"no value part", "no value part", "Other", "no value part", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lines lines{"First,1 1 1", c.line};
+        TColor last = 0;
+        TEditListModel model(lines, last);
+        int edits = 0;
+        int changedRows = 0;
+        QObject::connect(&model, &TEditListModel::edited, [&] { ++edits; });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [&](const QModelIndex& from, const QModelIndex&) { changedRows += from.row() == 1; });
+        EXPECT_EQ(model.Rename(1, c.name), c.edited);
+        EXPECT_EQ(lines, (Lines{"First,1 1 1", c.after}));
+        EXPECT_EQ(edits, c.edited ? 1 : 0);
+        EXPECT_EQ(changedRows, c.edited ? 1 : 0);
+        EXPECT_FALSE(model.Rename(2, "Outside"));
+        EXPECT_FALSE(model.Rename(-1, "Outside"));
+    }
 }
 
 // A move by one row is the case where Qt's destination (counted before the

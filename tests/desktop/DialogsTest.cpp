@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -128,6 +131,96 @@ private slots:
         QVERIFY(opened);
         QCOMPARE(dontConfirm, !confirmOverwrite);
         QCOMPARE(suffix, QStringLiteral("txt"));
+    }
+
+    void theNameQuestionHoldsAnswersOfAnyLength()
+    {
+        const QString name = QString(40000, QLatin1Char('n')) + QStringLiteral("\u00E9");
+        QString shownText;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (auto* line = dialog->findChild<QLineEdit*>()) {
+                line->setText(name);
+                shownText = line->text();
+            }
+            dialog->accept();
+        });
+        QtDialogService real;
+        const std::optional<QString> answer = real.inputQuery(QStringLiteral("HueHarvester"),
+                                                              QStringLiteral("Color Name"), QString());
+        QCOMPARE(shownText.size(), qsizetype(40001));
+        QVERIFY(answer.has_value());
+        QCOMPARE(answer->size(), qsizetype(40001));
+        QCOMPARE(*answer, name);
+    }
+
+    // The window an action started in owns what it shows, even while
+    // another window of the program is active; a hidden one hands it to the
+    // shown window it belongs to.
+    void dialogsBelongToTheWindowWhoseActionRaisedThem()
+    {
+        QWidget main;
+        main.show();
+        QWidget editor;
+        editor.show();
+        auto* options = new QWidget(&main, Qt::Dialog);  // closed by now
+        editor.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &editor);
+        QCOMPARE(dialogParent(), &editor);
+        {
+            const DialogOwner owner(&main);
+            QCOMPARE(dialogParent(), &main);
+            {
+                // What the main window's action has the editor do stays the main window's.
+                const DialogOwner inner(&editor);
+                QCOMPARE(dialogParent(), &main);
+            }
+            QCOMPARE(dialogParent(), &main);
+        }
+        QCOMPARE(dialogParent(), &editor);
+        {
+            const DialogOwner owner(options);
+            QCOMPARE(dialogParent(), &main);
+        }
+        ScriptedDialogs scripted;
+        {
+            const DialogOwner owner(&main);
+            showMessage(QStringLiteral("Shown"));
+        }
+        QCOMPARE(scripted.shown.at(0).owner, &main);
+    }
+
+    void aBoxShowsAboveAWindowThatStaysOnTop_data()
+    {
+        QTest::addColumn<bool>("onTop");
+        QTest::newRow("a window stays on top") << true;
+        QTest::newRow("none does") << false;
+    }
+
+    void aBoxShowsAboveAWindowThatStaysOnTop()
+    {
+        QFETCH(bool, onTop);
+        QWidget main;
+        main.show();
+        QWidget editor(nullptr, Qt::Tool | (onTop ? Qt::WindowStaysOnTopHint : Qt::WindowFlags()));
+        editor.show();
+        QWidget* parent = nullptr;
+        bool boxOnTop = !onTop;  // the wrong answer until the box is read
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            parent = box->parentWidget();
+            boxOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            box->accept();
+        });
+        const DialogOwner owner(&main);
+        QtDialogService real;
+        real.messageBox(QStringLiteral("Replace it?"), {}, MsgIcon::Warning, MsgButtons::YesNo);
+        QCOMPARE(parent, &main);
+        QCOMPARE(boxOnTop, onTop);
     }
 
     void leavingTheScopeRestoresTheRealDialogs()

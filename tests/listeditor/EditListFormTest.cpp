@@ -52,6 +52,8 @@
 
 using Lines = std::vector<std::string>;
 
+Q_DECLARE_METATYPE(platform::MsgResult)
+
 namespace {
 
 // A list made on Windows, in its code page: accented letters, and the five
@@ -66,6 +68,14 @@ const std::string TenEntries = "C1,10 0 0\r\nC2,20 0 0\r\nC3,30 0 0\r\nC4,40 0 0
 QPoint RowPoint(QTableView* view, int row)
 {
     return view->visualRect(view->model()->index(row, 0)).center();
+}
+
+// The question before the editor's pending changes would be lost.
+QString PendingQuestion(const std::string& file)
+{
+    return QStringLiteral("The Color List Editor has changes to ") + QString::fromStdString(file)
+           + QStringLiteral(" that are not applied.\r\rYes applies them to that file, No discards them, Cancel "
+                            "stops this command.");
 }
 
 TColor Shown(const QVariant& value)
@@ -220,6 +230,25 @@ private:
         QVERIFY(form->Unit().EditorOpen);
         QCOMPARE(form->Unit().DupIndexList, std::vector<int>{2});
         QVERIFY(host->opened.empty());
+    }
+
+    // F2, typing and Enter on the real view, as the user renames a row.
+    void renameInPlace(int row, const QString& typed)
+    {
+        form->show();
+        SelectRow(row);
+        form->ListView->setCurrentIndex(form->ListView->model()->index(row, 0));
+        form->ListView->setFocus();
+        QTest::keyClick(form->ListView, Qt::Key_F2);
+        auto* editor = form->ListView->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        if (!typed.isNull()) {
+            editor->selectAll();
+            QTest::keyClicks(editor, typed);
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view commits the edit on its next round of events.
+        QApplication::processEvents();
     }
 
     // The rows of the tests of the three writers.
@@ -938,9 +967,12 @@ private slots:
         openOn("Old,1 1 1\r\nOld2,2 2 2\r\n");
         dragRow(0, 1);
         const std::string notAList = listFile("just some words\r\n", "words.txt");
+        dialogs->clear();
+        dialogs->messageAnswers.push_back(platform::MsgResult::No);  // the changes pending are discarded
         form->FormDropFiles({QString::fromStdString(notAList)});
         QCOMPARE(dialogs->messages(),
-                 QStringList{QStringLiteral("Cannot open this file because it is not a Color List file.")});
+                 (QStringList{PendingQuestion(folder->path("list.txt")),
+                              QStringLiteral("Cannot open this file because it is not a Color List file.")}));
         QCOMPARE(host->listFile, folder->path("list.txt"));
         QCOMPARE(form->Unit().EditList, (Lines{"Old,1 1 1", "Old2,2 2 2"}));
         QCOMPARE(form->windowTitle(), QString::fromStdString(folder->path("list.txt")) + QStringLiteral(" - 2"));
@@ -948,6 +980,37 @@ private slots:
         // is pending or waiting in the undo copy.
         QVERIFY(!form->ChangesPending());
         QCOMPARE(form->Unit().UndoList, form->Unit().EditList);
+    }
+
+    void aDropOnTheEditorAsksBeforeItsChangesGo_data()
+    {
+        QTest::addColumn<platform::MsgResult>("answer");
+        QTest::addColumn<QByteArray>("bytes");  // list.txt afterwards
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("apply") << platform::MsgResult::Yes << QByteArray("Old2,2 2 2\r\nOld,1 1 1\r\n") << true;
+        QTest::newRow("discard") << platform::MsgResult::No << QByteArray("Old,1 1 1\r\nOld2,2 2 2\r\n") << true;
+        QTest::newRow("cancel") << platform::MsgResult::Cancel << QByteArray("Old,1 1 1\r\nOld2,2 2 2\r\n") << false;
+    }
+
+    void aDropOnTheEditorAsksBeforeItsChangesGo()
+    {
+        QFETCH(platform::MsgResult, answer);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, opened);
+        openOn("Old,1 1 1\r\nOld2,2 2 2\r\n");
+        form->show();
+        dragRow(0, 1);
+        const std::string dropped = listFile("New,2 2 2\r\n", "new.txt");
+        dialogs->clear();
+        dialogs->messageAnswers.push_back(answer);
+        form->FormDropFiles({QString::fromStdString(dropped)});
+        QCOMPARE(dialogs->messages(), QStringList{PendingQuestion(folder->path("list.txt"))});
+        QCOMPARE(dialogs->shown.front().buttons, platform::MsgButtons::YesNoCancel);
+        QCOMPARE(dialogs->shown.front().owner, form.get());
+        QCOMPARE(QByteArray::fromStdString(ReadBytes(folder->path("list.txt"))), bytes);
+        QCOMPARE(host->listFile, opened ? dropped : folder->path("list.txt"));
+        QCOMPARE(form->ChangesPending(), !opened);
+        QCOMPARE(form->Unit().EditList, (opened ? Lines{"New,2 2 2"} : Lines{"Old2,2 2 2", "Old,1 1 1"}));
     }
 
     // ------------------------------------------- selection and navigation
@@ -1064,17 +1127,17 @@ private slots:
         QCOMPARE(ReadBytes(host->listFile).size(), size_t(200017));
     }
 
-    void enterRenamesTheSelectedEntryToItsCaption()
+    void enterAloneRewritesNothing()
     {
         openOn("A,1 1 1\r\n B ,2 2 2\r\n");
         form->Unit().SelIndex = 1;
         QTest::keyClick(form->ListView, Qt::Key_Return);
-        QCOMPARE(form->Unit().EditList[1], std::string("B,2 2 2"));
-        QCOMPARE(form->Edit1->text(), QStringLiteral(" B "));
-        form->Unit().SelIndex = -1;
-        form->Unit().EditList[1] = " B ,2 2 2";
-        QTest::keyClick(form->ListView, Qt::Key_Return);
         QCOMPARE(form->Unit().EditList[1], std::string(" B ,2 2 2"));
+        QCOMPARE(form->Edit1->text(), QStringLiteral(" B "));
+        QVERIFY(!form->ChangesPending());
+        form->Unit().SelIndex = -1;
+        QTest::keyClick(form->ListView, Qt::Key_Return);
+        QCOMPARE(form->Unit().EditList, (Lines{"A,1 1 1", " B ,2 2 2"}));
     }
 
     void controlASelectsAllRowsInEitherView()
@@ -1228,14 +1291,49 @@ private slots:
         QVERIFY(!form->Label2->isVisibleTo(form.get()));
     }
 
-    void aPastedNameIsQuoted()
+    void aPasteIsTakenAsTyping_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("notice");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("comma") << "Red, dark" << "Red dark" << true << QByteArray("Red dark,139 0 0\r\n");
+        QTest::newRow("double quotes") << "\"Rose\"" << "Rose" << true << QByteArray("Rose,139 0 0\r\n");
+        QTest::newRow("apostrophe") << "O'Hara red" << "OHara red" << true << QByteArray("OHara red,139 0 0\r\n");
+        QTest::newRow("all three") << ",'\"Dark\"'," << "Dark" << true << QByteArray("Dark,139 0 0\r\n");
+        QTest::newRow("plain") << "Maroon" << "Maroon" << false << QByteArray("Maroon,139 0 0\r\n");
+    }
+
+    void aPasteIsTakenAsTyping()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(bool, notice);
+        QFETCH(QByteArray, bytes);
+        openOn("Red,139 0 0\r\n");
+        SelectRow(0);
+        form->ListViewClick();
+        QApplication::clipboard()->setText(pasted);
+        form->Edit1->selectAll();
+        QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->Edit1->text(), shown);
+        QCOMPARE(form->Label2->isVisibleTo(form.get()), notice);
+        QVERIFY(form->ChangesPending());
+        form->BtnOKClick();
+        QCOMPARE(QByteArray::fromStdString(ReadBytes(host->listFile)), bytes);
+    }
+
+    void aPasteFromTheContextMenuIsPendingToo()
     {
         openOn("Red,139 0 0\r\n");
-        form->Unit().SelIndex = 0;
-        form->Edit1->setText(QStringLiteral("Red, dark"));
-        QCOMPARE(form->Unit().EditList, (Lines{"\"Red, dark\",139 0 0"}));
-        QCOMPARE(form->ListView->model()->data(form->ListView->model()->index(0, 0)).toString(),
-                 QStringLiteral("Red, dark"));
+        SelectRow(0);
+        form->ListViewClick();
+        QApplication::clipboard()->setText(QStringLiteral("Wine"));
+        form->Edit1->selectAll();
+        form->Edit1->paste();  // what the box's own menu does, without a key
+        QCOMPARE(form->Unit().EditList, (Lines{"Wine,139 0 0"}));
+        QVERIFY(form->ChangesPending());
+        QVERIFY(form->BtnApply->isEnabled());
     }
 
     void typingWithoutASelectedEntryChangesNothing()
@@ -1258,7 +1356,7 @@ private slots:
         QVERIFY(dialogs->shown.empty());
     }
 
-    void renamingInPlaceQuotesAndLeavesApplyOff()
+    void renamingInPlaceQuotesAndIsPending()
     {
         openOn("A,1 1 1\r\nRed,139 0 0\r\n");
         QAbstractItemModel* model = form->ListView->model();
@@ -1270,11 +1368,74 @@ private slots:
         QCOMPARE(form->Unit().SelIndex, 1);
         QCOMPARE(form->Unit().EditList, (Lines{"A,1 1 1", "\"Red, dark\",139 0 0"}));
         QCOMPARE(model->data(model->index(1, 0)).toString(), QStringLiteral("Red, dark"));
+        QVERIFY(form->ChangesPending());
+        QVERIFY(form->BtnApply->isEnabled());
+        QCOMPARE_COLOR(form->Panel7->Color(), 0x0000FF);
+    }
+
+    void anInPlaceRenameIsAnEditLikeAnyOther_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QByteArray>("bytes");  // the file afterwards
+        QTest::newRow("Apply") << "Apply" << QByteArray("Snow,255 250 250\r\nCrimson,232 19 19\r\n");
+        QTest::newRow("OK") << "OK" << QByteArray("Snow,255 250 250\r\nCrimson,232 19 19\r\n");
+        QTest::newRow("Undo Changes, then OK") << "Undo" << QByteArray("Snow,255 250 250\r\nRed,232 19 19\r\n");
+    }
+
+    void anInPlaceRenameIsAnEditLikeAnyOther()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QByteArray, bytes);
+        openOn("Snow,255 250 250\nRed,232 19 19\n");
+        renameInPlace(1, QStringLiteral("Crimson"));
+        QCOMPARE(form->Unit().EditList, (Lines{"Snow,255 250 250", "Crimson,232 19 19"}));
+        QVERIFY(form->ChangesPending());
+        QVERIFY(form->BtnApply->isEnabled());
+        QVERIFY(form->btnUndoChanges->isEnabled());
+        QCOMPARE_COLOR(form->Panel7->Color(), 0x0000FF);
+        // A visit to another window keeps it.
+        form->FormDeactivate();
+        form->FormActivate();
+        QCOMPARE(form->Unit().EditList, (Lines{"Snow,255 250 250", "Crimson,232 19 19"}));
+        QVERIFY(form->ChangesPending());
+        QCOMPARE(ReadBytes(host->listFile), std::string("Snow,255 250 250\nRed,232 19 19\n"));
+        if (ending == QLatin1String("Apply")) {
+            form->BtnApply->click();
+            QVERIFY(!form->ChangesPending());
+        } else if (ending == QLatin1String("OK")) {
+            form->BtnOK->click();
+        } else {
+            form->btnUndoChanges->click();
+            QCOMPARE(form->Unit().EditList, (Lines{"Snow,255 250 250", "Red,232 19 19"}));
+            QVERIFY(!form->ChangesPending());
+            form->BtnOK->click();
+        }
+        QCOMPARE(QByteArray::fromStdString(ReadBytes(host->listFile)), bytes);
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void anInPlaceRenameThatKeepsTheNameRewritesNothing_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("typed");  // null: Enter without typing
+        QTest::newRow("blanks, Enter alone") << " Snow ,255 250 250" << QString();
+        QTest::newRow("quotes, Enter alone") << "\"Plain\",1 2 3" << QString();
+        QTest::newRow("quotes, the name typed again") << "\"Plain\",1 2 3" << "Plain";
+        QTest::newRow("a quoted comma, Enter alone") << "\"Red, dark\",139 0 0" << QString();
+        QTest::newRow("blanks typed around the trimmed name") << "Snow,255 250 250" << " Snow ";
+    }
+
+    void anInPlaceRenameThatKeepsTheNameRewritesNothing()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, typed);
+        const std::string bytes = "A,1 1 1\r\n" + line.toStdString() + "\r\n";
+        openOn(bytes);
+        renameInPlace(1, typed);
+        QCOMPARE(form->Unit().EditList, (Lines{"A,1 1 1", line.toStdString()}));
         QVERIFY(!form->ChangesPending());
         QVERIFY(!form->BtnApply->isEnabled());
-        // Typing in the name box enables it at the first key release.
-        QTest::keyClicks(form->Edit1, QStringLiteral("X"));
-        QVERIFY(form->BtnApply->isEnabled());
+        QCOMPARE_COLOR(form->Panel7->Color(), 0x00FF00);
     }
 
     // --------------------------------------- encodings and control characters

@@ -14,7 +14,9 @@
 #include "newlist/newformunit.h"
 #include "widgets/Panel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 
 #include <QComboBox>
@@ -25,12 +27,17 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 using Lines = std::vector<std::string>;
 using platform::MsgResult;
+
+Q_DECLARE_METATYPE(platform::MsgResult)
 
 class ListWindowsLinkTest : public QObject {
     Q_OBJECT
@@ -57,6 +64,53 @@ private:
         form->btnEditColors->click();
         QTRY_VERIFY(editor().isActiveWindow());
         QVERIFY(editor().Unit().EditorOpen);
+    }
+
+    // The editor on two.txt with its lines sorted by name and not applied.
+    std::string openWithASortPending()
+    {
+        const std::string path = listFile("two.txt", "Snow,255 250 250\r\nRed,255 0 0\r\n");
+        openInEditor(path);
+        editor().ListViewColumnClick(0);
+        [&] { QVERIFY(editor().ChangesPending()); }();
+        form->activateWindow();
+        return path;
+    }
+
+    // Runs one of the commands that reload the editor; the answers to its
+    // own questions come first, then the answer about the editor's changes.
+    void runCommand(const QString& command, const std::string& other, MsgResult settle)
+    {
+        const QString otherName = QString::fromStdString(other);
+        if (command == QLatin1String("open")) {
+            dialogs->fileAnswers.push_back(platform::FileDialogAnswer{otherName, 1});
+            dialogs->messageAnswers.push_back(settle);
+            form->btnOpenColorListClick();
+        } else if (command == QLatin1String("drop")) {
+            dialogs->messageAnswers.push_back(settle);
+            form->FormDropFiles({otherName});
+        } else if (command == QLatin1String("add")) {
+            dialogs->inputAnswers.push_back(QStringLiteral("Mine"));
+            dialogs->messageAnswers.push_back(settle);
+            form->SaveCurrentColor2List();
+        } else if (command == QLatin1String("delete")) {
+            form->RVKColorComboBoxEX->SetItemIndex(1);  // Red
+            dialogs->messageAnswers.push_back(MsgResult::Yes);
+            dialogs->messageAnswers.push_back(settle);
+            form->DeleteColorfromList();
+        } else if (command == QLatin1String("append")) {
+            form->btnCreateNewLists->click();
+            dialogs->messageAnswers.push_back(MsgResult::Yes);
+            dialogs->messageAnswers.push_back(settle);
+            form->NewListForm().BtnAppendStackColors->click();
+        } else {
+            form->btnCreateNewLists->click();
+            form->NewListForm().cbActivate->setChecked(true);
+            dialogs->fileAnswers.push_back(platform::FileDialogAnswer{otherName, 1});
+            dialogs->messageAnswers.push_back(settle);
+            form->NewListForm().BtnEmptyList->click();
+        }
+        QVERIFY(dialogs->messageAnswers.empty());
     }
 
 private slots:
@@ -366,6 +420,203 @@ private slots:
         QCOMPARE(form->RVKColorComboBoxEX->count(), 15);
         QCOMPARE(editor().Unit().EditList.size(), std::size_t(15));
         QCOMPARE(editor().Unit().EditList.front(), std::string("color 1,255 0 0"));
+    }
+
+    // ------------------------------------------- the editor's pending changes
+
+    void theMainWindowsCommandsAskBeforeTheEditorLosesItsChanges_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<MsgResult>("settle");
+        QTest::addColumn<QByteArray>("listStart");  // what two.txt starts with afterwards
+        QTest::addColumn<int>("listLines");
+        QTest::addColumn<bool>("done");             // the command went on
+        const QByteArray original("Snow,255 250 250\r\nRed,255 0 0\r\n");
+        const QByteArray applied("Red,255 0 0\r\nSnow,255 250 250\r\n");
+        for (const char* command : {"open", "drop", "new active list"}) {
+            QTest::addRow("%s, apply", command) << command << MsgResult::Yes << applied << 2 << true;
+            QTest::addRow("%s, discard", command) << command << MsgResult::No << original << 2 << true;
+            QTest::addRow("%s, cancel", command) << command << MsgResult::Cancel << original << 2 << false;
+        }
+        QTest::newRow("add, apply") << "add" << MsgResult::Yes
+                                    << QByteArray("Mine,232 19 19\r\nRed,255 0 0\r\nSnow,255 250 250\r\n") << 3 << true;
+        QTest::newRow("add, discard") << "add" << MsgResult::No
+                                      << QByteArray("Mine,232 19 19\r\nSnow,255 250 250\r\nRed,255 0 0\r\n") << 3
+                                      << true;
+        QTest::newRow("add, cancel") << "add" << MsgResult::Cancel << original << 2 << false;
+        // The entry confirmed is deleted where the applied list has it.
+        QTest::newRow("delete, apply") << "delete" << MsgResult::Yes << QByteArray("Snow,255 250 250\r\n") << 1 << true;
+        QTest::newRow("delete, discard") << "delete" << MsgResult::No << QByteArray("Snow,255 250 250\r\n") << 1
+                                         << true;
+        QTest::newRow("delete, cancel") << "delete" << MsgResult::Cancel << original << 2 << false;
+        QTest::newRow("append, apply") << "append" << MsgResult::Yes << applied << 17 << true;
+        QTest::newRow("append, discard") << "append" << MsgResult::No << original << 17 << true;
+        QTest::newRow("append, cancel") << "append" << MsgResult::Cancel << original << 2 << false;
+    }
+
+    void theMainWindowsCommandsAskBeforeTheEditorLosesItsChanges()
+    {
+        QFETCH(QString, command);
+        QFETCH(MsgResult, settle);
+        QFETCH(QByteArray, listStart);
+        QFETCH(int, listLines);
+        QFETCH(bool, done);
+        const std::string path = openWithASortPending();
+        const std::string other = listFile("other.txt", "Teal,0 128 128\r\n");
+        dialogs->clear();
+        runCommand(command, other, settle);
+
+        const auto question = std::find_if(dialogs->shown.begin(), dialogs->shown.end(), [](const auto& shown) {
+            return shown.buttons == platform::MsgButtons::YesNoCancel;
+        });
+        QVERIFY(question != dialogs->shown.end());
+        QCOMPARE(question->text, QStringLiteral("The Color List Editor has changes to ") + QString::fromStdString(path)
+                                     + QStringLiteral(" that are not applied.\r\rYes applies them to that file, No "
+                                                      "discards them, Cancel stops this command."));
+        QWidget* asking = command == QLatin1String("append") || command == QLatin1String("new active list")
+                              ? static_cast<QWidget*>(&form->NewListForm())
+                              : form.get();
+        QCOMPARE(question->owner, asking);
+
+        const QByteArray bytes = QByteArray::fromStdString(ReadBytes(path));
+        QVERIFY2(bytes.startsWith(listStart), bytes.constData());
+        QCOMPARE(bytes.count('\n'), listLines);
+        QCOMPARE(editor().ChangesPending(), !done);
+        if (!done) {
+            QCOMPARE(editor().Unit().EditList, (Lines{"Red,255 0 0", "Snow,255 250 250"}));
+            QCOMPARE(form->Unit().ColorListFile(), path);
+        }
+        const bool opensOther = command == QLatin1String("open") || command == QLatin1String("drop")
+                                || command == QLatin1String("new active list");
+        QCOMPARE(form->Unit().ColorListFile(), done && opensOther ? other : path);
+    }
+
+    void withNothingPendingNothingIsAsked()
+    {
+        const std::string path = listFile("two.txt", "Snow,255 250 250\r\nRed,255 0 0\r\n");
+        openInEditor(path);
+        dialogs->clear();
+        dialogs->inputAnswers.push_back(QStringLiteral("Mine"));
+        form->SaveCurrentColor2List();
+        QCOMPARE(dialogs->shown.size(), size_t(1));
+        QCOMPARE(ReadBytes(path), std::string("Mine,232 19 19\r\nSnow,255 250 250\r\nRed,255 0 0\r\n"));
+    }
+
+    // "Save duplicate Colors" over the open list is the program's own write:
+    // neither the editor's next save nor the main window's blames another
+    // program, and the main window shows what its file now holds.
+    void duplicatesSavedOverTheOpenListAreTheProgramsOwnWrite()
+    {
+        const std::string path = listFile("dups.txt", "A,1 1 1\r\nB,1 1 1\r\nC,3 3 3\r\n");
+        openInEditor(path);
+        editor().rgSearchDuplicatesItems->button(1)->setChecked(true);  // by colour: B repeats A
+        editor().btnDuplicateColorsClick();
+        QCOMPARE(editor().Unit().DupList, (Lines{"B,1 1 1"}));
+        dialogs->clear();
+
+        dialogs->fileAnswers.push_back(platform::FileDialogAnswer{QString::fromStdString(path), 1});
+        editor().btnDuplicateColors1Click();
+        QCOMPARE(ReadBytes(path), std::string("B,1 1 1\r\n"));
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 1);
+        editor().BtnOKClick();
+        QCOMPARE(ReadBytes(path), std::string("A,1 1 1\r\nB,1 1 1\r\nC,3 3 3\r\n"));
+
+        openInEditor(path);
+        editor().rgSearchDuplicatesItems->button(1)->setChecked(true);
+        editor().btnDuplicateColorsClick();
+        dialogs->fileAnswers.push_back(platform::FileDialogAnswer{QString::fromStdString(path), 1});
+        editor().btnDuplicateColors1Click();
+        form->activateWindow();
+        dialogs->inputAnswers.push_back(QStringLiteral("Mine"));
+        form->SaveCurrentColor2List();
+        QCOMPARE(ReadBytes(path), std::string("Mine,232 19 19\r\nB,1 1 1\r\n"));
+        QCOMPARE(dialogs->messages(), QStringList());
+    }
+
+    // ------------------------------------------------ adding the stack
+
+    void addingTheStackAppendsAndReopens()
+    {
+        const std::string path = listFile("three.txt", "A,1 1 1\nB,2 2 2\nC,3 3 3\n");
+        openInEditor(path);
+        form->pStack[0]->SetColor(0x0000FF);  // pure red
+        form->btnCreateNewLists->click();
+        dialogs->clear();
+        dialogs->messageAnswers.push_back(MsgResult::Yes);
+        form->NewListForm().BtnAppendStackColors->click();
+        QCOMPARE(dialogs->shown.size(), size_t(1));
+        const std::string bytes = ReadBytes(path);
+        QCOMPARE(bytes.substr(0, 44), std::string("A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\ncolor 1,255 0 0\r\n"));
+        QCOMPARE(std::count(bytes.begin(), bytes.end(), '\n'), 18);
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 18);
+        QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 0);
+        QCOMPARE(editor().Unit().EditList.size(), std::size_t(18));
+
+        dialogs->messageAnswers.push_back(MsgResult::Yes);
+        form->NewListForm().BtnAppendStackColors->click();
+        QCOMPARE(form->RVKColorComboBoxEX->count(), 33);
+    }
+
+    void addingTheStackKeepsTheListsEncoding()
+    {
+        const std::string path = listFile("cafe.txt", "Caf\xE9,1 2 3\r\n");
+        form->FormDropFiles({QString::fromStdString(path)});
+        form->btnCreateNewLists->click();
+        dialogs->messageAnswers.push_back(MsgResult::Yes);
+        form->NewListForm().BtnAppendStackColors->click();
+        const std::string bytes = ReadBytes(path);
+        QCOMPARE(bytes.substr(0, 20), std::string("Caf\xE9,1 2 3\r\ncolor 1,"));
+    }
+
+    // What another program did to the open list since it was read: the
+    // stack goes in only after the same check as an add.
+    void addingTheStackChecksTheFileFirst_data()
+    {
+        QTest::addColumn<QByteArray>("replaced");  // what another program left
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<MsgResult>("answer");     // to "changed by another program"
+        QTest::addColumn<QString>("shownStart");
+        QTest::addColumn<bool>("kept");            // the other program's file is left as it is
+        QTest::newRow("notes, No") << QByteArray("my notes\nmore notes\n") << false << MsgResult::No
+                                   << QStringLiteral("The Color List \"") << true;
+        QTest::newRow("notes, Yes") << QByteArray("my notes\nmore notes\n") << false << MsgResult::Yes
+                                    << QStringLiteral("The Color List \"") << false;
+        QTest::newRow("NUL bytes") << QByteArray("A,1 1 1\0\r\n", 10) << false << MsgResult::No
+                                   << QStringLiteral("The Color List is not saved") << true;
+        QTest::newRow("read-only") << QByteArray() << true << MsgResult::No << QStringLiteral("Cannot save \"")
+                                   << true;
+    }
+
+    void addingTheStackChecksTheFileFirst()
+    {
+        QFETCH(QByteArray, replaced);
+        QFETCH(bool, readOnly);
+        QFETCH(MsgResult, answer);
+        QFETCH(QString, shownStart);
+        QFETCH(bool, kept);
+        const std::string path = listFile("three.txt", "A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n");
+        form->FormDropFiles({QString::fromStdString(path)});
+        if (!replaced.isEmpty())
+            WriteBytes(path, replaced.toStdString());
+        if (readOnly)
+            ::chmod(path.c_str(), 0444);
+        const QByteArray before = QByteArray::fromStdString(ReadBytes(path));
+        form->btnCreateNewLists->click();
+        dialogs->clear();
+        dialogs->messageAnswers.push_back(MsgResult::Yes);
+        dialogs->messageAnswers.push_back(answer);
+        form->NewListForm().BtnAppendStackColors->click();
+        // The question, then the check's question or refusal.
+        QVERIFY(dialogs->shown.size() >= 2);
+        QVERIFY2(dialogs->shown[1].text.startsWith(shownStart), qPrintable(dialogs->shown[1].text));
+        QCOMPARE(dialogs->shown[1].owner, &form->NewListForm());
+        const std::string bytes = ReadBytes(path);
+        if (kept) {
+            QCOMPARE(QByteArray::fromStdString(bytes), before);
+        } else {
+            QCOMPARE(bytes.substr(0, 35), std::string("A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\ncolor 1,"));
+            QCOMPARE(std::count(bytes.begin(), bytes.end(), '\n'), 18);
+        }
     }
 };
 

@@ -19,6 +19,10 @@ public:
     StackColorValues stack{};
     std::vector<std::string> opened;
     int editorRefreshes = 0;
+    // The answer to the question about the editor's pending changes.
+    bool editorEditsSettled = true;
+    int editorSettles = 0;
+    std::vector<std::vector<std::string>> appended;
 
     std::string ColorListFile() const override { return listFile; }
     std::string ConfigDir() const override { return configDir; }
@@ -36,4 +40,14 @@ public:
             platform::showMessage(QStringLiteral("Cannot open this file because it is not a Color List file."));
     }
     void RefreshListEditor() override { ++editorRefreshes; }
+    bool SettleListEditorEdits() override
+    {
+        ++editorSettles;
+        return editorEditsSettled;
+    }
+    bool AppendToCurrentList(const std::vector<std::string>& entries) override
+    {
+        appended.push_back(entries);
+        return true;
+    }
 };

@@ -41,12 +41,6 @@ const std::string StackListBytes =
     "color 6,0 0 0\r\ncolor 7,15 0 0\r\ncolor 8,255 255 255\r\ncolor 9,3 2 1\r\ncolor 10,12 11 10\r\n"
     "color 11,128 128 128\r\ncolor 12,255 255 0\r\ncolor 13,255 0 255\r\ncolor 14,0 255 255\r\n"
     "color 15,127 127 127\r\n";
-// The same entries after lines that end in LF, as the file's own.
-const std::string StackListBytesLf =
-    "color 1,255 0 0\ncolor 2,0 255 0\ncolor 3,0 0 255\ncolor 4,86 52 18\ncolor 5,255 255 255\n"
-    "color 6,0 0 0\ncolor 7,15 0 0\ncolor 8,255 255 255\ncolor 9,3 2 1\ncolor 10,12 11 10\n"
-    "color 11,128 128 128\ncolor 12,255 255 0\ncolor 13,255 0 255\ncolor 14,0 255 255\n"
-    "color 15,127 127 127\n";
 
 const std::string ThreeEntries = "Snow,255 250 250\r\nTeal,0 128 128\r\n\"Red, dark\",139 0 0\r\n";
 
@@ -432,27 +426,66 @@ private slots:
 
     // ------------------------------------------------------------ append
 
-    void addingTheStackAppendsAndReopens()
+    void addingTheStackHandsTheFifteenEntriesToTheMainWindow()
     {
         host->listFile = folder->withFile("A,1 1 1\nB,2 2 2\nC,3 3 3\n", "three.txt");
         create();
+        form->show();
         dialogs->messageAnswers.push_back(platform::MsgResult::Yes);
         form->BtnAppendStackColors->click();
         QCOMPARE(dialogs->shown.size(), size_t(1));
         QCOMPARE(dialogs->shown.front().kind, ScriptedDialogs::Kind::Message);
         QCOMPARE(dialogs->shown.front().text, AppendQuestion);
         QCOMPARE(dialogs->shown.front().buttons, platform::MsgButtons::YesNo);
-        QCOMPARE(ReadBytes(host->listFile), "A,1 1 1\nB,2 2 2\nC,3 3 3\n" + StackListBytesLf);
-        QCOMPARE(host->opened, std::vector<std::string>{folder->path("three.txt")});
-        QCOMPARE(host->editorRefreshes, 1);
+        QCOMPARE(dialogs->shown.front().owner, form.get());
+        QCOMPARE(host->appended.size(), size_t(1));
+        QCOMPARE(QByteArray::fromStdString(platform::encodeText({host->appended[0], platform::TextEncoding::Utf8})),
+                 QByteArray::fromStdString(StackListBytes));
         QCOMPARE(form->lbNewColorList->text(), QString());
+        // The main window writes, reopens and reloads the editor itself.
+        QVERIFY(host->opened.empty());
+        QCOMPARE(host->editorRefreshes, 0);
 
-        // Once more: the stack is there twice.
+        // Once more: the stack goes in twice.
         dialogs->messageAnswers.push_back(platform::MsgResult::Yes);
         form->BtnAppendStackColors->click();
-        QCOMPARE(ReadBytes(host->listFile), "A,1 1 1\nB,2 2 2\nC,3 3 3\n" + StackListBytesLf + StackListBytesLf);
-        QCOMPARE(host->opened.size(), size_t(2));
-        QCOMPARE(host->editorRefreshes, 2);
+        QCOMPARE(host->appended.size(), size_t(2));
+        QCOMPARE(host->appended[1], host->appended[0]);
+        QCOMPARE(ReadBytes(host->listFile), std::string("A,1 1 1\nB,2 2 2\nC,3 3 3\n"));
+    }
+
+    // A list made active reloads the editor: its pending changes are
+    // settled first, and a cancel there leaves everything as it was.
+    void aListMadeActiveSettlesTheEditorsChangesFirst_data()
+    {
+        QTest::addColumn<bool>("activate");
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<int>("settles");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("active, settled") << true << true << 1 << true;
+        QTest::newRow("active, cancelled") << true << false << 1 << false;
+        QTest::newRow("not active: nothing to ask") << false << false << 0 << true;
+    }
+
+    void aListMadeActiveSettlesTheEditorsChangesFirst()
+    {
+        QFETCH(bool, activate);
+        QFETCH(bool, settled);
+        QFETCH(int, settles);
+        QFETCH(bool, written);
+        host->listFile = folder->withFile(ThreeEntries, "start.txt");
+        host->editorEditsSettled = settled;
+        create();
+        form->cbActivate->setChecked(activate);
+        const std::string target = folder->path("empty.txt");
+        dialogs->fileAnswers.push_back(platform::FileDialogAnswer{QString::fromStdString(target), 1});
+        form->BtnEmptyList->click();
+        QCOMPARE(host->editorSettles, settles);
+        QCOMPARE(platform::fileExists(target), written);
+        if (written)
+            QCOMPARE(ReadBytes(target), std::string("color,1 1 1\r\n"));
+        QCOMPARE(host->opened.size(), size_t(activate && settled ? 1 : 0));
+        QCOMPARE(host->editorRefreshes, activate && settled ? 1 : 0);
     }
 
     void noToTheQuestionChangesNothing()
@@ -466,6 +499,7 @@ private slots:
         QCOMPARE(ReadBytes(host->listFile), ThreeEntries);
         QCOMPARE(FileMTimeNs(host->listFile), before);
         QVERIFY(host->opened.empty());
+        QVERIFY(host->appended.empty());
         QCOMPARE(host->editorRefreshes, 0);
     }
 
@@ -475,35 +509,6 @@ private slots:
         dialogs->messageAnswers.push_back(platform::MsgResult::Yes);
         form->BtnAppendStackColors->click();
         QVERIFY(dialogs->shown.empty());
-        QVERIFY(host->opened.empty());
-        QCOMPARE(host->editorRefreshes, 0);
-    }
-
-    void aListThatCannotBeAddedToLosesNothing_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("readOnly");
-        QTest::addColumn<QString>("prefix");
-        QTest::newRow("read-only") << QByteArray::fromStdString(ThreeEntries) << true << QStringLiteral("Cannot save \"");
-        QTest::newRow("NUL bytes") << QByteArray("A,1 1 1\0\r\n", 10) << false << QStringLiteral("Cannot read \"");
-    }
-
-    void aListThatCannotBeAddedToLosesNothing()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, readOnly);
-        QFETCH(QString, prefix);
-        host->listFile = folder->withFile(bytes.toStdString(), "three.txt");
-        if (readOnly)
-            ::chmod(host->listFile.c_str(), 0444);
-        create();
-        dialogs->messageAnswers.push_back(platform::MsgResult::Yes);
-        form->BtnAppendStackColors->click();
-        QCOMPARE(dialogs->shown.size(), size_t(2));
-        QCOMPARE(dialogs->shown.back().kind, ScriptedDialogs::Kind::Error);
-        QVERIFY2(dialogs->shown.back().text.startsWith(prefix + QString::fromStdString(host->listFile)),
-                 qPrintable(dialogs->shown.back().text));
-        QCOMPARE(QByteArray::fromStdString(ReadBytes(host->listFile)), bytes);
         QVERIFY(host->opened.empty());
         QCOMPARE(host->editorRefreshes, 0);
     }
