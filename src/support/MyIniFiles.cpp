@@ -133,6 +133,9 @@ platform::FileResult TIniFile::SaveChanges()
         return {read.status, read.errorText + " The settings are not saved over it."};
     for (const Change& change : unsaved_)
         inilines::setValue(onDisk.lines, change.section, change.ident, change.value);
+    // Settings files are written the way the Windows program writes them,
+    // whatever line ends another editor left in them.
+    onDisk.lineEnd = platform::LineEnd::CrLf;
     const auto mode = ForceWritable ? platform::WriteMode::ForceWritable : platform::WriteMode::KeepPermissions;
     platform::FileResult saved = platform::saveTextFile(fileName_, onDisk, mode);
     // When this fails the changes stay in memory, and the next save tries

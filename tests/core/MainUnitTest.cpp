@@ -287,7 +287,7 @@ TEST_P(MainUnitFinishFailure, GivesThePathAndTheReason)
     if (what == "read-only folder") {
         unit.IniFileName = folder.path("config/hh.ini");
         ASSERT_EQ(::mkdir(folder.path("config").c_str(), 0555), 0);
-        shown = "Cannot save \"" + unit.IniFileName + "\"";
+        shown = "Cannot save \"" + unit.IniFileName + "\": the folder \"" + folder.path("config") + "\"";
     } else if (what == "NUL bytes") {
         unit.IniFileName = folder.withFile(std::string("[Windows]\r\nTop=1\0\r\n", 20), "hh.ini");
         shown = "Cannot read \"" + unit.IniFileName + "\"";
@@ -307,7 +307,7 @@ TEST_P(MainUnitFinishFailure, GivesThePathAndTheReason)
 INSTANTIATE_TEST_SUITE_P(
     Failures, MainUnitFinishFailure,
     testing::Values(
-        FinishFailureCase{"read-only folder", ": permission denied."},
+        FinishFailureCase{"read-only folder", " cannot be written (permission denied)."},
         FinishFailureCase{"NUL bytes", ": it is not a text file (it holds NUL bytes). The settings are not saved over it."},
         FinishFailureCase{"a folder that is a file", ": a part of the path is not a folder."}));
 

@@ -14,6 +14,7 @@
 #include "widgets/Panel.h"
 #include "support/MyIniFiles.h"
 
+#include <QFileInfo>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -335,7 +336,8 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("reason");
         QTest::newRow("read-only folder") << QStringLiteral("read-only folder")
-                                          << QStringLiteral("Cannot save \"%1\": permission denied.");
+                                          << QStringLiteral("Cannot save \"%1\": the folder \"%2\" cannot be written "
+                                                             "(permission denied).");
         QTest::newRow("NUL bytes") << QStringLiteral("NUL bytes")
                                    << QStringLiteral("Cannot read \"%1\": it is not a text file (it holds NUL "
                                                      "bytes). The settings are not saved over it.");
@@ -358,8 +360,10 @@ private slots:
         form->spZoom->setValue(3);
         close();
         ::chmod(program->configDir().c_str(), 0755);
+        const QString file = QString::fromStdString(settingsFile());
         QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("The settings could not be saved.\n")
-                                                  + reason.arg(QString::fromStdString(settingsFile()))});
+                                                  + reason.replace(QStringLiteral("%1"), file)
+                                                        .replace(QStringLiteral("%2"), QFileInfo(file).path())});
         QCOMPARE(dialogs->shown.front().icon, platform::MsgIcon::Warning);
         QCOMPARE(ReadBytes(settingsFile()), before);
     }

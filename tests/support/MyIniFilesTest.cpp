@@ -588,7 +588,8 @@ TEST_F(IniTest, AFailedSaveNamesTheFileAndTheReason)
     readOnly.WriteString("S", "k", "2");
     ::chmod(locked.c_str(), 0755);
     EXPECT_EQ(readOnly.LastWrite().status, platform::FileStatus::NotWritable);
-    EXPECT_EQ(readOnly.LastWrite().errorText, "Cannot save \"" + locked + "/s.ini\": permission denied.");
+    EXPECT_EQ(readOnly.LastWrite().errorText, "Cannot save \"" + locked + "/s.ini\": the folder \"" + locked +
+                                                   "\" cannot be written (permission denied).");
 
     const std::string nul = withFile("[S]\r\nk=1\0\r\n"s, "nul.ini");
     TIniFile binary(nul);
