@@ -2,6 +2,7 @@
 
 #include "colour/ColorValue.h"
 #include "desktop/ScreenGrabber.h"
+#include "picking/ExactPointer.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -101,10 +102,10 @@ private:
     TColor selectedColor_ = clNone;
     QString hintFormat_;
     bool showHint_ = false;
+    ExactPointer pointer_;
     platform::ScreenGrabber desktop_;
     std::unique_ptr<platform::HintWindow> hint_;
     QEventLoop* modalLoop_ = nullptr;
     bool grabbed_ = false;
     QPointF lastMovePos_;
-    bool hasLastMove_ = false;
 };

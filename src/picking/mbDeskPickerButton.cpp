@@ -16,6 +16,7 @@ void TmbDeskPickerButton::Click()
 {
     emit aboutToPick();
     SelectFromScreen();
+    emit pickEnded();
 }
 
 void TmbDeskPickerButton::SelectFromScreen()

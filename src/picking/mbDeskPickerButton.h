@@ -39,6 +39,9 @@ signals:
     void aboutToPick();
     // The picking form reported a colour; SelectedColor holds it.
     void selColorChanged();
+    // The picking form has closed after a click: SelectedColor holds the
+    // pick, or clNone after a cancel.
+    void pickEnded();
 
 private:
     void Click();
