@@ -4,6 +4,7 @@
 // Each iteration is one mouse move handled completely, including the paint
 // and flush of the lens window or the hint that the move causes.
 #include "colour/FormatHint.h"
+#include "desktop/OverlayWindow.h"
 #include "picking/Magnifier.h"
 #include "picking/ScreenWin.h"
 
