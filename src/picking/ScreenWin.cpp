@@ -84,11 +84,13 @@ QCursor PickerCursor()
     return QCursor(bitmap, mask, 8, 23);
 }
 
-TScreenForm::TScreenForm(QWidget* parent)
+TScreenForm::TScreenForm(QWidget* parent, const ExactPointer* pointer)
     // Override-redirect (no window manager in between): the form must lie
     // exactly over the primary screen, above every panel and dock.
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                           | Qt::BypassWindowManagerHint)
+    , ownPointer_(pointer ? nullptr : std::make_unique<ExactPointer>())
+    , pointer_(pointer ? *pointer : *ownPointer_)
     , hint_(std::make_unique<platform::HintWindow>())
 {
     platform::MarkAsAccessibleWindow(this);

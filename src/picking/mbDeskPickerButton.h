@@ -54,4 +54,5 @@ private:
     bool showScreenHint_ = false;
     TColor selectedColor_ = clNone;
     TScreenForm* screenForm_ = nullptr;
+    ExactPointer pointer_;
 };

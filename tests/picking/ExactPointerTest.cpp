@@ -10,6 +10,7 @@
 #include "desktop/OverlayWindow.h"
 #include "picking/Magnifier.h"
 #include "picking/ScreenWin.h"
+#include "picking/mbDeskPickerButton.h"
 
 #include <QColor>
 #include <QCursor>
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -223,6 +225,30 @@ private slots:
         QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
         QTRY_VERIFY(!form.isVisible());
         QCOMPARE(Text(form.SelectedColor()), expected);
+    }
+
+    void enterWithoutAMovePicksTheDevicePixel_data() { enterPicksTheDevicePixelOfTheLastMove_data(); }
+
+    // The button follows the mouse before its form opens: the pointer's
+    // last move, over another window, still gives the exact pixel.
+    void enterWithoutAMovePicksTheDevicePixel()
+    {
+        QFETCH(QPoint, offset);
+        QFETCH(QString, expected);
+        TmbDeskPickerButton button;
+        QVERIFY(MovePointerTo(target(offset) + QPoint(1, 1)));
+        QVERIFY(MovePointerTo(target(offset)));
+        QTest::qWait(100);
+        bool pressed = false;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(button.ScreenForm());
+            QTRY_COMPARE(QWidget::keyboardGrabber(), button.ScreenForm());
+            QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+            pressed = true;
+        });
+        button.click();
+        QVERIFY(pressed);
+        QCOMPARE(Text(button.SelectedColor()), expected);
     }
 
     void theLensTakesTheDevicePixel_data() { stripeRows(); }
