@@ -4,14 +4,19 @@
 // Each iteration is one mouse move handled completely, including the paint
 // and flush of the lens window or the hint that the move causes.
 #include "colour/FormatHint.h"
+#include "desktop/OverlayWindow.h"
 #include "picking/Magnifier.h"
 #include "picking/ScreenWin.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +80,58 @@ void BM_BeginMagnify(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BeginMagnify)->Unit(benchmark::kMillisecond);
+
+// Handles events until the window is on the screen (mapped and exposed).
+void WaitUntilExposed(const QWidget& widget)
+{
+    while (!widget.windowHandle() || !widget.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    ProcessPending();
+}
+
+// From the press on the panel to the lens on the screen: the snapshot, the
+// first move's paint and the showing of the lens window.
+void BM_PressToLensShown(benchmark::State& state)
+{
+    Dragging drag;
+    TMagnifier& lens = drag.lens;
+    lens.SetSize(85);
+    lens.SetZoomFactor(5);
+    const QWidget& overlay = lens.DesktopCanvas().Overlay();
+    for (auto _ : state) {
+        lens.BeginMagnify(10, 10);
+        lens.Magnify(12, 10);
+        WaitUntilExposed(overlay);
+        state.PauseTiming();
+        lens.EndMagnify();
+        // Until the lens window is off the screen again, so that the next
+        // round waits for a new exposure.
+        QElapsedTimer hiding;
+        hiding.start();
+        while ((overlay.isVisible() || (overlay.windowHandle() && overlay.windowHandle()->isExposed()))
+               && hiding.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        ProcessPending();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PressToLensShown)->Unit(benchmark::kMillisecond);
+
+// From the click on "Click and Pick" to the picking form on the screen, as
+// the button opens it: the form made, the snapshot taken, the form shown.
+void BM_ClickToFormShown(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto form = std::make_unique<TScreenForm>();
+        form->show();
+        WaitUntilExposed(*form);
+        state.PauseTiming();
+        form.reset();
+        ProcessPending();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClickToFormShown)->Unit(benchmark::kMillisecond);
 
 void BM_ScreenFormMove(benchmark::State& state)
 {

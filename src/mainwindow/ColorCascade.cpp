@@ -13,7 +13,22 @@
 #include "widgets/SpinEditEx.h"
 
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QSpinBox>
+
+bool TMainForm::ActionUnderWay() const
+{
+    return handlerDepth_ > 0 || RedColorPicker->isSliderDown() || GreenColorPicker->isSliderDown()
+        || BlueColorPicker->isSliderDown() || beforePick_.has_value();
+}
+
+void TMainForm::CopyIfPending()
+{
+    if (copyPending_ && !ActionUnderWay()) {
+        copyPending_ = false;
+        btnCopyClick();
+    }
+}
 
 void TMainForm::Relay(TColor c)
 {
@@ -37,12 +52,59 @@ void TMainForm::SetPanelFontContrast()
 
 void TMainForm::CopyIfAuto()
 {
-    if (unit_.lAuto)
-        btnCopyClick();
+    if (!unit_.lAuto)
+        return;
+    copyPending_ = true;
+    CopyIfPending();
+}
+
+TMainForm::ColorControlsState TMainForm::CaptureControls() const
+{
+    ColorControlsState state;
+    state.panel = pNewColor->Color();
+    state.fontColor = pNewColor->FontColor();
+    state.relayed = mbColorPreview->Color();
+    state.rgbSliders = {RedColorPicker->Red(), GreenColorPicker->Green(), BlueColorPicker->Blue()};
+    state.rgbEdits = {spRed->value(), spGreen->value(), spBlue->value()};
+    state.hsvSliders = {HueColorPicker->Hue(), SatColorPicker->Saturation(), LVColorPicker->Value()};
+    state.shadeHues = {SatColorPicker->Hue(), LVColorPicker->Hue()};
+    state.hsvEdits = {spEditH->Text(), spEditS->Text(), spEditV->Text()};
+    state.text = EdColor->text();
+    return state;
+}
+
+void TMainForm::RestoreControls(const ColorControlsState& state)
+{
+    // Each control takes its old value back without running its handler:
+    // the cascade would rebuild the values from one another, and the HSV
+    // side or the text need not be what the RGB bytes give.
+    const QSignalBlocker blockRed(RedColorPicker), blockGreen(GreenColorPicker), blockBlue(BlueColorPicker),
+        blockSpRed(spRed), blockSpGreen(spGreen), blockSpBlue(spBlue), blockHue(HueColorPicker),
+        blockSat(SatColorPicker), blockValue(LVColorPicker), blockEditH(spEditH), blockEditS(spEditS),
+        blockEditV(spEditV), blockPanel(pNewColor), blockText(EdColor);
+    RedColorPicker->SetRed(state.rgbSliders[0]);
+    GreenColorPicker->SetGreen(state.rgbSliders[1]);
+    BlueColorPicker->SetBlue(state.rgbSliders[2]);
+    spRed->setValue(state.rgbEdits[0]);
+    spGreen->setValue(state.rgbEdits[1]);
+    spBlue->setValue(state.rgbEdits[2]);
+    HueColorPicker->SetHue(state.hsvSliders[0]);
+    SatColorPicker->SetSaturation(state.hsvSliders[1]);
+    LVColorPicker->SetValue(state.hsvSliders[2]);
+    SatColorPicker->SetHue(state.shadeHues[0]);
+    LVColorPicker->SetHue(state.shadeHues[1]);
+    spEditH->SetText(state.hsvEdits[0]);
+    spEditS->SetText(state.hsvEdits[1]);
+    spEditV->SetText(state.hsvEdits[2]);
+    pNewColor->SetColor(state.panel);
+    pNewColor->SetFontColor(state.fontColor);
+    EdColor->setText(state.text);
+    mbColorPreview->Remember(state.relayed);
 }
 
 void TMainForm::mbColorPreviewColorChange()
 {
+    const CopyAtEnd copy(*this);
     // Bits above the low 24 are dropped: the no-colour value arrives as white.
     const TColor c = mbColorPreview->Color();
     RedColorPicker->SetRed(RedOf(c));
@@ -52,6 +114,7 @@ void TMainForm::mbColorPreviewColorChange()
 
 void TMainForm::RedColorPickerChange(QObject* Sender)
 {
+    const CopyAtEnd copy(*this);
     const TColor x = ControlsColor();
     pNewColor->SetColor(x);
     if (Sender == RedColorPicker)
@@ -72,6 +135,7 @@ void TMainForm::RedColorPickerChange(QObject* Sender)
 
 void TMainForm::spRedChange()
 {
+    const CopyAtEnd copy(*this);
     RedColorPicker->SetRed(spRed->value());
     GreenColorPicker->SetGreen(spGreen->value());
     BlueColorPicker->SetBlue(spBlue->value());
@@ -120,6 +184,7 @@ void TMainForm::spEditVChange()
 
 void TMainForm::DoeRGBKleuren()
 {
+    const CopyAtEnd copy(*this);
     const RGBBytes rgb = HSVRangeToRGB(HueColorPicker->Hue(), SatColorPicker->Saturation(), LVColorPicker->Value());
     RedColorPicker->SetRed(rgb.R);
     GreenColorPicker->SetGreen(rgb.G);
@@ -134,6 +199,7 @@ void TMainForm::DoeRGBKleuren()
 
 void TMainForm::SetCurrentColor(TColor c)
 {
+    const CopyAtEnd copy(*this);
     const QScopedValueRollback rgbLeads(rgbLeads_, true);
     RedColorPicker->SetRed(RedOf(c));
     GreenColorPicker->SetGreen(GreenOf(c));

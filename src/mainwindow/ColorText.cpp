@@ -41,6 +41,7 @@ void TMainForm::btnPasteClick()
                                        platform::MsgButtons::Ok);
         return;
     }
+    const CopyAtEnd copy(*this);
     EdColor->setText(QString());
     EdColor->paste();
     pNewColor->SetColor(ParseColor(EdColor->text()));
@@ -129,12 +130,14 @@ void TMainForm::EdColorKeyUp(QObject*, int Key, Qt::KeyboardModifiers)
 {
     if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
         return;
+    const CopyAtEnd copy(*this);
     pNewColor->SetColor(ParseColor(EdColor->text()));
     SetCurrentColor(CurrentColor());
 }
 
 void TMainForm::CopyAsChange(QObject*)
 {
+    const CopyAtEnd copy(*this);
     EdColor->setText(FormatColor(CurrentColor()));
     CopyAs->setToolTip(CopyAs->currentText());
     CopyIfAuto();

@@ -162,6 +162,12 @@ void TMainForm::ConnectHandlers()
             [this](Qt::MouseButton button, Qt::MouseButtons held, QPointF p) { pColorPickMouseUp(button, held, p); });
     connect(mbDeskPickerButton1, &TmbDeskPickerButton::selColorChanged, this,
             [this, button = mbDeskPickerButton1] { mbDeskPickerButton1SelColorChange(button); });
+    connect(mbDeskPickerButton1, &TmbDeskPickerButton::aboutToPick, this, &TMainForm::DeskPickerStarted);
+    connect(mbDeskPickerButton1, &TmbDeskPickerButton::pickEnded, this, &TMainForm::DeskPickerEnded);
+    // A drag of an RGB slider is one action: its copy waits for the release.
+    for (platform::ColorSlider* slider :
+         std::initializer_list<platform::ColorSlider*>{RedColorPicker, GreenColorPicker, BlueColorPicker})
+        connect(slider, &QAbstractSlider::sliderReleased, this, &TMainForm::CopyIfPending);
 
     for (int i = 0; i < StackSize; ++i) {
         connect(btnStack[i], &QToolButton::clicked, this, [this, i] { btnStackClick(btnStack[i]); });
@@ -434,6 +440,7 @@ void TMainForm::pColorPickMouseUp(Qt::MouseButton Button, Qt::MouseButtons, QPoi
 {
     if (Button != Qt::LeftButton)
         return;
+    const CopyAtEnd copy(*this);
     Magnifier->EndMagnify();
     Relay(pColorPick->Color());
     pColorPick->SetColor(clWhite);
@@ -449,9 +456,28 @@ void TMainForm::MagnifierShow(QObject*, int, int, TColor Color)
 
 void TMainForm::mbDeskPickerButton1SelColorChange(QObject*)
 {
+    const CopyAtEnd copy(*this);
     Relay(mbDeskPickerButton1->SelectedColor());
     SetPanelFontContrast();
     CopyIfAuto();
+}
+
+void TMainForm::DeskPickerStarted()
+{
+    beforePick_ = CaptureControls();
+}
+
+void TMainForm::DeskPickerEnded()
+{
+    // Every move has shown the colour under the cursor; a cancel asked for
+    // nothing to change, so all of it goes back, and the clipboard, which
+    // waits for the end of the pick, is never written.
+    if (beforePick_ && mbDeskPickerButton1->SelectedColor() == clNone) {
+        RestoreControls(*beforePick_);
+        copyPending_ = false;
+    }
+    beforePick_.reset();
+    CopyIfPending();
 }
 
 void TMainForm::btnInvertColorClick()
@@ -486,6 +512,7 @@ void TMainForm::pStackClick(QObject* Sender)
 {
     for (int i = 0; i < StackSize; ++i) {
         if (Sender == pStack[i]) {
+            const CopyAtEnd copy(*this);
             pNewColor->SetColor(pStack[i]->Color());
             SetCurrentColor(CurrentColor());
             CopyIfAuto();

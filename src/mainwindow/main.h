@@ -160,6 +160,33 @@ private:
     // The caption, and the message of a portable marker that could not be written.
     void TakeConfigSetup(const TConfigSetup& setup);
 
+    // What the colour controls show: taken as "Click and Pick" opens, so
+    // that a cancel puts back exactly what was there.
+    struct ColorControlsState {
+        TColor panel = 0;
+        TColor fontColor = 0;
+        TColor relayed = 0;
+        std::array<int, 3> rgbSliders{};
+        std::array<int, 3> rgbEdits{};
+        std::array<int, 3> hsvSliders{};
+        std::array<int, 2> shadeHues{};  // of the saturation and value sliders
+        std::array<QString, 3> hsvEdits;
+        QString text;
+    };
+    ColorControlsState CaptureControls() const;
+    void RestoreControls(const ColorControlsState& state);
+    void DeskPickerStarted();
+    void DeskPickerEnded();
+
+    // With auto-copy on, one user action puts its text on the clipboard
+    // once, at its end, however many controls change on the way: clipboard
+    // managers keep every text they see. An action is a handler with its
+    // whole cascade, a drag of an RGB slider up to its release, or a
+    // "Click and Pick" up to its end.
+    class CopyAtEnd;
+    bool ActionUnderWay() const;
+    void CopyIfPending();
+
     void Relay(TColor c);
     // The colour of the three RGB sliders: the exact bytes of the current colour.
     TColor ControlsColor() const;
@@ -172,6 +199,9 @@ private:
     // True while the HSV controls follow a colour set on the RGB side: they
     // take it with their own rounding and must not paint it back.
     bool rgbLeads_ = false;
+    int handlerDepth_ = 0;       // handlers of the cascade now running
+    bool copyPending_ = false;   // a copy asked for while an action runs
+    std::optional<ColorControlsState> beforePick_;
     TStartEnvironment environment_;
 
     TMainUnit unit_;
@@ -182,3 +212,22 @@ private:
     TOptionsLink options_{*this};
 };
 
+// Opened by every handler that can end in a copy; the outermost one copies.
+class TMainForm::CopyAtEnd {
+public:
+    explicit CopyAtEnd(TMainForm& form)
+        : form_(form)
+    {
+        ++form_.handlerDepth_;
+    }
+    ~CopyAtEnd()
+    {
+        --form_.handlerDepth_;
+        form_.CopyIfPending();
+    }
+    CopyAtEnd(const CopyAtEnd&) = delete;
+    CopyAtEnd& operator=(const CopyAtEnd&) = delete;
+
+private:
+    TMainForm& form_;
+};

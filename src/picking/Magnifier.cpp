@@ -142,7 +142,7 @@ bool TMagnifier::ToScreen(QPointF clientPos, QPoint& device, QPoint& logical) co
 {
     if (!panel_)
         return false;
-    const QPointF global = panel_->mapToGlobal(clientPos);
+    const QPointF global = pointer_.Refine(panel_->mapToGlobal(clientPos));
     device = platform::ScreenGrabber::toDevice(global);
     logical = global.toPoint();
     return true;

@@ -2,6 +2,7 @@
 
 #include "colour/ColorValue.h"
 #include "desktop/ScreenGrabber.h"
+#include "picking/ExactPointer.h"
 
 #include <QImage>
 #include <QObject>
@@ -88,9 +89,9 @@ public:
     TColor OutColor() const { return outColor_; }
     void SetOutColor(TColor value) { outColor_ = value; }
 
-    // X, Y: client coordinates of Panel. The QPointF forms take a mouse
-    // event's exact position(), which at a scale factor can lie between
-    // logical pixels; the int forms round it away.
+    // X, Y: client coordinates of Panel. The QPointF forms take positions
+    // between logical pixels, which a scale factor gives; a whole position
+    // from a mouse event is taken back to the exact position of that event.
     void BeginMagnify(int X, int Y);
     void BeginMagnify(QPointF P);
     void Magnify(int X, int Y);
@@ -122,6 +123,7 @@ private:
     bool showCrossHair_ = true;
     TColor outColor_ = 0;
 
+    ExactPointer pointer_;
     std::unique_ptr<TMDesktopCanvas> desktopCanvas_;
     QImage lensBitmap_;
     bool active_ = false;

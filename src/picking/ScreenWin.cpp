@@ -84,11 +84,13 @@ QCursor PickerCursor()
     return QCursor(bitmap, mask, 8, 23);
 }
 
-TScreenForm::TScreenForm(QWidget* parent)
+TScreenForm::TScreenForm(QWidget* parent, const ExactPointer* pointer)
     // Override-redirect (no window manager in between): the form must lie
     // exactly over the primary screen, above every panel and dock.
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                           | Qt::BypassWindowManagerHint)
+    , ownPointer_(pointer ? nullptr : std::make_unique<ExactPointer>())
+    , pointer_(pointer ? *pointer : *ownPointer_)
     , hint_(std::make_unique<platform::HintWindow>())
 {
     platform::MarkAsAccessibleWindow(this);
@@ -169,11 +171,9 @@ void TScreenForm::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
     if (Key == Qt::Key_Escape || (Shift & (Qt::AltModifier | Qt::ControlModifier)))
         EndSelection(QPointF(0, 0), false);
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        // QCursor::pos() rounds to logical pixels; the last move seen at
-        // the same place still knows the exact device pixel.
-        const QPoint cursor = QCursor::pos();
-        const QPointF at = hasLastMove_ && lastMovePos_.toPoint() == cursor ? lastMovePos_ : QPointF(cursor);
-        EndSelection(at, true);
+        // QCursor::pos() rounds to logical pixels; the last mouse event seen
+        // at the same place still knows the exact device pixel.
+        EndSelection(pointer_.Refine(QCursor::pos()), true);
     }
     if (OnScreenKeyDown)
         OnScreenKeyDown(this, Key, Shift);
@@ -277,8 +277,7 @@ void TScreenForm::mouseMoveEvent(QMouseEvent* event)
     // the form covers the primary screen only and they reach no handler.
     if (!Covers(event->position()))
         return;
-    lastMovePos_ = event->globalPosition();
-    hasLastMove_ = true;
+    lastMovePos_ = pointer_.Refine(event->globalPosition());
     FormMouseMove(lastMovePos_);
     // Nested moves may have run meanwhile: the hint follows the latest.
     if (isVisible())
@@ -295,7 +294,7 @@ void TScreenForm::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (!Covers(event->position()))
         return;
-    FormMouseUp(event->globalPosition());
+    FormMouseUp(pointer_.Refine(event->globalPosition()));
 }
 
 void TScreenForm::wheelEvent(QWheelEvent* event)

@@ -2,6 +2,7 @@
 
 #include "colour/ColorValue.h"
 #include "desktop/ScreenGrabber.h"
+#include "picking/ExactPointer.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -42,7 +43,10 @@ public:
     using TMouseWheelUpDownEvent =
         std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled)>;
 
-    explicit TScreenForm(QWidget* parent = nullptr);
+    // pointer: a watcher that has followed the mouse since before the form
+    // opened, so that Enter without a move still finds the exact pixel;
+    // without one the form keeps its own.
+    explicit TScreenForm(QWidget* parent = nullptr, const ExactPointer* pointer = nullptr);
     ~TScreenForm() override;
 
     // The colour under the cursor; clNone at the start and after a cancel.
@@ -101,10 +105,11 @@ private:
     TColor selectedColor_ = clNone;
     QString hintFormat_;
     bool showHint_ = false;
+    std::unique_ptr<ExactPointer> ownPointer_;
+    const ExactPointer& pointer_;
     platform::ScreenGrabber desktop_;
     std::unique_ptr<platform::HintWindow> hint_;
     QEventLoop* modalLoop_ = nullptr;
     bool grabbed_ = false;
     QPointF lastMovePos_;
-    bool hasLastMove_ = false;
 };

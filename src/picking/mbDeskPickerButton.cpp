@@ -16,12 +16,13 @@ void TmbDeskPickerButton::Click()
 {
     emit aboutToPick();
     SelectFromScreen();
+    emit pickEnded();
 }
 
 void TmbDeskPickerButton::SelectFromScreen()
 {
     // Owned here and freed on every way out, also when showing it fails.
-    auto form = std::make_unique<TScreenForm>();
+    auto form = std::make_unique<TScreenForm>(nullptr, &pointer_);
     screenForm_ = form.get();
     struct Forget {
         TScreenForm*& slot;

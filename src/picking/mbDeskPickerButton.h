@@ -39,6 +39,9 @@ signals:
     void aboutToPick();
     // The picking form reported a colour; SelectedColor holds it.
     void selColorChanged();
+    // The picking form has closed after a click: SelectedColor holds the
+    // pick, or clNone after a cancel.
+    void pickEnded();
 
 private:
     void Click();
@@ -51,4 +54,5 @@ private:
     bool showScreenHint_ = false;
     TColor selectedColor_ = clNone;
     TScreenForm* screenForm_ = nullptr;
+    ExactPointer pointer_;
 };

@@ -3,15 +3,18 @@
 // process reads and writes.
 #include "mainwindow/main.h"
 
+#include "ClipboardWrites.h"
 #include "ColorTestUtils.h"
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
 #include "controls/ActiveCtrls.h"
 #include "picking/Magnifier.h"
 #include "picking/mbDeskPickerButton.h"
+#include "widgets/ColorPreview.h"
 #include "widgets/ColorSliders.h"
 #include "widgets/ColorSpeedButton.h"
 #include "widgets/Panel.h"
+#include "widgets/SpinEditEx.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +22,7 @@
 #include <QCursor>
 #include <QProcess>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -112,6 +116,33 @@ private:
         QTRY_COMPARE(form->pColorPick->Color(), expected);
         QVERIFY(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
         QTRY_VERIFY(!form->Magnifier->Active());
+    }
+
+    // Opens "Click and Pick", moves the real pointer ten times over the
+    // fixture and ends with the xdotool command given.
+    void pickWithTenMoves(const QStringList& end)
+    {
+        bool ended = false;
+        int moves = 0;
+        const auto counter = connect(form->mbDeskPickerButton1, &TmbDeskPickerButton::selColorChanged, this,
+                                     [&] { ++moves; });
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(OpenPickingForm());
+            QTRY_COMPARE(QWidget::mouseGrabber(), OpenPickingForm());
+            QTRY_COMPARE(QWidget::keyboardGrabber(), OpenPickingForm());
+            for (int i = 0; i < 10; ++i) {
+                const int before = moves;
+                QVERIFY(Xdotool(At(fixtureCentre() + QPoint(9 - i, i % 3))));
+                QTRY_VERIFY(moves > before);
+            }
+            QVERIFY(Xdotool(end));
+            ended = true;
+        });
+        form->mbDeskPickerButton1->click();
+        disconnect(counter);
+        QVERIFY(ended);
+        QVERIFY(moves >= 11);  // ten moves and the end
+        QVERIFY(!OpenPickingForm());
     }
 
 private slots:
@@ -210,6 +241,74 @@ private slots:
         QCOMPARE_COLOR(form->CurrentColor(), FixtureColor);
         QCOMPARE(form->EdColor->text(), QStringLiteral("#FF8000"));
         QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#FF8000"));
+    }
+
+    // The clipboard's owner changes once per pick: every change is a new
+    // entry in the history of a desktop clipboard manager.
+    void aLensPickSetsTheClipboardOnce()
+    {
+        const ClipboardWrites writes;
+        lensPickOfTheFixture(FixtureColor);
+        QCOMPARE(writes.count(), 1);
+        QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#FF8000"));
+    }
+
+    void aClickAndPickOverTenMovesSetsTheClipboardOnce()
+    {
+        const ClipboardWrites writes;
+        pickWithTenMoves({QStringLiteral("click"), QStringLiteral("1")});
+        QCOMPARE_COLOR(form->CurrentColor(), FixtureColor);
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#FF8000"));
+        QCOMPARE(writes.count(), 1);
+        QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#FF8000"));
+    }
+
+    // A cancel asks for nothing to change: the colour, every control, the
+    // text and the clipboard end as they were before the pick.
+    void aCancelledClickAndPickPutsEverythingBack_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Esc") << QStringLiteral("Escape");
+        QTest::newRow("Alt") << QStringLiteral("Alt_L");
+        QTest::newRow("Ctrl") << QStringLiteral("Control_L");
+    }
+
+    void aCancelledClickAndPickPutsEverythingBack()
+    {
+        QFETCH(QString, key);
+        // Salmon's HSV controls would rebuild #FA7F72, and the text is one
+        // the user typed: neither follows from the RGB bytes.
+        form->mbColorPreview->SetColor(RGBToColor(250, 128, 114));
+        form->EdColor->setText(QStringLiteral("typed"));
+        RunXclip({QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")},
+                 QByteArrayLiteral("another program's text"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("another program's text"));
+        QTest::qWait(200);  // the news of the new owner comes after it
+        const ClipboardWrites writes;
+
+        pickWithTenMoves({QStringLiteral("key"), key});
+
+        QCOMPARE_COLOR(form->CurrentColor(), RGBToColor(250, 128, 114));
+        QCOMPARE_COLOR(form->pNewColor->FontColor(), clBlack);
+        QCOMPARE(form->RedColorPicker->Red(), 250);
+        QCOMPARE(form->GreenColorPicker->Green(), 128);
+        QCOMPARE(form->BlueColorPicker->Blue(), 114);
+        QCOMPARE(form->spRed->value(), 250);
+        QCOMPARE(form->spGreen->value(), 128);
+        QCOMPARE(form->spBlue->value(), 114);
+        QCOMPARE(form->HueColorPicker->Hue(), 6);
+        QCOMPARE(form->SatColorPicker->Saturation(), 139);
+        QCOMPARE(form->LVColorPicker->Value(), 250);
+        QCOMPARE(form->spEditH->Text() + u',' + form->spEditS->Text() + u',' + form->spEditV->Text(),
+                 QStringLiteral("6,139,250"));
+        QCOMPARE(form->EdColor->text(), QStringLiteral("typed"));
+        QCOMPARE(writes.count(), 0);
+        QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("another program's text"));
+
+        // The relay still knows the colour the controls hold: a pick of it
+        // changes nothing, one of another colour runs the cascade.
+        lensPickOfTheFixture(FixtureColor);
+        QCOMPARE(form->EdColor->text(), QStringLiteral("#FF8000"));
     }
 
     void typingACppTextAndEnterSelectsCppFormat()

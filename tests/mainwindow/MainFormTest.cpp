@@ -2,6 +2,7 @@
 // clipboard and the ten notations, on the offscreen platform.
 #include "mainwindow/main.h"
 
+#include "ClipboardWrites.h"
 #include "ColorTestUtils.h"
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
@@ -297,6 +298,69 @@ private slots:
         lensPick(0x00FF00);
         QCOMPARE(form->EdColor->text(), QStringLiteral("typed"));
         QCOMPARE(Clipboard(), QStringLiteral("typed"));
+    }
+
+    // With auto-copy on, one user action writes the clipboard once, with
+    // the text it ends on; a clipboard manager records every write.
+    void everyActionSetsTheClipboardOnce_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lens pick") << QStringLiteral("lens") << QStringLiteral("#0A141E");
+        QTest::newRow("relay of a list entry") << QStringLiteral("relay") << QStringLiteral("#0A141E");
+        QTest::newRow("invert") << QStringLiteral("invert") << QStringLiteral("#17ECEC");
+        QTest::newRow("typed colour") << QStringLiteral("typed") << QStringLiteral("#0A141E");
+        QTest::newRow("paste") << QStringLiteral("paste") << QStringLiteral("#0A141E");
+        QTest::newRow("stack click") << QStringLiteral("stack") << QStringLiteral("#0000FF");
+        QTest::newRow("RGB spin edit") << QStringLiteral("spin") << QStringLiteral("#E8C813");
+        QTest::newRow("HSV slider release") << QStringLiteral("hsv") << QStringLiteral("#E88E8E");
+        QTest::newRow("RGB slider drag to its release") << QStringLiteral("drag") << QStringLiteral("#001313");
+        QTest::newRow("notation") << QStringLiteral("notation") << QStringLiteral("E81313");
+    }
+
+    void everyActionSetsTheClipboardOnce()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, text);
+        ClipboardWrites writes;
+        const TColor color = RGBToColor(10, 20, 30);
+        if (action == QLatin1String("lens")) {
+            form->MagnifierShow(form->Magnifier, 0, 0, color);
+            form->pColorPickMouseUp(Qt::LeftButton, Qt::NoButton, QPointF(1, 1));
+        } else if (action == QLatin1String("relay")) {
+            form->mbColorPreview->SetColor(color);
+        } else if (action == QLatin1String("invert")) {
+            form->btnInvertColorClick();
+        } else if (action == QLatin1String("typed")) {
+            form->EdColor->setText(QStringLiteral("#0A141E"));
+            form->EdColorKeyUp(form->EdColor, Qt::Key_Return, Qt::NoModifier);
+        } else if (action == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("#0A141E"));
+            writes.reset();
+            form->btnPasteClick();
+        } else if (action == QLatin1String("stack")) {
+            form->pStackClick(form->pStack[10]);
+        } else if (action == QLatin1String("spin")) {
+            form->spGreen->setValue(200);
+        } else if (action == QLatin1String("hsv")) {
+            form->SatColorPicker->SetSaturation(100);
+            QCOMPARE(writes.count(), 0);
+            form->DoeRGBKleuren();
+        } else if (action == QLatin1String("drag")) {
+            QSlider* red = form->RedColorPicker;
+            const int y = red->height() / 2;
+            QTest::mousePress(red, Qt::LeftButton, Qt::NoModifier, QPoint(red->width() / 2, y));
+            for (int x = red->width() / 2; x > 0; x -= 10)
+                QTest::mouseMove(red, QPoint(x, y));
+            QTest::mouseMove(red, QPoint(0, y));
+            QCOMPARE(writes.count(), 0);
+            QTest::mouseRelease(red, Qt::LeftButton, Qt::NoModifier, QPoint(0, y));
+            QCOMPARE(form->EdColor->text(), QStringLiteral("#001313"));
+        } else if (action == QLatin1String("notation")) {
+            form->SetNotation(1);
+        }
+        QCOMPARE(writes.count(), 1);
+        QCOMPARE(Clipboard(), text);
     }
 
     void theNoColourValueArrivesAsWhite()

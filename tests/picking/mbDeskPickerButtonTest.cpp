@@ -108,6 +108,11 @@ private slots:
             QCOMPARE(button->ScreenForm(), nullptr);
             log << QStringLiteral("click");
         });
+        connect(button.get(), &TmbDeskPickerButton::pickEnded, this, [this] {
+            QCOMPARE(sender(), button.get());
+            QCOMPARE(button->ScreenForm(), nullptr);
+            log << QStringLiteral("end");
+        });
         const QPointF first = fixture->blockPoint(0);
         const QPointF last = fixture->patternPoint(2, 1);
         pickWith([&](TScreenForm* form) {
@@ -121,6 +126,9 @@ private slots:
             QTest::mouseClick(form, Qt::LeftButton, {}, form->mapFromGlobal(last.toPoint()));
         });
         QCOMPARE(log.front(), QStringLiteral("click"));
+        // The pick's end comes once, after its last colour.
+        QCOMPARE(log.count(QStringLiteral("end")), 1);
+        QCOMPARE(log.back(), QStringLiteral("end"));
         QCOMPARE_COLOR(colours.front(), fixture->colorAt(DeviceOf(first)));
         QCOMPARE_COLOR(colours.back(), fixture->colorAt(DeviceOf(last)));
         QCOMPARE_COLOR(button->SelectedColor(), fixture->colorAt(DeviceOf(last)));
