@@ -98,7 +98,7 @@ TEST(CurrentColorList, EntriesAddedAtTheEndAreSavedOrTakenBackTogether)
     ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
     list.AddLast({"color 1,255 0 0"});
     EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
-    EXPECT_EQ(ReadBytes(path), "A,1 1 1\r\nB,2 2 2\r\ncolor 1,255 0 0\r\n");
+    EXPECT_EQ(ReadBytes(path), "A,1 1 1\nB,2 2 2\ncolor 1,255 0 0\n");
 }
 
 TEST(CurrentColorList, ALineIsFoundWhereItStandsOrElseWhereItFirstIs)

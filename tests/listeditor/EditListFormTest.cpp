@@ -1377,9 +1377,9 @@ private slots:
     {
         QTest::addColumn<QString>("ending");
         QTest::addColumn<QByteArray>("bytes");  // the file afterwards
-        QTest::newRow("Apply") << "Apply" << QByteArray("Snow,255 250 250\r\nCrimson,232 19 19\r\n");
-        QTest::newRow("OK") << "OK" << QByteArray("Snow,255 250 250\r\nCrimson,232 19 19\r\n");
-        QTest::newRow("Undo Changes, then OK") << "Undo" << QByteArray("Snow,255 250 250\r\nRed,232 19 19\r\n");
+        QTest::newRow("Apply") << "Apply" << QByteArray("Snow,255 250 250\nCrimson,232 19 19\n");
+        QTest::newRow("OK") << "OK" << QByteArray("Snow,255 250 250\nCrimson,232 19 19\n");
+        QTest::newRow("Undo Changes, then OK") << "Undo" << QByteArray("Snow,255 250 250\nRed,232 19 19\n");
     }
 
     void anInPlaceRenameIsAnEditLikeAnyOther()

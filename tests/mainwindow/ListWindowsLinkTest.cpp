@@ -546,7 +546,7 @@ private slots:
         form->NewListForm().BtnAppendStackColors->click();
         QCOMPARE(dialogs->shown.size(), size_t(1));
         const std::string bytes = ReadBytes(path);
-        QCOMPARE(bytes.substr(0, 44), std::string("A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\ncolor 1,255 0 0\r\n"));
+        QCOMPARE(bytes.substr(0, 40), std::string("A,1 1 1\nB,2 2 2\nC,3 3 3\ncolor 1,255 0 0\n"));
         QCOMPARE(std::count(bytes.begin(), bytes.end(), '\n'), 18);
         QCOMPARE(form->RVKColorComboBoxEX->count(), 18);
         QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 0);

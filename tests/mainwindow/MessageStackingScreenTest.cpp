@@ -182,6 +182,10 @@ private slots:
         auto* options = form->findChild<TOptionForm*>();
         QVERIFY(options);
         QTRY_VERIFY(options->isVisible());
+        // Left of the editor: the dialog opens beside the main window, where
+        // the editor stands over its OK button.
+        options->move(0, 0);
+        QTRY_VERIFY(options->frameGeometry().right() < 480);
         options->cbPortable->setChecked(!options->cbPortable->isChecked());
         watchFor(QStringLiteral("Application needs to be restarted"), QMessageBox::Cancel);
         // Clicked as the user clicks, through the X server.
