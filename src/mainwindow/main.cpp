@@ -227,11 +227,6 @@ void TMainForm::FormCreate()
     CopyAs->setToolTip(CopyAs->currentText());
 }
 
-void TMainForm::SetupConfigPaths()
-{
-    TakeConfigSetup(::SetupConfigPaths(unit_, environment_));
-}
-
 void TMainForm::TakeConfigSetup(const TConfigSetup& setup)
 {
     setWindowTitle(QString::fromStdString(setup.Caption));
@@ -268,11 +263,6 @@ void TMainForm::ApplyStayOnTop()
 }
 
 // ------------------------------------------- window modes, tray and help
-
-int TMainForm::FullHeight() const
-{
-    return modes_->FullHeight();
-}
 
 void TMainForm::btnPlusMinClick()
 {
