@@ -2,6 +2,7 @@
 
 #include "colour/HexColorConv.h"
 #include "colour/SystemColors.h"
+#include "base/RuntimeText.h"
 
 #include <cctype>
 
@@ -39,6 +40,26 @@ TColor HTMLToColor(const std::string& webText)
         value = value * 16 + digit;
     }
     return value;
+}
+
+std::string ColorToRGBText(TColor c)
+{
+    return std::to_string(RedOf(c)) + ' ' + std::to_string(GreenOf(c)) + ' ' + std::to_string(BlueOf(c));
+}
+
+std::optional<TColor> HTMLColorToColor(const std::string& text)
+{
+    // Blue, green and red in the dollar notation of the integer conversion.
+    const std::string dollar = "$00" + CopyClamped(text, 5, 2) + CopyClamped(text, 3, 2) + CopyClamped(text, 1, 2);
+    const std::optional<int> value = platform::StrToInt(dollar);
+    if (!value)
+        return std::nullopt;
+    return static_cast<TColor>(*value);
+}
+
+std::string ColorToHTMLColor(TColor c)
+{
+    return '#' + ColorToHexRGB(c);
 }
 
 std::string RedText(TColor c) { return std::to_string(RedOf(c)); }

@@ -1,13 +1,12 @@
 #include "controls/rvkColorComboBoxEX.h"
 
-#include "colour/HexColorConv.h"
+#include "colour/GeneralUtils.h"
+#include "colour/QtColor.h"
 #include "core/ColorListModel.h"
 #include "core/ColorLists.h"
 #include "core/DropDownWidth.h"
-#include "core/TextWidthBound.h"
+#include "core/RowWidths.h"
 #include "widgets/Panel.h"
-#include "colour/SystemColors.h"
-#include "base/RuntimeText.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -22,7 +21,6 @@
 #include <QStylePainter>
 
 #include <algorithm>
-#include <climits>
 #include <optional>
 
 namespace {
@@ -80,140 +78,22 @@ private:
     TRVKColorComboBoxEX* combo_;
 };
 
-// Bytes [pos, pos + 2) of text, or as many of them as it has.
-std::string TwoBytesAt(const std::string& text, std::size_t pos)
-{
-    return pos < text.size() ? text.substr(pos, 2) : std::string();
-}
-
 } // namespace
 
-// The widths of the rows' texts, kept until a row, the lines or the font
-// change. A short list has every row measured when first asked for; a long
-// one gets an upper bound of each row from its line (TTextWidthBound), so
-// that only the rows whose bound is not enough are measured. The bounds of
-// a list long enough for them to show are worked out as its rows are made,
-// while each line is at hand, so that the first drop-down need not wait.
-class TRVKColorComboBoxEX::RowWidths final : public TLineTextWidths {
+// The combo's rows and lines, as the widths of the rows read them.
+class TRVKColorComboBoxEX::RowTexts final : public TRowTexts {
 public:
-    // Below this many rows, measuring every row costs no more than the bounds.
-    static constexpr std::size_t BoundedRows = 1000;
-    // From this many rows on, the bounds are worked out with the rows.
-    static constexpr std::size_t BoundedWithTheRows = 10000;
+    explicit RowTexts(const TRVKColorComboBoxEX& combo) : combo_(combo) {}
 
-    explicit RowWidths(TRVKColorComboBoxEX& combo) : combo_(combo) {}
-
-    void Reset()
-    {
-        ready_ = false;
-        bound_.reset();
-        metrics_.reset();
-        bounds_ = {};
-        widths_ = {};
-    }
-
-    // FillRows is about to make a row of each line.
-    void StartFill(std::size_t lines)
-    {
-        Reset();
-        if (lines < BoundedWithTheRows)
-            return;
-        bound_.emplace(combo_.font());
-        bounds_.resize(lines);
-    }
-
-    void FillRow(std::size_t index, const std::string& line)
-    {
-        if (bound_)
-            bounds_[index] = bound_->UpperBound(line);
-    }
-
-    // rowsAreLines: every line became its row.
-    void EndFill(bool rowsAreLines)
-    {
-        if (!bound_)
-            return;
-        if (!rowsAreLines) {
-            Reset();
-            return;
-        }
-        metrics_.emplace(combo_.font());
-        fromLines_ = true;
-        widths_.assign(bounds_.size(), -1);
-        ready_ = true;
-    }
-
-    std::size_t Count() override
-    {
-        Prepare();
-        return bounds_.size();
-    }
-
-    int UpperBound(std::size_t index) override
-    {
-        Prepare();
-        return bounds_[index];
-    }
-
-    int Width(std::size_t index) override
-    {
-        Prepare();
-        int& width = widths_[index];
-        if (width < 0)
-            width = metrics_->horizontalAdvance(fromLines_ ? QString::fromStdString(combo_.ColorList()[index])
-                                                           : combo_.itemText(static_cast<int>(index)));
-        return width;
-    }
+    QFont Font() const override { return combo_.font(); }
+    std::size_t RowCount() const override { return static_cast<std::size_t>(combo_.count()); }
+    QString RowText(std::size_t row) const override { return combo_.itemText(static_cast<int>(row)); }
+    const std::vector<std::string>& Lines() const override { return combo_.ColorList(); }
+    bool RowsAreLines() const override { return combo_.rowsAreLines_; }
 
 private:
-    void Prepare()
-    {
-        if (ready_)
-            return;
-        const QFont font = combo_.font();
-        metrics_.emplace(font);
-        const auto rows = static_cast<std::size_t>(combo_.count());
-        // Rows that are not the lines are measured one by one, as they stand.
-        const std::vector<std::string>& lines = combo_.ColorList();
-        fromLines_ = combo_.rowsAreLines_ && rows == lines.size();
-        bounds_.assign(rows, INT_MAX);
-        widths_.assign(rows, -1);
-        if (fromLines_ && rows >= BoundedRows) {
-            bound_.emplace(font);
-            for (std::size_t i = 0; i < rows; ++i)
-                bounds_[i] = bound_->UpperBound(lines[i]);
-        }
-        ready_ = true;
-    }
-
-    TRVKColorComboBoxEX& combo_;
-    bool ready_ = false;
-    std::optional<TTextWidthBound> bound_;
-    std::optional<QFontMetrics> metrics_;
-    bool fromLines_ = false;
-    std::vector<int> bounds_;  // INT_MAX: measure the row
-    std::vector<int> widths_;  // -1: not measured yet
+    const TRVKColorComboBoxEX& combo_;
 };
-
-std::string ColorToRGBText(TColor c)
-{
-    return std::to_string(RedOf(c)) + ' ' + std::to_string(GreenOf(c)) + ' ' + std::to_string(BlueOf(c));
-}
-
-std::optional<TColor> HTMLColorToColor(const std::string& text)
-{
-    // Blue, green and red in the dollar notation of the integer conversion.
-    const std::string dollar = "$00" + TwoBytesAt(text, 5) + TwoBytesAt(text, 3) + TwoBytesAt(text, 1);
-    const std::optional<int> value = platform::StrToInt(dollar);
-    if (!value)
-        return std::nullopt;
-    return static_cast<TColor>(*value);
-}
-
-std::string ColorToHTMLColor(TColor c)
-{
-    return '#' + ColorToHex(platform::ColorToRGB(c));
-}
 
 TRVKColorComboBoxEX::TRVKColorComboBoxEX(QWidget* parent) : QComboBox(parent)
 {
@@ -230,7 +110,8 @@ TRVKColorComboBoxEX::TRVKColorComboBoxEX(QWidget* parent) : QComboBox(parent)
     // A user's pick, not a program's assignment, is a change.
     connect(this, &QComboBox::activated, this, [this](int) { Change(); });
     setMaxVisibleItems(8);
-    rowWidths_ = std::make_unique<RowWidths>(*this);
+    rowTexts_ = std::make_unique<RowTexts>(*this);
+    rowWidths_ = std::make_unique<TRowWidths>(*rowTexts_);
     TColorListModel* rows = rows_;
     connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { RowsChanged(); });
     connect(rows, &QAbstractItemModel::rowsRemoved, this, [this] { RowsChanged(); });
@@ -418,7 +299,7 @@ void TRVKColorComboBoxEX::FillRows(const std::vector<std::string>& lines)
     rowWidths_->EndFill(rowsAreLines_);
     // The list view lays its rows out when it first shows; for a long list
     // that is done here too, so that the first drop-down does not wait.
-    if (rows.size() >= RowWidths::BoundedWithTheRows)
+    if (rows.size() >= TRowWidths::BoundedWithTheRows)
         view()->doItemsLayout();
 }
 

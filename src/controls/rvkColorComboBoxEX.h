@@ -29,20 +29,7 @@ class QAbstractItemModel;
 class QPainter;
 class TColorListModel;
 class TLineTextWidths;
-
-// The decimal red, green and blue of a colour value joined by single
-// blanks: $00FF8000 gives "0 128 255".
-std::string ColorToRGBText(TColor c);
-
-// Reads bytes 2-3 as red, 4-5 as green and 6-7 as blue in hexadecimal, in
-// either case; the first byte is not examined and missing bytes give no
-// digits, so "#FF" is red 255 and "e" is black. Any other character than a
-// hexadecimal digit in those places gives nothing.
-std::optional<TColor> HTMLColorToColor(const std::string& text);
-
-// "#RRGGBB" of the colour the desktop shows: a system colour is resolved
-// first.
-std::string ColorToHTMLColor(TColor c);
+class TRowWidths;
 
 class TRVKColorComboBoxEX : public QComboBox {
     Q_OBJECT
@@ -88,7 +75,8 @@ public:
     const std::string& HTMLcolor() const { return htmlColor_; }
     // An empty text stands for "#000000". A text other than the current one
     // selects the row of its colour (SelectColor) and is then kept. A text
-    // HTMLColorToColor cannot read changes nothing and gives false.
+    // HTMLColorToColor (colour/GeneralUtils.h) cannot read changes nothing
+    // and gives false.
     bool SetHTMLcolor(const std::string& text);
 
     // The count of ColorList less one at its last assignment through
@@ -147,8 +135,8 @@ public:
     // the drop-down list (see DropDownListWidth in DropDownWidth.h). Worked out
     // once per list of rows: the upper bounds of a long list's rows as the
     // rows are made, those of a shorter one at the first question, and a
-    // row's exact width only when asked for. Any change of a row, of
-    // ColorList or of the font drops them.
+    // row's exact width only when asked for (TRowWidths in RowWidths.h).
+    // Any change of a row, of ColorList or of the font drops them.
     TLineTextWidths& RowTextWidths();
 
     void showPopup() override;
@@ -172,7 +160,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    class RowWidths;
+    class RowTexts;
 
     void Repaint();
     // A new value is stored and shown; an equal one does nothing.
@@ -219,7 +207,8 @@ private:
     int lastIndex_ = 0;
     int itemHeight_ = 0;
     int droppedWidth_ = 0;
-    std::unique_ptr<RowWidths> rowWidths_;
+    std::unique_ptr<RowTexts> rowTexts_;
+    std::unique_ptr<TRowWidths> rowWidths_;
     // The rows' texts are the lines, one for one, so the
     // widths can be bounded from the lines without asking the rows.
     bool rowsAreLines_ = false;

@@ -238,11 +238,6 @@ void TMainForm::FormCreate()
     CopyAs->setToolTip(CopyAs->currentText());
 }
 
-void TMainForm::SetupConfigPaths()
-{
-    TakeConfigSetup(::SetupConfigPaths(unit_, environment_));
-}
-
 void TMainForm::TakeConfigSetup(const TConfigSetup& setup)
 {
     setWindowTitle(QString::fromStdString(setup.Caption));
@@ -284,11 +279,6 @@ void TMainForm::ApplyStayOnTop()
 }
 
 // ------------------------------------------- window modes, tray and help
-
-int TMainForm::FullHeight() const
-{
-    return modes_->FullHeight();
-}
 
 void TMainForm::btnPlusMinClick()
 {

@@ -51,13 +51,11 @@ public:
     TEditListForm& EditListForm();
 
     // Start-up and shut-down.
-    void SetupConfigPaths();
     void FormDestroy();
     void ApplyStayOnTop();
 
     // Window modes, tray, keys and help.
     TWindowModes& Modes() { return *modes_; }
-    int FullHeight() const;
     void btnPlusMinClick();
     void StayonTop();
     void btnShowTitleBarClick();

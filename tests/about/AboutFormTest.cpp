@@ -382,25 +382,18 @@ private slots:
         for (int page = 0; page < 2; ++page) {
             form->PageControl1->setCurrentIndex(page);
             QApplication::processEvents();
-            for (QWidget* widget : form->findChildren<QWidget*>()) {
-                if (!widget->isVisible() || widget->objectName().startsWith(QLatin1String("qt_")))
+            const ControlsCheck controls = CheckControlsNamedAndWhole(*form);
+            QVERIFY2(controls.fault.isEmpty(), qPrintable(controls.fault));
+            checked += controls.checked;
+            for (QTextBrowser* memo : form->findChildren<QTextBrowser*>()) {
+                if (!memo->isVisible())
                     continue;
-                const QString what = widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className();
-                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-                QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(what));
-                if (auto* memo = qobject_cast<QTextBrowser*>(widget)) {
-                    // The whole text shows without scrolling.
-                    QVERIFY2(!memo->verticalScrollBar()->isVisible() && !memo->horizontalScrollBar()->isVisible(),
-                             qPrintable(what));
-                    QVERIFY2(memo->document()->size().height() <= memo->viewport()->height(), qPrintable(what));
-                    ++checked;
-                    continue;
-                }
-                if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLabel*>(widget))
-                    continue;
+                const QString what = memo->objectName() + QLatin1Char(' ') + memo->metaObject()->className();
+                // The whole text shows without scrolling.
+                QVERIFY2(!memo->verticalScrollBar()->isVisible() && !memo->horizontalScrollBar()->isVisible(),
+                         qPrintable(what));
+                QVERIFY2(memo->document()->size().height() <= memo->viewport()->height(), qPrintable(what));
                 ++checked;
-                const QString clipped = ClippingOf(widget);
-                QVERIFY2(clipped.isEmpty(), qPrintable(what + clipped));
             }
         }
         // Page one: title, two labels, two buttons, description; page two:

@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +19,7 @@ TEST(ColorToHexRGB, WritesRedFirst)
     EXPECT_EQ(ColorToHexRGB(clNone), "FFFFFF");
 }
 
-TEST(ColorToHexRGB, ResolvesSystemColoursThroughTheApplicationPalette)
+TEST(ColourTexts, ResolveSystemColoursThroughTheApplicationPalette)
 {
     const QPalette saved = QGuiApplication::palette();
     QPalette palette = saved;
@@ -26,6 +29,8 @@ TEST(ColorToHexRGB, ResolvesSystemColoursThroughTheApplicationPalette)
 
     EXPECT_EQ(ColorToHexRGB(clBtnFace), "123456");
     EXPECT_EQ(ColorToHexRGB(clHighlight), "ABCDEF");
+    EXPECT_EQ(ColorToHTMLColor(clBtnFace), "#123456");
+    EXPECT_EQ(ColorToHTMLColor(clHighlight), "#ABCDEF");
     EXPECT_COLOR_EQ(0x000000, ContrastColorSum(clHighlight)); // 0xAB+0xCD+0xEF = 615
     palette.setColor(QPalette::Active, QPalette::Highlight, QColor(0x10, 0x10, 0x10));
     QGuiApplication::setPalette(palette);
@@ -67,6 +72,51 @@ INSTANTIATE_TEST_SUITE_P(Table, HTMLToColorTable, testing::Values(
     WebCase{"", 0},
     WebCase{"#1234567", 0}
 ));
+
+TEST(ColorToRGBText, DecimalBytesRedFirstJoinedByBlanks)
+{
+    EXPECT_EQ(ColorToRGBText(0xFF8000), "0 128 255");
+    EXPECT_EQ(ColorToRGBText(clBlack), "0 0 0");
+}
+
+TEST(ColorToHTMLColor, HashAndRedFirst)
+{
+    EXPECT_EQ(ColorToHTMLColor(0x0080FF), "#FF8000");
+    EXPECT_EQ(ColorToHTMLColor(RGBToColor(255, 250, 250)), "#FFFAFA");
+    EXPECT_EQ(ColorToHTMLColor(clNone), "#FFFFFF");
+}
+
+struct HTMLColorCase {
+    const char* name;
+    std::string text;
+    std::optional<TColor> expected; // nothing: the text cannot be read
+};
+
+class HTMLColorToColorTable : public testing::TestWithParam<HTMLColorCase> {};
+
+TEST_P(HTMLColorToColorTable, ReadsTheBytesAfterTheFirst)
+{
+    const HTMLColorCase& c = GetParam();
+    const std::optional<TColor> read = HTMLColorToColor(c.text);
+    ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.text;
+    if (read) {
+        EXPECT_COLOR_EQ(*c.expected, *read) << c.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HTMLColorToColorTable, testing::Values(
+    HTMLColorCase{"FF8000", "#FF8000", RGBToColor(255, 128, 0)},
+    HTMLColorCase{"SmallLetters", "#ff80a0", RGBToColor(255, 128, 160)},
+    HTMLColorCase{"RedOnly", "#FF", RGBToColor(255, 0, 0)},
+    HTMLColorCase{"E", "e", clBlack},
+    HTMLColorCase{"Empty", "", clBlack},
+    HTMLColorCase{"FirstNotExamined", "x123456", RGBToColor(0x12, 0x34, 0x56)},
+    HTMLColorCase{"BeyondSeven", "#123456zz", RGBToColor(0x12, 0x34, 0x56)},
+    HTMLColorCase{"OddLength", "#12345", RGBToColor(0x12, 0x34, 0x05)},
+    HTMLColorCase{"NotHex", "#GG0000", std::nullopt},
+    HTMLColorCase{"Blank", "#12 456", std::nullopt},
+    HTMLColorCase{"Sign", "#-10000", std::nullopt}
+), [](const testing::TestParamInfo<HTMLColorCase>& info) { return std::string(info.param.name); });
 
 TEST(ByteTexts, DecimalWithoutPadding)
 {

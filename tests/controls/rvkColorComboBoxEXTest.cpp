@@ -383,23 +383,30 @@ private slots:
         QTest::addColumn<std::string>("line");
         QTest::addColumn<int>("colour"); // -1: no colour
         QTest::addColumn<std::string>("name");
+        QTest::addColumn<std::string>("html"); // HTMLcolor after reading the line
         QTest::newRow("plain") << std::string("Snow,255 250 250") << int(RGBToColor(255, 250, 250))
-                               << std::string("Snow");
-        QTest::newRow("300 is 44") << std::string("A,300 0 0") << int(RGBToColor(44, 0, 0)) << std::string("A");
-        QTest::newRow("256 is 0") << std::string("A,1 256 3") << int(RGBToColor(1, 0, 3)) << std::string("A");
-        QTest::newRow("-1 is 255") << std::string("A,0 0 -1") << int(RGBToColor(0, 0, 255)) << std::string("A");
-        QTest::newRow("more values") << std::string("A,1 2 3 4") << int(RGBToColor(1, 2, 3)) << std::string("A");
-        QTest::newRow("more fields") << std::string("A,1 2 3,x") << int(RGBToColor(1, 2, 3)) << std::string("A");
+                               << std::string("Snow") << std::string("#FFFAFA");
+        QTest::newRow("300 is 44") << std::string("A,300 0 0") << int(RGBToColor(44, 0, 0)) << std::string("A")
+                                   << std::string("#2C0000");
+        QTest::newRow("256 is 0") << std::string("A,1 256 3") << int(RGBToColor(1, 0, 3)) << std::string("A")
+                                  << std::string("#010003");
+        QTest::newRow("-1 is 255") << std::string("A,0 0 -1") << int(RGBToColor(0, 0, 255)) << std::string("A")
+                                   << std::string("#0000FF");
+        QTest::newRow("more values") << std::string("A,1 2 3 4") << int(RGBToColor(1, 2, 3)) << std::string("A")
+                                     << std::string("#010203");
+        QTest::newRow("more fields") << std::string("A,1 2 3,x") << int(RGBToColor(1, 2, 3)) << std::string("A")
+                                     << std::string("#010203");
         QTest::newRow("quoted name") << std::string("\"Red, dark\",139 0 0") << int(RGBToColor(139, 0, 0))
-                                     << std::string("Red, dark");
+                                     << std::string("Red, dark") << std::string("#8B0000");
         QTest::newRow("doubled quote") << std::string("\"Say \"\"hi\"\"\",1 1 1") << int(RGBToColor(1, 1, 1))
-                                       << std::string("Say \"hi\"");
-        QTest::newRow("empty name") << std::string(",0 128 128") << int(Teal) << std::string();
-        QTest::newRow("no value part") << std::string("Snow") << -1 << std::string("Snow");
-        QTest::newRow("two values") << std::string("A,1 2") << -1 << std::string("A");
-        QTest::newRow("two blanks") << std::string("A,1  2 3") << -1 << std::string("A");
-        QTest::newRow("not a number") << std::string("A,1 x 3") << -1 << std::string("A");
-        QTest::newRow("empty line") << std::string() << -1 << std::string();
+                                       << std::string("Say \"hi\"") << std::string("#010101");
+        QTest::newRow("empty name") << std::string(",0 128 128") << int(Teal) << std::string()
+                                    << std::string("#008080");
+        QTest::newRow("no value part") << std::string("Snow") << -1 << std::string("Snow") << std::string();
+        QTest::newRow("two values") << std::string("A,1 2") << -1 << std::string("A") << std::string();
+        QTest::newRow("two blanks") << std::string("A,1  2 3") << -1 << std::string("A") << std::string();
+        QTest::newRow("not a number") << std::string("A,1 x 3") << -1 << std::string("A") << std::string();
+        QTest::newRow("empty line") << std::string() << -1 << std::string() << std::string();
     }
 
     void readsTheEntryOfALine()
@@ -407,6 +414,7 @@ private slots:
         QFETCH(std::string, line);
         QFETCH(int, colour);
         QFETCH(std::string, name);
+        QFETCH(std::string, html);
         TRVKColorComboBoxEX combo;
         combo.LoadColorList({"Black,0 0 0", line});
         QCOMPARE_COLOR(combo.GetItemColor(0), clBlack);
@@ -417,7 +425,7 @@ private slots:
             QCOMPARE(combo.HTMLcolor(), std::string("#000000")); // kept
         } else {
             QCOMPARE_COLOR(combo.GetItemColor(1), colour);
-            QCOMPARE(combo.HTMLcolor(), ColorToHTMLColor(colour));
+            QCOMPARE(combo.HTMLcolor(), html);
         }
     }
 
@@ -446,55 +454,6 @@ private slots:
         // A separator of more than one byte never splits.
         combo.SetSeparator1(";;");
         QCOMPARE_COLOR(combo.GetItemColor(0), clNone);
-    }
-
-    void colourTexts()
-    {
-        QCOMPARE(ColorToRGBText(0xFF8000), std::string("0 128 255"));
-        QCOMPARE(ColorToRGBText(clBlack), std::string("0 0 0"));
-        QCOMPARE(ColorToHTMLColor(0x0080FF), std::string("#FF8000"));
-        QCOMPARE(ColorToHTMLColor(RGBToColor(255, 250, 250)), std::string("#FFFAFA"));
-        QCOMPARE(ColorToHTMLColor(clNone), std::string("#FFFFFF"));
-        // A system colour is the colour the desktop shows for it.
-        const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Button);
-        QCOMPARE(ColorToHTMLColor(clBtnFace),
-                 QStringLiteral("#%1%2%3")
-                     .arg(face.red(), 2, 16, QLatin1Char('0'))
-                     .arg(face.green(), 2, 16, QLatin1Char('0'))
-                     .arg(face.blue(), 2, 16, QLatin1Char('0'))
-                     .toUpper()
-                     .toStdString());
-        QCOMPARE(ColorToHTMLColor(clHighlight), ColorToHTMLColor(platform::ColorToRGB(clHighlight)));
-    }
-
-    void readsWebTexts_data()
-    {
-        QTest::addColumn<std::string>("text");
-        QTest::addColumn<int>("colour"); // -1: the text cannot be read
-        QTest::newRow("#FF8000") << std::string("#FF8000") << int(RGBToColor(255, 128, 0));
-        QTest::newRow("small letters") << std::string("#ff80a0") << int(RGBToColor(255, 128, 160));
-        QTest::newRow("red only") << std::string("#FF") << int(RGBToColor(255, 0, 0));
-        QTest::newRow("e") << std::string("e") << int(clBlack);
-        QTest::newRow("empty") << std::string() << int(clBlack);
-        QTest::newRow("first not examined") << std::string("x123456") << int(RGBToColor(0x12, 0x34, 0x56));
-        QTest::newRow("beyond seven") << std::string("#123456zz") << int(RGBToColor(0x12, 0x34, 0x56));
-        QTest::newRow("odd length") << std::string("#12345") << int(RGBToColor(0x12, 0x34, 0x05));
-        QTest::newRow("not hex") << std::string("#GG0000") << -1;
-        QTest::newRow("blank") << std::string("#12 456") << -1;
-        QTest::newRow("sign") << std::string("#-10000") << -1;
-    }
-
-    void readsWebTexts()
-    {
-        QFETCH(std::string, text);
-        QFETCH(int, colour);
-        const std::optional<TColor> read = HTMLColorToColor(text);
-        if (colour < 0) {
-            QVERIFY(!read);
-        } else {
-            QVERIFY(read);
-            QCOMPARE_COLOR(*read, colour);
-        }
     }
 
     void drawsTheRowWithTheMainWindowGeometry()

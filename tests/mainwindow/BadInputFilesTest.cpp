@@ -7,6 +7,7 @@
 #include "mainwindow/main.h"
 
 #include "FileTestUtils.h"
+#include "MainFormFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
 #include "controls/rvkColorComboBoxEX.h"
@@ -224,13 +225,10 @@ std::vector<BadInputCase> Cases()
 
 } // namespace
 
-class BadInputFilesTest : public QObject {
+class BadInputFilesTest : public MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<TMainForm> form;
     std::vector<BadInputCase> cases = Cases();
 
     void chooseInTheOpenDialog(const std::string& path)
@@ -242,16 +240,12 @@ private:
 private slots:
     void init()
     {
-        dialogs = std::make_unique<ScriptedDialogs>();
-        program = std::make_unique<TestProgram>();
-        form = std::make_unique<TMainForm>(program->environment());
+        startRun(Window::Made);
     }
 
     void cleanup()
     {
-        form.reset();
-        program.reset();
-        dialogs.reset();
+        endRun();
     }
 
     void eachFileGetsItsMessageAndOnlyWhatTheUserDidIsWritten_data()

@@ -5,6 +5,7 @@
 
 #include "ColorTestUtils.h"
 #include "FileTestUtils.h"
+#include "MainFormFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
 #include "core/ColorLists.h"
@@ -45,14 +46,10 @@ TColor EntryColorOf(int i)
 
 } // namespace
 
-class ColorListOpsTest : public QObject {
+class ColorListOpsTest : public MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<TMainForm> form;
-
     std::string file(const std::string& name) const { return program->root.filePath(QString::fromStdString(name)).toStdString(); }
 
     std::string listFile(const std::string& name, const std::string& text)
@@ -109,17 +106,13 @@ private:
 private slots:
     void init()
     {
-        dialogs = std::make_unique<ScriptedDialogs>();
-        program = std::make_unique<TestProgram>();
-        form = std::make_unique<TMainForm>(program->environment());
+        startRun(Window::Made);
         dialogs->clear();
     }
 
     void cleanup()
     {
-        form.reset();
-        program.reset();
-        dialogs.reset();
+        endRun();
     }
 
     void openingSelectsTheFirstEntryAndChangesNoColour()

@@ -5,6 +5,7 @@
 #include "mainwindow/main.h"
 
 #include "FileTestUtils.h"
+#include "MainFormFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
 #include "controls/ActiveCtrls.h"
@@ -39,14 +40,10 @@ using platform::MsgResult;
 
 Q_DECLARE_METATYPE(platform::MsgResult)
 
-class ListWindowsLinkTest : public QObject {
+class ListWindowsLinkTest : public MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<TMainForm> form;
-
     std::string listFile(const std::string& name, const std::string& bytes)
     {
         const std::string path = program->root.filePath(QString::fromStdString(name)).toStdString();
@@ -116,18 +113,13 @@ private:
 private slots:
     void init()
     {
-        dialogs = std::make_unique<ScriptedDialogs>();
-        program = std::make_unique<TestProgram>();
-        form = std::make_unique<TMainForm>(program->environment());
-        form->show();
+        startRun(Window::Shown);
         dialogs->clear();
     }
 
     void cleanup()
     {
-        form.reset();
-        program.reset();
-        dialogs.reset();
+        endRun();
     }
 
     void theListWindowsAreMadeOnceTheWindowIsOnTheScreen()

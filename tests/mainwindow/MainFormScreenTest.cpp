@@ -5,6 +5,7 @@
 
 #include "ClipboardWrites.h"
 #include "ColorTestUtils.h"
+#include "MainFormFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
 #include "controls/ActiveCtrls.h"
@@ -84,13 +85,10 @@ QWidget* OpenPickingForm()
 
 } // namespace
 
-class MainFormScreenTest : public QObject {
+class MainFormScreenTest : public MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<TMainForm> form;
     std::unique_ptr<SolidWindow> fixture;
 
     QPoint fixtureCentre() const { return fixture->geometry().center(); }
@@ -148,9 +146,7 @@ private:
 private slots:
     void init()
     {
-        dialogs = std::make_unique<ScriptedDialogs>();
-        program = std::make_unique<TestProgram>();
-        form = std::make_unique<TMainForm>(program->environment());
+        startRun(Window::Made);
         form->move(10, 10);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -163,9 +159,7 @@ private slots:
     void cleanup()
     {
         fixture.reset();
-        form.reset();
-        program.reset();
-        dialogs.reset();
+        endRun();
     }
 
     void lensDragMakesTheScreenColourCurrentAndCopiesIt()

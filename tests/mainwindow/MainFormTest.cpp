@@ -4,6 +4,7 @@
 
 #include "ClipboardWrites.h"
 #include "ColorTestUtils.h"
+#include "MainFormFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
 #include "colour/ColorSpaceConv.h"
@@ -69,22 +70,11 @@ void TypeInto(QWidget* edit, const QString& text, Qt::Key finish = Qt::Key_Retur
 
 Q_DECLARE_METATYPE(RGBBytes)
 
-class MainFormTest : public QObject {
+class MainFormTest : public MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<TMainForm> form;
-
-    void startFresh()
-    {
-        form.reset();
-        dialogs = std::make_unique<ScriptedDialogs>();
-        program = std::make_unique<TestProgram>();
-        form = std::make_unique<TMainForm>(program->environment());
-        form->show();
-    }
+    void startFresh() { startRun(Window::Shown); }
 
 private slots:
     void init()
@@ -95,9 +85,7 @@ private slots:
 
     void cleanup()
     {
-        form.reset();
-        program.reset();
-        dialogs.reset();
+        endRun();
     }
 
     void startsOnTheDefaultColourWithoutTouchingTheClipboard()

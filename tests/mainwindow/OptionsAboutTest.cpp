@@ -5,6 +5,7 @@
 #include "mainwindow/main.h"
 
 #include "FileTestUtils.h"
+#include "MainFormFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
 #include "about/aboutunit.h"
@@ -48,14 +49,10 @@ Dialog* ShownDialog(const QWidget& owner)
 
 } // namespace
 
-class OptionsAboutTest : public QObject {
+class OptionsAboutTest : public MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<TMainForm> form;
-
     std::string marker() const { return program->exeDir() + "hh_portable.ini"; }
 
     // Clicks the options button and, in the dialog, the boxes given, then
@@ -75,18 +72,13 @@ private:
 private slots:
     void init()
     {
-        dialogs = std::make_unique<ScriptedDialogs>();
-        program = std::make_unique<TestProgram>();
-        form = std::make_unique<TMainForm>(program->environment());
-        form->show();
+        startRun(Window::Shown);
         dialogs->clear();
     }
 
     void cleanup()
     {
-        form.reset();
-        program.reset();
-        dialogs.reset();
+        endRun();
     }
 
     void bothButtonsAreThereAndEnabled()

@@ -5,6 +5,7 @@
 
 #include "ColorTestUtils.h"
 #include "FileTestUtils.h"
+#include "MainFormFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
 #include "controls/ActiveCtrls.h"
@@ -57,14 +58,10 @@ std::string DefaultSettingsText(const std::string& listFile)
 
 } // namespace
 
-class StartupTest : public QObject {
+class StartupTest : public MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<TMainForm> form;
-
     void start()
     {
         form = std::make_unique<TMainForm>(program->environment());
@@ -87,15 +84,12 @@ private:
 private slots:
     void init()
     {
-        dialogs = std::make_unique<ScriptedDialogs>();
-        program = std::make_unique<TestProgram>();
+        startRun(Window::NotMade);
     }
 
     void cleanup()
     {
-        form.reset();
-        program.reset();
-        dialogs.reset();
+        endRun();
     }
 
     void firstStartWritesTheCataloguesAndEndsOnTheCssList()

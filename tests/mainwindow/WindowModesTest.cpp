@@ -5,6 +5,7 @@
 #include "mainwindow/main.h"
 
 #include "FileTestUtils.h"
+#include "MainFormFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestProgram.h"
 #include "controls/ActiveCtrls.h"
@@ -60,14 +61,10 @@ QPoint FreeSpotOf(QToolBar* bar)
 
 } // namespace
 
-class WindowModesTest : public QObject {
+class WindowModesTest : public MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<TestProgram> program;
-    std::unique_ptr<TMainForm> form;
-
     std::string settingsFile() const { return program->configDir() + "hueharvester.ini"; }
     std::string helpFile() const { return program->exeDir() + "HueHarvesterHelp.html"; }
 
@@ -119,9 +116,7 @@ private slots:
 
     void cleanup()
     {
-        form.reset();
-        program.reset();
-        dialogs.reset();
+        endRun();
     }
 
     void theToolBarHoldsEveryCommandInOrder()

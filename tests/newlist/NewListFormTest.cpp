@@ -527,21 +527,9 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("HueHarvester - Create new Color Lists"));
-        int checked = 0;
-        for (QWidget* widget : form->findChildren<QWidget*>()) {
-            if (!widget->isVisible() || widget->objectName().startsWith(QLatin1String("qt_")))
-                continue;
-            const QString what = widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className();
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-            QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(what));
-            const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget);
-            if (!control)
-                continue;
-            ++checked;
-            const QString clipped = ClippingOf(widget);
-            QVERIFY2(clipped.isEmpty(), qPrintable(what + clipped));
-        }
-        QCOMPARE(checked, 9);
+        const ControlsCheck controls = CheckControlsNamedAndWhole(*form);
+        QVERIFY2(controls.fault.isEmpty(), qPrintable(controls.fault));
+        QCOMPARE(controls.checked, 9);
         QCOMPARE(form->BtnEmptyList->accessibleName(), QStringLiteral("Create an empty Color List"));
         QCOMPARE(form->GroupBox1->accessibleName(), QStringLiteral("New Color Lists"));
         QCOMPARE(form->cbActivate->accessibleName(), QStringLiteral("Make the new Color List active"));

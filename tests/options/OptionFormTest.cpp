@@ -463,21 +463,9 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->role(), QAccessible::Dialog);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("HueHarvester Options"));
-        int checked = 0;
-        for (QWidget* widget : form->findChildren<QWidget*>()) {
-            if (!widget->isVisible() || widget->objectName().startsWith(QLatin1String("qt_")))
-                continue;
-            const QString what = widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className();
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-            QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(what));
-            const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget);
-            if (!control)
-                continue;
-            ++checked;
-            const QString clipped = ClippingOf(widget);
-            QVERIFY2(clipped.isEmpty(), qPrintable(what + clipped));
-        }
-        QCOMPARE(checked, 11);
+        const ControlsCheck controls = CheckControlsNamedAndWhole(*form);
+        QVERIFY2(controls.fault.isEmpty(), qPrintable(controls.fault));
+        QCOMPARE(controls.checked, 11);
         // Buttons and boxes show their whole text, not only their minimum.
         for (QWidget* whole : std::initializer_list<QWidget*>{
                  form->cbShowCNames, form->cbCopyColor2Cl, form->cbEsc2Tray, form->cbRowSelect, form->cbPortable,
