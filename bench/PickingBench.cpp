@@ -1,14 +1,21 @@
-// Per-move cost of the two screen pickers on a real X server. Run under
+// Per-move cost of the two screen pickers on a real X server, and the time
+// from the press or click to the lens or picking form shown. Run under
 // Xvfb, for example:
 //   scripts/with-xvfb.sh -- build/dev/bench/bench_picking
-// Each iteration is one mouse move handled completely, including the paint
-// and flush of the lens window or the hint that the move causes.
+// or on Xwayland in a Wayland session, where the screen comes from the
+// screenshot portal:
+//   scripts/with-sway.sh -- env QT_QPA_PLATFORM=xcb build/dev/bench/bench_picking
+// Each move iteration is one mouse move handled completely, including the
+// paint and flush of the lens window or the hint that the move causes.
 #include "colour/FormatHint.h"
 #include "picking/Magnifier.h"
 #include "picking/ScreenWin.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
@@ -75,6 +82,72 @@ void BM_BeginMagnify(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BeginMagnify)->Unit(benchmark::kMillisecond);
+
+// One snapshot of the primary screen, as each picker takes at its start:
+// a grab on X, the portal's picture (asked, written, read and removed) on
+// Xwayland.
+void BM_DesktopSnapshot(benchmark::State& state)
+{
+    platform::ScreenGrabber grabber;
+    for (auto _ : state) {
+        if (!grabber.hold(QGuiApplication::primaryScreen()))
+            state.SkipWithError(qPrintable(grabber.failure()));
+        grabber.release();
+    }
+}
+BENCHMARK(BM_DesktopSnapshot)->Unit(benchmark::kMillisecond);
+
+// The press on the panel to the lens on the screen: the desktop's snapshot
+// (a grab on X, the portal's picture on Xwayland), the first move and the
+// lens window's paint.
+void BM_PressToLensShown(benchmark::State& state)
+{
+    Dragging drag;
+    TMagnifier& lens = drag.lens;
+    lens.SetSize(150);
+    lens.SetZoomFactor(9);
+    for (auto _ : state) {
+        lens.BeginMagnify(10, 10);
+        lens.Magnify(11, 10);
+        ProcessPending();
+        state.PauseTiming();
+        if (!lens.Active())
+            state.SkipWithError("the lens did not start");
+        lens.EndMagnify();
+        ProcessPending();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PressToLensShown)->Unit(benchmark::kMillisecond);
+
+// The "Click and Pick" click to the picking form exposed on the screen,
+// with the desktop it shows painted.
+void BM_ClickToPickFormShown(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TScreenForm form;
+        QElapsedTimer clock;
+        qint64 shownAfter = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (form.windowHandle() && form.windowHandle()->isExposed()) {
+                QGuiApplication::sync();
+                shownAfter = clock.nsecsElapsed();
+                form.close();
+            }
+        });
+        poll.start(0);
+        clock.start();
+        form.ShowModal();
+        if (shownAfter < 0) {
+            state.SkipWithError("the picking form was not shown");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(shownAfter) / 1e9);
+        ProcessPending();
+    }
+}
+BENCHMARK(BM_ClickToPickFormShown)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ScreenFormMove(benchmark::State& state)
 {

@@ -87,6 +87,9 @@ QImage ScreenGrabber::cutScreen(const QImage& desktop, const QRect& desktopRect,
     if (desktop.isNull() || desktopRect.isEmpty())
         return part;
     const QImage source = desktop.convertToFormat(QImage::Format_RGB32);
+    // A compositor that does not scale: the screen is a plain part of it.
+    if (source.size() == desktopRect.size() && desktopRect.contains(screenRect))
+        return source.copy(screenRect.translated(-desktopRect.topLeft()));
     const long long sw = source.width();
     const long long sh = source.height();
     const long long dw = desktopRect.width();
