@@ -19,6 +19,7 @@
 # absolute socket path; Xwayland, started by sway, then admits root only
 # after xhost, which sway's first command runs as nobody.
 set -u
+. "$(dirname "$0")/session-helpers.sh"
 
 size=1280x1024
 extra_config=""
@@ -68,24 +69,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to $1 tenths of a second for the test "$2..." to pass.
-wait_for() {
-  local tenths=$1
-  shift
-  for _ in $(seq 1 "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  "$@"
-}
-
 fail() {
   echo "with-sway.sh: $1" >&2
-  for log in "$workdir"/*.log; do
-    [ -s "$log" ] || continue
-    echo "---- $(basename "$log")" >&2
-    tail -n 30 "$log" >&2
-  done
+  show_logs "$workdir" 30
   exit 1
 }
 

@@ -9,6 +9,7 @@
 #
 #   picking-wayland.sh <hueharvester> <hh_solid_window> <bare-session-bus.conf>
 set -u
+. "$(dirname "$0")/../../scripts/session-helpers.sh"
 
 program=$1
 solid_window=$2
@@ -41,23 +42,8 @@ pass() {
 # Stops the whole test when going on makes no sense.
 give_up() {
   echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [ -s "$log" ] || continue
-    echo "---- $(basename "$log")" >&2
-    tail -n 20 "$log" >&2
-  done
+  show_logs "$work" 20
   exit 1
-}
-
-# Waits up to $1 tenths of a second for "$2..." to pass.
-wait_for() {
-  local tenths=$1
-  shift
-  for _ in $(seq 1 "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  "$@"
 }
 
 # The compositor's pixel at x, y, as #RRGGBB: the truth the picks are
