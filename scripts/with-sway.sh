@@ -4,9 +4,11 @@
 # D-Bus session bus, pipewire and the desktop portals (the Screenshot
 # portal among them). No GPU and no input devices are needed.
 #
-#   with-sway.sh [--size WxH] [--config FILE] [--] command [args...]
+#   with-sway.sh [--size WxH] [--scale N] [--config FILE] [--] command [args...]
 #
-# --size sets the one output's size (1280x1024); --config adds the lines of
+# --size sets the one output's size in its pixels (1280x1024), --scale the
+# compositor's scale of it (1; Xwayland's screen is the size divided by
+# it); --config adds the lines of
 # FILE to sway's configuration (window rules of a test). The background is
 # #1E90FF. The command gets WAYLAND_DISPLAY (an absolute path), DISPLAY
 # (Xwayland), DBUS_SESSION_BUS_ADDRESS, XDG_CURRENT_DESKTOP=sway,
@@ -22,17 +24,19 @@ set -u
 . "$(dirname "$0")/session-helpers.sh"
 
 size=1280x1024
+scale=1
 extra_config=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --size) size=$2; shift 2 ;;
+    --scale) scale=$2; shift 2 ;;
     --config) extra_config=$2; shift 2 ;;
     --) shift; break ;;
     *) break ;;
   esac
 done
 if [ $# -eq 0 ]; then
-  echo "usage: with-sway.sh [--size WxH] [--config FILE] [--] command [args...]" >&2
+  echo "usage: with-sway.sh [--size WxH] [--scale N] [--config FILE] [--] command [args...]" >&2
   exit 2
 fi
 
@@ -93,7 +97,7 @@ chmod 755 "$shared/xready.sh"
 config="$shared/config"
 {
   echo "xwayland force"
-  echo "output * mode $size position 0 0 bg #1E90FF solid_color"
+  echo "output * mode $size position 0 0 scale $scale bg #1E90FF solid_color"
   echo "default_border none"
   echo "exec $shared/xready.sh $shared"
   [ -n "$extra_config" ] && cat "$extra_config"

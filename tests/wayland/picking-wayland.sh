@@ -107,13 +107,18 @@ stop_program() {
 }
 
 # The "Click and Drag" panel is the tallest white area of the main window
-# wider than 90 pixels, and the "Click and Pick" button the white area of
+# wider than 90 of its pixels, and the "Click and Pick" button the white area of
 # that width right of it (its gradient is within 2 % of white). Found in a picture of the window, so no layout is
 # assumed.
 find_controls() {
   eval "$(xdotool getwindowgeometry --shell "$main_window")"
   local wx=$X wy=$Y
   grim -g "$wx,$wy ${WIDTH}x$HEIGHT" -t ppm "$work/main.ppm" || give_up "grim could not take the main window"
+  # The picture has the compositor's pixels: more than the window's where
+  # the output is scaled.
+  local scale
+  scale=$(($(identify -format '%w' "$work/main.ppm") / WIDTH))
+  [ "$scale" -ge 1 ] || give_up "the picture of the main window is smaller than the window"
   local found
   found=$(convert "$work/main.ppm" -fuzz 2% -fill black +opaque white -fill white -opaque white \
     -define connected-components:verbose=true -connected-components 4 null: 2>/dev/null |
@@ -130,8 +135,8 @@ find_controls() {
          }')
   [ -n "$found" ] || give_up "no panel and button found in the main window at $wx,$wy"
   read -r panel_x panel_y button_x button_y <<<"$found"
-  panel_x=$((wx + panel_x)); panel_y=$((wy + panel_y))
-  button_x=$((wx + button_x)); button_y=$((wy + button_y))
+  panel_x=$((wx + panel_x / scale)); panel_y=$((wy + panel_y / scale))
+  button_x=$((wx + button_x / scale)); button_y=$((wy + button_y / scale))
   echo "panel at $panel_x,$panel_y, Click and Pick at $button_x,$button_y"
 }
 
