@@ -114,9 +114,13 @@ DesktopShot ScreenshotPortal::Ask(std::chrono::milliseconds timeout)
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    // A coarse timer may end up to 5 % early: the wait is the one promised.
+    timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
 
-    QDBusPendingCallWatcher watcher(bus.asyncCall(call, static_cast<int>(timeout.count())));
+    // The call itself may take as long as D-Bus allows: a portal that is
+    // alive but slow runs into the timer below, which says so.
+    QDBusPendingCallWatcher watcher(bus.asyncCall(call));
     connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, [this, &loop](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<QDBusObjectPath> reply = *w;
         if (reply.isError()) {

@@ -26,7 +26,9 @@ class FakePortal : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
 
 public:
-    enum class Answer { Picture, Refusal, Silence };
+    // Silence: the request is made but no Response follows; NoReply: the
+    // method call itself is never answered, as from a stopped portal.
+    enum class Answer { Picture, Refusal, Silence, NoReply };
 
     explicit FakePortal(QDBusConnection bus)
         : bus_(bus)
@@ -43,11 +45,15 @@ public slots:
     {
         ++requests;
         lastOptions = options;
+        if (answer == Answer::NoReply) {
+            message.setDelayedReply(true);
+            return {};
+        }
         QString sender = message.service();
         sender.remove(0, 1).replace(QLatin1Char('.'), QLatin1Char('_'));
         const QString path = PortalPath + QStringLiteral("/request/") + sender + QLatin1Char('/')
                              + options.value(QStringLiteral("handle_token")).toString();
-        if (answer != Answer::Silence) {
+        if (answer == Answer::Picture || answer == Answer::Refusal) {
             // The Response follows the method's return, as from the real one.
             QMetaObject::invokeMethod(this, [this, path] { Respond(path); }, Qt::QueuedConnection);
         }
@@ -124,9 +130,17 @@ private slots:
                                               "picture of the screen."));
     }
 
+    void silenceEndsAtTheTimeout_data()
+    {
+        QTest::addColumn<FakePortal::Answer>("answer");
+        QTest::newRow("no Response") << FakePortal::Answer::Silence;
+        QTest::newRow("no reply to the call") << FakePortal::Answer::NoReply;
+    }
+
     void silenceEndsAtTheTimeout()
     {
-        portal_->answer = FakePortal::Answer::Silence;
+        QFETCH(FakePortal::Answer, answer);
+        portal_->answer = answer;
         QElapsedTimer clock;
         clock.start();
         const platform::DesktopShot shot = platform::ScreenshotPortal::Take(std::chrono::milliseconds(400));
