@@ -143,10 +143,8 @@ void TScreenForm::ShowModal()
     // screenshot portal, a picture taken later would show the form. A
     // desktop that cannot be read opens no form that would read black.
     desktop_.release();
-    if (!desktop_.hold(QGuiApplication::primaryScreen())) {
-        if (desktop_.reportFailure())
-            return;
-    }
+    if (!desktop_.hold(QGuiApplication::primaryScreen()) && desktop_.reportFailure())
+        return;
     setWindowModality(Qt::ApplicationModal);
     show();
     if (!isVisible())
