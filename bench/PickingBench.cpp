@@ -136,7 +136,9 @@ void BM_ClickToPickFormShown(benchmark::State& state)
                 form.close();
             }
         });
-        poll.start(0);
+        // Every millisecond, not on every pass of the event loop: a busy
+        // poll would take the processor from the servers being measured.
+        poll.start(1);
         clock.start();
         form.ShowModal();
         if (shownAfter < 0) {

@@ -80,16 +80,17 @@ ScreenGrabber::Road ScreenGrabber::road()
 
 QImage ScreenGrabber::cutScreen(const QImage& desktop, const QRect& desktopRect, const QRect& screenRect)
 {
+    const QImage source = desktop.isNull() ? QImage() : desktop.convertToFormat(QImage::Format_RGB32);
+    // A compositor that does not scale: the screen is a plain part of the
+    // picture, or all of it.
+    if (!source.isNull() && source.size() == desktopRect.size() && desktopRect.contains(screenRect))
+        return screenRect == desktopRect ? source : source.copy(screenRect.translated(-desktopRect.topLeft()));
     QImage part(screenRect.size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
     if (part.isNull())
         return part;
     part.fill(Qt::black);
-    if (desktop.isNull() || desktopRect.isEmpty())
+    if (source.isNull() || desktopRect.isEmpty())
         return part;
-    const QImage source = desktop.convertToFormat(QImage::Format_RGB32);
-    // A compositor that does not scale: the screen is a plain part of it.
-    if (source.size() == desktopRect.size() && desktopRect.contains(screenRect))
-        return source.copy(screenRect.translated(-desktopRect.topLeft()));
     const long long sw = source.width();
     const long long sh = source.height();
     const long long dw = desktopRect.width();
