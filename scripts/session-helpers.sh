@@ -1,10 +1,11 @@
 # Shell helpers of the session scripts and the tests run in them; sourced.
 
-# Waits up to $1 tenths of a second for the command "$2..." to succeed.
+# Waits up to $1 tenths of a second, by the clock, for the command "$2..."
+# to succeed; the command's own time counts.
 wait_for() {
-  local tenths=$1
+  local end=$(($(date +%s%N) / 100000000 + $1))
   shift
-  for _ in $(seq 1 "$tenths"); do
+  while [ "$(($(date +%s%N) / 100000000))" -lt "$end" ]; do
     "$@" && return 0
     sleep 0.1
   done

@@ -95,6 +95,14 @@ QImage ScreenGrabber::cutScreen(const QImage& desktop, const QRect& desktopRect,
     const long long sh = source.height();
     const long long dw = desktopRect.width();
     const long long dh = desktopRect.height();
+    // The picture's column of each of the screen's columns, worked out once;
+    // -1 where the screen lies off the picture.
+    std::vector<long long> columns(static_cast<size_t>(part.width()));
+    for (int x = 0; x < part.width(); ++x) {
+        const long long dx = screenRect.left() + x - desktopRect.left();
+        const long long sx = (2 * dx + 1) * sw / (2 * dw);
+        columns[static_cast<size_t>(x)] = dx >= 0 && sx < sw ? sx : -1;
+    }
     for (int y = 0; y < part.height(); ++y) {
         const long long dy = screenRect.top() + y - desktopRect.top();
         const long long sy = (2 * dy + 1) * sh / (2 * dh);
@@ -103,9 +111,7 @@ QImage ScreenGrabber::cutScreen(const QImage& desktop, const QRect& desktopRect,
         const auto* src = reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(sy)));
         auto* dst = reinterpret_cast<QRgb*>(part.scanLine(y));
         for (int x = 0; x < part.width(); ++x) {
-            const long long dx = screenRect.left() + x - desktopRect.left();
-            const long long sx = (2 * dx + 1) * sw / (2 * dw);
-            if (dx >= 0 && sx < sw)
+            if (const long long sx = columns[static_cast<size_t>(x)]; sx >= 0)
                 dst[x] = src[sx];
         }
     }

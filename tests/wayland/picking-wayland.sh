@@ -152,15 +152,15 @@ glide_to() {
 click_and_pick() {
   local -n t=$1
   xdotool mousemove "$button_x" "$button_y" click 1
-  if ! wait_for 50 has_window '^Pick a color'; then
+  if ! wait_for 150 has_window '^Pick a color'; then
     fail "Click and Pick over $1: the picking form did not open"
     return
   fi
   glide_to "$button_x" "$button_y" "${t[0]}" "${t[1]}"
   sleep 0.2
   xdotool click 1
-  wait_for 50 no_window '^Pick a color' || fail "Click and Pick over $1: the form stayed open"
-  if wait_for 30 clipboard_is "${t[2]}"; then
+  wait_for 150 no_window '^Pick a color' || fail "Click and Pick over $1: the form stayed open"
+  if wait_for 100 clipboard_is "${t[2]}"; then
     pass "Click and Pick over $1 copied ${t[2]}"
   else
     fail "Click and Pick over $1 copied '$(clipboard)', not ${t[2]}"
@@ -178,13 +178,13 @@ click_and_drag() {
   xdotool mousemove "$panel_x" "$panel_y" mousedown 1
   sleep 0.3
   glide_to "$panel_x" "$panel_y" "${t[0]}" "${t[1]}"
-  if wait_for 30 lens_shown_at "${t[0]}" "${t[1]}"; then
+  if wait_for 150 lens_shown_at "${t[0]}" "${t[1]}"; then
     pass "the lens shows over $1"
   else
     fail "no lens over $1 (the frame's pixel is $(screen_pixel $((t[0] - 75)) "${t[1]}"))"
   fi
   xdotool mouseup 1
-  if wait_for 30 clipboard_is "${t[2]}"; then
+  if wait_for 100 clipboard_is "${t[2]}"; then
     pass "Click and Drag over $1 copied ${t[2]}"
   else
     fail "Click and Drag over $1 copied '$(clipboard)', not ${t[2]}"
