@@ -59,8 +59,22 @@ QString RequestPath(const QDBusConnection& bus, const QString& token)
 
 DesktopShot ScreenshotPortal::Take(std::chrono::milliseconds timeout)
 {
-    ScreenshotPortal portal;
-    return portal.Ask(timeout);
+    auto* portal = new ScreenshotPortal;
+    const DesktopShot shot = portal->Ask(timeout);
+    if (portal->answered_)
+        delete portal;
+    else
+        portal->AwaitLateAnswer();
+    return shot;
+}
+
+void ScreenshotPortal::AwaitLateAnswer()
+{
+    // A portal that answers after the wait still writes its picture for
+    // this request: it is removed then, unused, rather than left in the
+    // temporary folder for anyone to read.
+    connect(this, &ScreenshotPortal::answered, this, &QObject::deleteLater);
+    QTimer::singleShot(LateAnswerWait, this, &QObject::deleteLater);
 }
 
 DesktopShot ScreenshotPortal::TakeFile(const QString& uri)

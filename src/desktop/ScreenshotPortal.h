@@ -48,7 +48,10 @@ private slots:
     void Response(uint response, const QVariantMap& results);
 
 private:
+    static constexpr std::chrono::minutes LateAnswerWait{1};
+
     ScreenshotPortal() = default;
+    void AwaitLateAnswer();
     DesktopShot Ask(std::chrono::milliseconds timeout);
     bool WatchRequest(const QString& path);
 

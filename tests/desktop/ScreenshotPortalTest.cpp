@@ -53,12 +53,16 @@ public slots:
         sender.remove(0, 1).replace(QLatin1Char('.'), QLatin1Char('_'));
         const QString path = PortalPath + QStringLiteral("/request/") + sender + QLatin1Char('/')
                              + options.value(QStringLiteral("handle_token")).toString();
+        lastPath_ = path;
         if (answer == Answer::Picture || answer == Answer::Refusal) {
             // The Response follows the method's return, as from the real one.
             QMetaObject::invokeMethod(this, [this, path] { Respond(path); }, Qt::QueuedConnection);
         }
         return QDBusObjectPath(path);
     }
+
+    // Answers the last request now, however late.
+    void RespondToLast() { Respond(lastPath_); }
 
 private:
     void Respond(const QString& path)
@@ -71,6 +75,7 @@ private:
     }
 
     QDBusConnection bus_;
+    QString lastPath_;
 };
 
 } // namespace
@@ -149,6 +154,21 @@ private slots:
         QCOMPARE(shot.failure,
                  QStringLiteral("The screen cannot be read: the screenshot portal did not answer within 0.4 seconds."));
         QVERIFY2(waited >= 400 && waited < 3000, qPrintable(QString::number(waited)));
+    }
+
+    void aLateAnswersPictureIsRemovedUnread()
+    {
+        portal_->answer = FakePortal::Answer::Silence;
+        const platform::DesktopShot shot = platform::ScreenshotPortal::Take(std::chrono::milliseconds(200));
+        QVERIFY(!shot.ok());
+        const QString path = dir_.filePath(QStringLiteral("late.png"));
+        QImage picture(2, 2, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(path));
+        portal_->uri = QUrl::fromLocalFile(path).toString();
+        portal_->answer = FakePortal::Answer::Picture;
+        portal_->RespondToLast();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), 3000);
     }
 
     void noPortalIsReportedAtOnce()
