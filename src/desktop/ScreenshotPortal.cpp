@@ -1,5 +1,6 @@
 #include "desktop/ScreenshotPortal.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -72,7 +73,9 @@ void ScreenshotPortal::AwaitLateAnswer()
 {
     // A portal that answers after the wait still writes its picture for
     // this request: it is removed then, unused, rather than left in the
-    // temporary folder for anyone to read.
+    // temporary folder for anyone to read. The application owns the wait,
+    // so that leaving the program ends it too.
+    setParent(QCoreApplication::instance());
     connect(this, &ScreenshotPortal::answered, this, &QObject::deleteLater);
     QTimer::singleShot(LateAnswerWait, this, &QObject::deleteLater);
 }
