@@ -1,16 +1,21 @@
-// Per-move cost of the two screen pickers on a real X server. Run under
+// Per-move cost of the two screen pickers on a real X server, and the time
+// from the press or click to the lens or picking form shown. Run under
 // Xvfb, for example:
 //   scripts/with-xvfb.sh -- build/dev/bench/bench_picking
-// Each iteration is one mouse move handled completely, including the paint
-// and flush of the lens window or the hint that the move causes.
+// or on Xwayland in a Wayland session, where the screen comes from the
+// screenshot portal:
+//   scripts/with-sway.sh -- env QT_QPA_PLATFORM=xcb build/dev/bench/bench_picking
+// Each move iteration is one mouse move handled completely, including the
+// paint and flush of the lens window or the hint that the move causes.
 #include "colour/FormatHint.h"
-#include "desktop/OverlayWindow.h"
 #include "picking/Magnifier.h"
 #include "picking/ScreenWin.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
@@ -81,57 +86,73 @@ void BM_BeginMagnify(benchmark::State& state)
 }
 BENCHMARK(BM_BeginMagnify)->Unit(benchmark::kMillisecond);
 
-// Handles events until the window is on the screen (mapped and exposed).
-void WaitUntilExposed(const QWidget& widget)
+// One snapshot of the primary screen, as each picker takes at its start:
+// a grab on X, the portal's picture (asked, written, read and removed) on
+// Xwayland.
+void BM_DesktopSnapshot(benchmark::State& state)
 {
-    while (!widget.windowHandle() || !widget.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    ProcessPending();
+    platform::ScreenGrabber grabber;
+    for (auto _ : state) {
+        if (!grabber.hold(QGuiApplication::primaryScreen()))
+            state.SkipWithError(qPrintable(grabber.failure()));
+        grabber.release();
+    }
 }
+BENCHMARK(BM_DesktopSnapshot)->Unit(benchmark::kMillisecond);
 
-// From the press on the panel to the lens on the screen: the snapshot, the
-// first move's paint and the showing of the lens window.
+// The press on the panel to the lens on the screen: the desktop's snapshot
+// (a grab on X, the portal's picture on Xwayland), the first move and the
+// lens window's paint.
 void BM_PressToLensShown(benchmark::State& state)
 {
     Dragging drag;
     TMagnifier& lens = drag.lens;
-    lens.SetSize(85);
-    lens.SetZoomFactor(5);
-    const QWidget& overlay = lens.DesktopCanvas().Overlay();
+    lens.SetSize(150);
+    lens.SetZoomFactor(9);
     for (auto _ : state) {
         lens.BeginMagnify(10, 10);
-        lens.Magnify(12, 10);
-        WaitUntilExposed(overlay);
+        lens.Magnify(11, 10);
+        ProcessPending();
         state.PauseTiming();
+        if (!lens.Active())
+            state.SkipWithError("the lens did not start");
         lens.EndMagnify();
-        // Until the lens window is off the screen again, so that the next
-        // round waits for a new exposure.
-        QElapsedTimer hiding;
-        hiding.start();
-        while ((overlay.isVisible() || (overlay.windowHandle() && overlay.windowHandle()->isExposed()))
-               && hiding.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         ProcessPending();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_PressToLensShown)->Unit(benchmark::kMillisecond);
 
-// From the click on "Click and Pick" to the picking form on the screen, as
-// the button opens it: the form made, the snapshot taken, the form shown.
-void BM_ClickToFormShown(benchmark::State& state)
+// The "Click and Pick" click to the picking form exposed on the screen,
+// with the desktop it shows painted.
+void BM_ClickToPickFormShown(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto form = std::make_unique<TScreenForm>();
-        form->show();
-        WaitUntilExposed(*form);
-        state.PauseTiming();
-        form.reset();
+        TScreenForm form;
+        QElapsedTimer clock;
+        qint64 shownAfter = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (form.windowHandle() && form.windowHandle()->isExposed()) {
+                QGuiApplication::sync();
+                shownAfter = clock.nsecsElapsed();
+                form.close();
+            }
+        });
+        // Every millisecond, not on every pass of the event loop: a busy
+        // poll would take the processor from the servers being measured.
+        poll.start(1);
+        clock.start();
+        form.ShowModal();
+        if (shownAfter < 0) {
+            state.SkipWithError("the picking form was not shown");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(shownAfter) / 1e9);
         ProcessPending();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ClickToFormShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickToPickFormShown)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ScreenFormMove(benchmark::State& state)
 {

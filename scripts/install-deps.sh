@@ -30,6 +30,19 @@ packages="
   appstream
   wmctrl
   trayer
+  pkgconf
+  libxcb1-dev
+  qt6-wayland
+  sway
+  swaybg
+  xwayland
+  grim
+  pipewire
+  xdg-desktop-portal
+  xdg-desktop-portal-wlr
+  xdg-desktop-portal-gtk
+  dbus-daemon
+  dbus-bin
 "
 
 missing=""

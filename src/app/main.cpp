@@ -1,5 +1,6 @@
 #include "app/AppIdentity.h"
 #include "app/CommandLine.h"
+#include "app/StartPlatform.h"
 #include "desktop/ProgramRestart.h"
 #include "mainwindow/main.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
     if (Answered(ReadCommandLine(ArgumentsOf(argc, argv)), status))
         return status;
 
+    ChooseStartPlatform();
     QApplication app(argc, argv);
 
     SetApplicationIdentity();

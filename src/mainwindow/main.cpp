@@ -432,6 +432,11 @@ void TMainForm::pColorPickMouseUp(Qt::MouseButton Button, Qt::MouseButtons, QPoi
         return;
     const CopyAtEnd copy(*this);
     Magnifier->EndMagnify();
+    // A lens that found the screen unreadable showed no colour to take.
+    if (Magnifier->ScreenUnreadable()) {
+        pColorPick->SetCaption(QStringLiteral("Click and Drag"));
+        return;
+    }
     Relay(pColorPick->Color());
     pColorPick->SetColor(clWhite);
     pColorPick->SetCaption(QStringLiteral("Click and Drag"));

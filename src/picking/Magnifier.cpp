@@ -155,8 +155,13 @@ void TMagnifier::BeginMagnify(int X, int Y)
 
 void TMagnifier::BeginMagnify(QPointF P)
 {
-    if (!StartLens(P))
-        EndMagnify();
+    screenUnreadable_ = false;
+    if (StartLens(P))
+        return;
+    EndMagnify();
+    // Where the screen cannot be read at all, a lens would show black and
+    // the release would take black: say why instead.
+    screenUnreadable_ = desktopCanvas_->DC().reportFailure();
 }
 
 bool TMagnifier::StartLens(QPointF P)

@@ -99,6 +99,8 @@ public:
     void EndMagnify();
 
     bool Active() const { return active_; }
+    // The last start found that the screen cannot be read, and said so.
+    bool ScreenUnreadable() const { return screenUnreadable_; }
     // The lens as last rendered (Size x Size device pixels).
     const QImage& LensBitmap() const { return lensBitmap_; }
     const TMDesktopCanvas& DesktopCanvas() const { return *desktopCanvas_; }
@@ -128,6 +130,7 @@ private:
     QImage lensBitmap_;
     bool active_ = false;
     bool cursorHidden_ = false;
+    bool screenUnreadable_ = false;
     int sourceOffset_ = 0;
     QPoint lastPos_;     // device pixels
     QPoint currentPos_;  // device pixels

@@ -135,12 +135,18 @@ void TScreenForm::FormShow()
     // Without a compositor X shows a nearly transparent window as opaque,
     // and with one it blends what is read back; so the form shows the
     // desktop as it was, and every read under it is the desktop's pixel.
-    desktop_.release();
+    // ShowModal has taken it already, before the form could be in it.
     desktop_.hold(primary);
 }
 
 void TScreenForm::ShowModal()
 {
+    // The desktop is taken before the form shows: where it comes from the
+    // screenshot portal, a picture taken later would show the form. A
+    // desktop that cannot be read opens no form that would read black.
+    desktop_.release();
+    if (!desktop_.hold(QGuiApplication::primaryScreen()) && desktop_.reportFailure())
+        return;
     setWindowModality(Qt::ApplicationModal);
     show();
     if (!isVisible())
