@@ -136,6 +136,7 @@ TEST_P(SaveKill, EveryFileIsTheOldOrTheNewOneAfterEachKill)
     int kills = 0;
     int filesChecked = 0;
     int killsThatLeftATemporaryFile = 0;
+    int killsHalfWay = 0;  // a temporary file or a kept copy left behind
     int temporaryFilesRemoved = 0;
     int listsChanged = 0;
     int settingsChanged = 0;
@@ -188,6 +189,7 @@ TEST_P(SaveKill, EveryFileIsTheOldOrTheNewOneAfterEachKill)
         // What the killed saves left, and the next save in the folder.
         const std::vector<std::string> left = TemporaryFilesIn(dirPath);
         killsThatLeftATemporaryFile += !left.empty();
+        killsHalfWay += !left.empty() || !copies.empty();
         temporaryFilesRemoved += static_cast<int>(left.size());
         ASSERT_TRUE(platform::saveTextFile(folder.path("marker.txt"), {{std::to_string(round)}}).ok());
         const std::vector<std::string> after = TemporaryFilesIn(dirPath);
@@ -198,7 +200,9 @@ TEST_P(SaveKill, EveryFileIsTheOldOrTheNewOneAfterEachKill)
 
     // The kills must have hit saves half-way, and the saves must have gone
     // on (the counts of a run are in its output, about 10 %, 50 % and 35 %).
-    EXPECT_GT(killsThatLeftATemporaryFile, Kills / 25);
+    // A save into the file turns its temporary file into the kept copy
+    // early, so either counts as a save cut off.
+    EXPECT_GT(killsHalfWay, Kills / 25);
     EXPECT_GT(listsChanged, Kills / 8);
     EXPECT_GT(settingsChanged, Kills / 8);
     RecordProperty("kills", kills);
