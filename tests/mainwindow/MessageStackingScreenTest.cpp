@@ -176,16 +176,13 @@ private slots:
     void theRestartQuestion()
     {
         showEditorOn("Snow,255 250 250\r\n");
-        // Out of the way of the options dialog's OK button, which the user clicks.
-        editor().move(480, 360);
+        // Out of the way of the options dialog's OK button, which the user
+        // clicks: the dialog opens beside the main window, at its top.
+        editor().move(0, 450);
         form->btnOptionsClick();
         auto* options = form->findChild<TOptionForm*>();
         QVERIFY(options);
         QTRY_VERIFY(options->isVisible());
-        // Left of the editor: the dialog opens beside the main window, where
-        // the editor stands over its OK button.
-        options->move(0, 0);
-        QTRY_VERIFY(options->frameGeometry().right() < 480);
         options->cbPortable->setChecked(!options->cbPortable->isChecked());
         watchFor(QStringLiteral("Application needs to be restarted"), QMessageBox::Cancel);
         // Clicked as the user clicks, through the X server.
