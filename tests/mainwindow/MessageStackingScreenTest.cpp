@@ -177,8 +177,15 @@ private slots:
     {
         showEditorOn("Snow,255 250 250\r\n");
         // Out of the way of the options dialog's OK button, which the user
-        // clicks: the dialog opens beside the main window, at its top.
-        editor().move(0, 450);
+        // clicks: the dialog opens beside the main window, at its top. The
+        // editor's fit to its screen may still move it once the window
+        // manager has framed it, so it is moved until it stays.
+        const QPoint clear(0, 450);
+        for (int tries = 0; tries < 20 && editor().frameGeometry().topLeft() != clear; ++tries) {
+            editor().move(clear);
+            QTest::qWait(150);
+        }
+        QCOMPARE(editor().frameGeometry().topLeft(), clear);
         form->btnOptionsClick();
         auto* options = form->findChild<TOptionForm*>();
         QVERIFY(options);
@@ -187,10 +194,13 @@ private slots:
         watchFor(QStringLiteral("Application needs to be restarted"), QMessageBox::Cancel);
         // Clicked as the user clicks, through the X server.
         QVERIFY(QTest::qWaitForWindowExposed(options));
-        const QPoint at = options->btnOK->mapToGlobal(options->btnOK->rect().center());
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                               QString::number(at.y()), QStringLiteral("click"),
-                                                               QStringLiteral("1")}),
+        // Relative to the dialog's own X window, so that a move the window
+        // manager makes after the showing cannot send the click elsewhere.
+        const QPoint at = options->btnOK->mapTo(options, options->btnOK->rect().center());
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                    QString::number(options->winId()), QString::number(at.x()),
+                                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}),
                  0);
         QTRY_VERIFY_WITH_TIMEOUT(seen.has_value(), 10000);
         verifySeen();
