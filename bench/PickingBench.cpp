@@ -8,6 +8,7 @@
 // Each move iteration is one mouse move handled completely, including the
 // paint and flush of the lens window or the hint that the move causes.
 #include "colour/FormatHint.h"
+#include "desktop/OverlayWindow.h"
 #include "picking/Magnifier.h"
 #include "picking/ScreenWin.h"
 
@@ -15,7 +16,6 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <QWindow>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
@@ -100,24 +100,42 @@ void BM_DesktopSnapshot(benchmark::State& state)
 }
 BENCHMARK(BM_DesktopSnapshot)->Unit(benchmark::kMillisecond);
 
+// Handles events until the window's exposure is as asked, for a second at
+// most: whether it came.
+bool WaitForExposure(const QWidget& widget, bool exposed)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto isExposed = [&] { return widget.windowHandle() && widget.windowHandle()->isExposed(); };
+    while (isExposed() != exposed && clock.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    ProcessPending();
+    return isExposed() == exposed;
+}
+
 // The press on the panel to the lens on the screen: the desktop's snapshot
-// (a grab on X, the portal's picture on Xwayland), the first move and the
-// lens window's paint.
+// (a grab on X, the portal's picture on Xwayland), the first move, the lens
+// window's paint and its showing, until the server has it exposed.
 void BM_PressToLensShown(benchmark::State& state)
 {
     Dragging drag;
     TMagnifier& lens = drag.lens;
     lens.SetSize(150);
     lens.SetZoomFactor(9);
+    const QWidget& overlay = lens.DesktopCanvas().Overlay();
     for (auto _ : state) {
         lens.BeginMagnify(10, 10);
         lens.Magnify(11, 10);
-        ProcessPending();
+        const bool shown = WaitForExposure(overlay, true);
         state.PauseTiming();
-        if (!lens.Active())
+        if (!lens.Active() || !shown) {
             state.SkipWithError("the lens did not start");
+            break;
+        }
         lens.EndMagnify();
-        ProcessPending();
+        // Off the screen again, so that the next round waits for a new
+        // exposure.
+        WaitForExposure(overlay, false);
         state.ResumeTiming();
     }
 }
