@@ -191,6 +191,13 @@ click_and_drag() {
   fi
 }
 
+# The bus starts the portals when first asked, which can take seconds on a
+# busy machine; started now, so the program's first picture is not measured
+# against that start.
+dbus-send --session --print-reply --reply-timeout=60000 --dest=org.freedesktop.portal.Desktop \
+  /org/freedesktop/portal/desktop org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 ||
+  give_up "the desktop portal did not start"
+
 start_program
 for target in native x11 background; do
   click_and_pick "$target"
