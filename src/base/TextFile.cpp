@@ -289,29 +289,6 @@ pid_t temporaryOwner(std::string_view name)
     return processId(middle.substr(0, dash));
 }
 
-// The owner of a temporary file that older versions of the program left:
-// "." + the target's name + ".tmp" + the process's id + "-" + a counter +
-// "-" + a stamp below 1000000, all three in plain decimal; 0 for any other
-// name.
-pid_t olderTemporaryOwner(std::string_view name)
-{
-    const std::size_t stampDash = name.rfind('-');
-    if (stampDash == std::string_view::npos || !isPlainDecimal(name.substr(stampDash + 1), 6))
-        return 0;
-    const std::size_t counterDash = name.rfind('-', stampDash == 0 ? 0 : stampDash - 1);
-    if (counterDash == std::string_view::npos || counterDash + 1 >= stampDash ||
-        !isPlainDecimal(name.substr(counterDash + 1, stampDash - counterDash - 1), 10))
-        return 0;
-    std::size_t pidStart = counterDash;
-    while (pidStart > 0 && name[pidStart - 1] >= '0' && name[pidStart - 1] <= '9')
-        --pidStart;
-    constexpr std::string_view tmp = ".tmp";
-    // At least "." and one character of the target's name before ".tmp".
-    if (pidStart < tmp.size() + 2 || name.front() != '.' || name.substr(pidStart - tmp.size(), tmp.size()) != tmp)
-        return 0;
-    return processId(name.substr(pidStart, counterDash - pidStart));
-}
-
 // A save that was killed leaves its temporary file, as large as the file it
 // was writing, for nobody to remove. Removes every plain file of the folder
 // whose name is one of our temporary names and whose process is gone, so
@@ -324,9 +301,7 @@ void removeStaleTemporaries(const std::string& folder)
         return;
     const pid_t self = ::getpid();
     while (const dirent* entry = ::readdir(dir)) {
-        pid_t owner = temporaryOwner(entry->d_name);
-        if (owner == 0)
-            owner = olderTemporaryOwner(entry->d_name);
+        const pid_t owner = temporaryOwner(entry->d_name);
         if (owner == 0 || owner == self)
             continue;
         if (::kill(owner, 0) == 0 || errno != ESRCH)

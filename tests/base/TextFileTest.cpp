@@ -338,10 +338,6 @@ TEST_F(TextFileTest, StaleTemporaryFilesOfDeadProcessesAreRemovedByTheNextSave)
     const QStringList stale = {
         QString::fromStdString(".hh-" + dead + "-" + hex + ".tmp"),
         QString::fromStdString(".hh-" + dead + "-ffffffffffffffff.tmp"),
-        // The form older versions wrote, with the target's name in it.
-        QString::fromStdString(".list.txt.tmp" + dead + "-1-123456"),
-        QString::fromStdString(".other.ini.tmp" + dead + "-17-0"),
-        QString::fromStdString(".a.tmp" + dead + "-2-99"),
     };
     const QStringList kept = {
         QString::fromStdString(".hh-" + alive + "-" + hex + ".tmp"),    // this process
@@ -359,24 +355,13 @@ TEST_F(TextFileTest, StaleTemporaryFilesOfDeadProcessesAreRemovedByTheNextSave)
         QString::fromStdString(".hh-" + dead + "-" + hex + ".tmp.bak"),
         QString::fromStdString(".hh-" + dead + "-" + hex + ".TMP"),
         QString::fromStdString(".hh-" + dead + "-" + hex),
-        QString::fromStdString(".list.txt.tmp" + alive + "-1-123456"),   // this process, older form
-        QString::fromStdString(".list.txt.tmp" + parent + "-1-123456"),  // a live process, older form
-        QString::fromStdString("list.txt.tmp" + dead + "-1-2"),          // no leading dot
-        QString::fromStdString(".tmp" + dead + "-1-2"),                  // no name before .tmp
-        QString::fromStdString(".list.txt.tmp" + dead + "-1"),           // a part missing
-        QString::fromStdString(".list.txt.tmp" + dead + "-1-1234567"),   // stamp too long
-        QString::fromStdString(".list.txt.tmp" + dead + "-01-2"),        // not written so
-        QString::fromStdString(".list.txt.tmp" + dead + "-1-2.bak"),
-        QString::fromStdString(".list.txt.tmp0-1-2"),
-        QString::fromStdString(".list.txt.tmpx" + dead + "-1-2"),
-        QString::fromStdString(".list.txt.TMP" + dead + "-1-2"),
         QStringLiteral("list.txt"),
     };
     for (const QString& name : stale + kept)
         WriteBytes(path(name.toStdString()), big);
     // Not plain files: left alone whatever their name.
     const std::string folderName = ".hh-" + dead + "-fedcba9876543210.tmp";
-    const std::string linkName = ".link.txt.tmp" + dead + "-1-2";
+    const std::string linkName = ".hh-" + dead + "-00112233445566ff.tmp";
     ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromStdString(folderName)));
     ASSERT_EQ(::symlink("list.txt", path(linkName).c_str()), 0);
 
