@@ -46,19 +46,19 @@ std::string systemReason(int err)
     }
 }
 
-FileResult failure(FileStatus status, const char* action, const std::string& fileName,
+FileResult failure(StatusCode status, const char* action, const std::string& fileName,
                    const std::string& reason)
 {
-    return {status, std::string("Cannot ") + action + " \"" + fileName + "\": " + reason + "."};
+    return {{status, std::string("Cannot ") + action + " \"" + fileName + "\": " + reason + "."}};
 }
 
 FileResult readFailure(const std::string& fileName, int err)
 {
-    FileStatus status = FileStatus::Failed;
+    StatusCode status = StatusCode::Failed;
     switch (err) {
     case ENOENT:
     case ENOTDIR:
-        status = FileStatus::Missing;
+        status = StatusCode::Missing;
         break;
     case EACCES:
     case EPERM:
@@ -66,7 +66,7 @@ FileResult readFailure(const std::string& fileName, int err)
     case ELOOP:
     case EIO:
     case ENXIO:
-        status = FileStatus::Unreadable;
+        status = StatusCode::Unreadable;
         break;
     default:
         break;
@@ -76,26 +76,26 @@ FileResult readFailure(const std::string& fileName, int err)
 
 FileResult saveFailure(const std::string& fileName, int err)
 {
-    FileStatus status = FileStatus::Failed;
+    StatusCode status = StatusCode::Failed;
     std::string reason = systemReason(err);
     switch (err) {
     case ENOENT:
-        status = FileStatus::Missing;
+        status = StatusCode::Missing;
         reason = "the folder does not exist";
         break;
     case ENOTDIR:
-        status = FileStatus::Missing;
+        status = StatusCode::Missing;
         break;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-        status = FileStatus::NotWritable;
+        status = StatusCode::NotWritable;
         break;
     case ENOSPC:
     case EDQUOT:
-        status = FileStatus::DiskFull;
+        status = StatusCode::DiskFull;
         break;
     case EFBIG:
         reason = "the file is too large";
@@ -160,7 +160,7 @@ FileResult readWholeFile(const std::string& fileName, std::string& bytes, FileSt
         return readFailure(fileName, EISDIR);
     // A device or pipe could block or never end; only plain files are text files.
     if (!S_ISREG(st.st_mode))
-        return failure(FileStatus::Unreadable, "read", fileName, "it is not a regular file");
+        return failure(StatusCode::Unreadable, "read", fileName, "it is not a regular file");
     try {
         // Files under /proc report a size of 0 and still have contents, so
         // read on until the end whatever the size said.
@@ -186,7 +186,7 @@ FileResult readWholeFile(const std::string& fileName, std::string& bytes, FileSt
     } catch (const std::bad_alloc&) {
         bytes.clear();
         bytes.shrink_to_fit();
-        return failure(FileStatus::Failed, "read", fileName, "it is too large to load");
+        return failure(StatusCode::Failed, "read", fileName, "it is too large to load");
     }
     return {};
 }
@@ -354,7 +354,7 @@ FileResult folderFailure(const std::string& fileName, const std::string& folder,
 {
     FileResult result = saveFailure(fileName, err);
     if (err == EACCES || err == EPERM)
-        result.errorText = "Cannot save \"" + fileName + "\": the folder \"" + shownFolder(folder) +
+        result.message = "Cannot save \"" + fileName + "\": the folder \"" + shownFolder(folder) +
                            "\" cannot be written (" + systemReason(err) + ").";
     return result;
 }
@@ -426,7 +426,7 @@ std::string keptCopyName(const std::string& tempName)
 FileResult keptCopyFailure(const std::string& fileName, const std::string& copyName, int err)
 {
     FileResult result = saveFailure(fileName, err);
-    result.errorText += " The file may be incomplete; its new contents are whole in \"" + copyName + "\".";
+    result.message += " The file may be incomplete; its new contents are whole in \"" + copyName + "\".";
     return result;
 }
 
@@ -468,7 +468,7 @@ FileResult overwriteInPlace(const std::string& fileName, const std::string& targ
         return keptCopyFailure(fileName, copyName, err);
     ::unlink(copyName.c_str());
     syncFolder(target);
-    return {FileStatus::Ok, {}, stampOf(bytes, written)};
+    return {{}, stampOf(bytes, written)};
 }
 
 } // namespace
@@ -485,10 +485,10 @@ FileResult loadTextFile(const std::string& fileName, TextDocument& document, Eig
     result.stamp = stamp;
     try {
         if (decodeText(bytes, document, eightBit) == TextContent::Binary)
-            return failure(FileStatus::NotText, "read", fileName, NotTextReason);
+            return failure(StatusCode::NotText, "read", fileName, NotTextReason);
     } catch (const std::bad_alloc&) {
         document = TextDocument();
-        return failure(FileStatus::Failed, "read", fileName, "it is too large to load");
+        return failure(StatusCode::Failed, "read", fileName, "it is too large to load");
     }
     return result;
 }
@@ -509,14 +509,14 @@ FileResult saveDocument(const std::string& fileName, const TextDocument& documen
 {
     for (const std::string& line : document.lines) {
         if (const std::optional<char32_t> character = unencodableCharacter(line, document.encoding))
-            return failure(FileStatus::NotEncodable, "save", fileName,
+            return failure(StatusCode::NotEncodable, "save", fileName,
                            unencodableReason(*character, document.encoding));
     }
     std::string bytes;
     try {
         bytes = encodeText(document);
     } catch (const std::bad_alloc&) {
-        return failure(FileStatus::Failed, "save", fileName, "not enough memory");
+        return failure(StatusCode::Failed, "save", fileName, "not enough memory");
     }
     return saveAtomically(fileName, bytes, mode, unchangedSince);
 }
@@ -545,7 +545,7 @@ FileResult saveAtomically(const std::string& fileName, std::string_view bytes, W
                           const FileStamp* unchangedSince)
 {
     if (fileName.empty())
-        return failure(FileStatus::Missing, "save", fileName, "no file name was given");
+        return failure(StatusCode::Missing, "save", fileName, "no file name was given");
     std::string target;
     if (!resolveLinks(fileName, target))
         return saveFailure(fileName, ELOOP);
@@ -558,13 +558,13 @@ FileResult saveAtomically(const std::string& fileName, std::string_view bytes, W
         return saveFailure(fileName, EISDIR);
     // Replacing a device or a pipe by a plain file would break whatever uses it.
     if (exists && !S_ISREG(old.st_mode))
-        return failure(FileStatus::NotWritable, "save", fileName, "it is not a regular file");
+        return failure(StatusCode::NotWritable, "save", fileName, "it is not a regular file");
     // The mode bits decide, not only access(): root passes every access()
     // test, and a list its owner made read-only must stay as it is, whoever
     // runs the program.
     if (exists && mode == WriteMode::KeepPermissions &&
         ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0))
-        return failure(FileStatus::NotWritable, "save", fileName, "the file is read-only");
+        return failure(StatusCode::NotWritable, "save", fileName, "the file is read-only");
     const std::string folder = folderOf(target);
     struct stat folderStat {};
     if (::stat(folder.empty() ? "." : folder.c_str(), &folderStat) == 0 && S_ISDIR(folderStat.st_mode) &&
@@ -611,7 +611,7 @@ FileResult saveAtomically(const std::string& fileName, std::string_view bytes, W
     // file since would lose its change to the rename.
     if (unchangedSince && checkFileStamp(target, *unchangedSince).change != FileChange::Unchanged) {
         ::unlink(tempName.c_str());
-        return failure(FileStatus::Changed, "save", fileName,
+        return failure(StatusCode::Changed, "save", fileName,
                        "another program changed it while it was being saved, and it keeps that program's version");
     }
     if (inPlace)
@@ -619,7 +619,7 @@ FileResult saveAtomically(const std::string& fileName, std::string_view bytes, W
     if (::rename(tempName.c_str(), target.c_str()) != 0)
         return abandon(errno);
     syncFolder(target);
-    return {FileStatus::Ok, {}, stampOf(bytes, written)};
+    return {{}, stampOf(bytes, written)};
 }
 
 } // namespace
@@ -629,20 +629,20 @@ FileCheck checkFileStamp(const std::string& fileName, const FileStamp& stamp)
     std::string bytes;
     FileStamp now;
     const FileResult read = readWholeFile(fileName, bytes, now);
-    if (read.status == FileStatus::Missing) {
+    if (read.code == StatusCode::Missing) {
         const std::string folder = folderOf(fileName);
         struct stat st {};
         if (::stat(folder.empty() ? "." : folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
             return {FileChange::Removed, {}};
-        return {FileChange::NotText, saveFailure(fileName, ENOENT).errorText};
+        return {FileChange::NotText, saveFailure(fileName, ENOENT).message};
     }
     if (!read.ok())
-        return {FileChange::NotText, read.errorText};
+        return {FileChange::NotText, read.message};
     if (now.size == stamp.size && now.hash == stamp.hash)
         return {FileChange::Unchanged, {}};
     TextDocument document;
     if (decodeText(bytes, document) == TextContent::Binary)
-        return {FileChange::NotText, failure(FileStatus::NotText, "read", fileName, NotTextReason).errorText};
+        return {FileChange::NotText, failure(StatusCode::NotText, "read", fileName, NotTextReason).message};
     return {FileChange::Changed, {}};
 }
 

@@ -43,8 +43,9 @@
 // another program has changed it since (checkFileStamp).
 //
 // Nothing here throws or shows a message: each call answers with a
-// FileResult whose errorText says what went wrong, for the caller to show.
+// FileResult whose message says what went wrong, for the caller to show.
 
+#include "base/Status.h"
 #include "base/TextCodec.h"
 
 #include <cstdint>
@@ -53,18 +54,6 @@
 
 namespace platform {
 
-enum class FileStatus {
-    Ok,
-    Missing,      // the file (or a folder on its path) does not exist
-    Unreadable,   // it exists but cannot be read (no permission, a folder, a device)
-    NotText,      // it was read, but holds binary data (NUL bytes), not text
-    NotWritable,  // no permission to write the file or to create files in its folder
-    DiskFull,     // no space (or quota) left for the new contents
-    NotEncodable, // the text holds a character the file's encoding cannot hold
-    Changed,      // another program wrote the file while it was being saved; it keeps that version
-    Failed,       // any other failure; errorText has the system's reason
-};
-
 // What a file held when we read or wrote it.
 struct FileStamp {
     std::uint64_t size = 0;
@@ -72,12 +61,10 @@ struct FileStamp {
     std::uint64_t hash = 0;       // of all its bytes (FNV-1a, 64 bits)
 };
 
-struct FileResult {
-    FileStatus status = FileStatus::Ok;
-    std::string errorText;  // empty when status is Ok
-    FileStamp stamp{};      // when Ok: the bytes read (loadTextFile) or written (the saves)
-
-    bool ok() const { return status == FileStatus::Ok; }
+// A status with the stamp of the bytes read (loadTextFile) or written (the
+// saves), when ok.
+struct FileResult : TStatus {
+    FileStamp stamp{};
 };
 
 // What a save does with a file that is not writable by its user.

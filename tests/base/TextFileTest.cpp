@@ -105,8 +105,8 @@ TEST_F(TextFileTest, SaveCreatesAMissingFileAndLeavesNoTemporaryFile)
 {
     const std::string file = path("new.ini");
     const FileResult r = saveTextFile(file, {{"[A]", "k=1"}, TextEncoding::Utf8});
-    ASSERT_TRUE(r.ok()) << r.errorText;
-    EXPECT_TRUE(r.errorText.empty());
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_TRUE(r.message.empty());
     EXPECT_EQ(ReadBytes(file), "[A]\r\nk=1\r\n");
     EXPECT_EQ(entries(), QStringList{QStringLiteral("new.ini")});
 }
@@ -117,8 +117,8 @@ TEST_F(TextFileTest, ACharacterWindows1252CannotHoldIsNotSaved)
     WriteBytes(file, "Cr\xE8me,255 253 208\r\n");
     const FileResult r =
         saveTextFile(file, {{"Cr\xC3\xA8me,255 253 208", "\xCE\xA9mega,1 2 3"}, TextEncoding::Windows1252});
-    EXPECT_EQ(r.status, FileStatus::NotEncodable);
-    EXPECT_EQ(r.errorText, "Cannot save \"" + file
+    EXPECT_EQ(r.code, StatusCode::NotEncodable);
+    EXPECT_EQ(r.message, "Cannot save \"" + file
                                + "\": the character \"\xCE\xA9\" (U+03A9) does not exist in Windows-1252.");
     EXPECT_EQ(ReadBytes(file), "Cr\xE8me,255 253 208\r\n");
     EXPECT_EQ(entries(), QStringList{QStringLiteral("list.txt")});
@@ -133,7 +133,7 @@ TEST_F(TextFileTest, TheLongestFileNameSaves)
     const std::string file = path(name);
     for (const char* line : {"Snow,255 250 250", "Red,255 0 0"}) {
         const FileResult r = saveTextFile(file, {{line}});
-        ASSERT_TRUE(r.ok()) << r.errorText;
+        ASSERT_TRUE(r.ok()) << r.message;
         EXPECT_EQ(ReadBytes(file), std::string(line) + "\r\n");
     }
     EXPECT_EQ(entries(), QStringList{QString::fromStdString(name)});
@@ -149,7 +149,7 @@ TEST_F(TextFileTest, SaveKeepsPermissionsAndForceWritableAddsOwnerWrite)
 
     ::chmod(file.c_str(), 0444);
     const FileResult forced = saveTextFile(file, {{"forced"}}, WriteMode::ForceWritable);
-    ASSERT_TRUE(forced.ok()) << forced.errorText;
+    ASSERT_TRUE(forced.ok()) << forced.message;
     EXPECT_EQ(ReadBytes(file), "forced\r\n");
     EXPECT_EQ(FileMode(file), 0644);
 }
@@ -162,8 +162,8 @@ TEST_F(TextFileTest, ReadOnlyFileIsRefusedUnlessForced)
         WriteBytes(file, "old\r\n");
         ::chmod(file.c_str(), static_cast<mode_t>(mode));
         const FileResult r = saveTextFile(file, {{"new"}});
-        EXPECT_EQ(r.status, FileStatus::NotWritable) << std::oct << mode;
-        EXPECT_EQ(r.errorText, "Cannot save \"" + file + "\": the file is read-only.");
+        EXPECT_EQ(r.code, StatusCode::NotWritable) << std::oct << mode;
+        EXPECT_EQ(r.message, "Cannot save \"" + file + "\": the file is read-only.");
         EXPECT_EQ(ReadBytes(file), "old\r\n");
         EXPECT_EQ(FileMode(file), mode);
         EXPECT_EQ(entries(), QStringList{QStringLiteral("ro.ini")});
@@ -210,16 +210,16 @@ TEST_F(TextFileTest, DanglingLinkCreatesItsTargetAndLinkLoopFails)
     ASSERT_EQ(::symlink("a.lnk", b.c_str()), 0);
     const FileResult r = saveTextFile(a, {{"x"}});
     EXPECT_FALSE(r.ok());
-    EXPECT_FALSE(r.errorText.empty());
+    EXPECT_FALSE(r.message.empty());
     TextDocument doc;
-    EXPECT_EQ(loadTextFile(a, doc).status, FileStatus::Unreadable);
+    EXPECT_EQ(loadTextFile(a, doc).code, StatusCode::Unreadable);
 }
 
 struct BadPathCase {
     const char* name;
     std::string relative;  // inside the temporary folder; empty: use absolute
     std::string absolute;
-    std::optional<FileStatus> status;  // nothing: any failure will do
+    std::optional<StatusCode> status;  // nothing: any failure will do
 };
 
 TEST_F(TextFileTest, LoadFailuresComeBackAsValues)
@@ -228,19 +228,19 @@ TEST_F(TextFileTest, LoadFailuresComeBackAsValues)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
     const std::vector<BadPathCase> cases = {
-        {"missing file", "nothing.ini", "", FileStatus::Missing},
-        {"missing folder", "no/such/folder/x.ini", "", FileStatus::Missing},
-        {"parent is a regular file", "plain/x.ini", "", FileStatus::Missing},
-        {"a folder", "folder", "", FileStatus::Unreadable},
-        {"a named pipe (must not hang)", "pipe", "", FileStatus::Unreadable},
-        {"a device", "", "/dev/zero", FileStatus::Unreadable},
+        {"missing file", "nothing.ini", "", StatusCode::Missing},
+        {"missing folder", "no/such/folder/x.ini", "", StatusCode::Missing},
+        {"parent is a regular file", "plain/x.ini", "", StatusCode::Missing},
+        {"a folder", "folder", "", StatusCode::Unreadable},
+        {"a named pipe (must not hang)", "pipe", "", StatusCode::Unreadable},
+        {"a device", "", "/dev/zero", StatusCode::Unreadable},
     };
     for (const BadPathCase& c : cases) {
         const std::string file = c.relative.empty() ? c.absolute : path(c.relative);
         TextDocument doc{{"stale"}, TextEncoding::Utf16BE};
         const FileResult r = loadTextFile(file, doc);
-        EXPECT_EQ(r.status, c.status) << c.name << ": " << r.errorText;
-        EXPECT_NE(r.errorText.find(file), std::string::npos) << c.name << ": " << r.errorText;
+        EXPECT_EQ(r.code, c.status) << c.name << ": " << r.message;
+        EXPECT_NE(r.message.find(file), std::string::npos) << c.name << ": " << r.message;
         EXPECT_TRUE(doc.lines.empty()) << c.name;
         EXPECT_EQ(doc.encoding, TextEncoding::Utf8) << c.name;
     }
@@ -251,13 +251,13 @@ TEST_F(TextFileTest, UnreadableFileIsReportedEvenForRoot)
     // Reading /proc/self/mem at its start fails for every user.
     TextDocument doc;
     const FileResult r = loadTextFile("/proc/self/mem", doc);
-    EXPECT_EQ(r.status, FileStatus::Unreadable) << r.errorText;
+    EXPECT_EQ(r.code, StatusCode::Unreadable) << r.message;
 
     if (!RunningAsRoot()) {
         const std::string file = path("secret.ini");
         WriteBytes(file, "[A]\r\n");
         ::chmod(file.c_str(), 0);
-        EXPECT_EQ(loadTextFile(file, doc).status, FileStatus::Unreadable);
+        EXPECT_EQ(loadTextFile(file, doc).code, StatusCode::Unreadable);
     }
 }
 
@@ -268,22 +268,22 @@ TEST_F(TextFileTest, SaveFailuresComeBackAsValuesAndChangeNothing)
     WriteBytes(path("folder/inside"), "keep too");
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
     const std::vector<BadPathCase> cases = {
-        {"missing folder", "no/such/x.ini", "", FileStatus::Missing},
-        {"parent is a regular file", "plain/x.ini", "", FileStatus::Missing},
-        {"target is a folder", "folder", "", FileStatus::NotWritable},
-        {"target is a named pipe", "pipe", "", FileStatus::NotWritable},
+        {"missing folder", "no/such/x.ini", "", StatusCode::Missing},
+        {"parent is a regular file", "plain/x.ini", "", StatusCode::Missing},
+        {"target is a folder", "folder", "", StatusCode::NotWritable},
+        {"target is a named pipe", "pipe", "", StatusCode::NotWritable},
         {"folder where nobody may create files", "", "/proc/hh-settings.ini", std::nullopt},
-        {"no name", "", "", FileStatus::Missing},
+        {"no name", "", "", StatusCode::Missing},
     };
     const QStringList before = entries();
     for (const BadPathCase& c : cases) {
         const std::string file = c.relative.empty() ? c.absolute : path(c.relative);
         const FileResult r = saveTextFile(file, {{"new"}}, WriteMode::ForceWritable);
         EXPECT_FALSE(r.ok()) << c.name;
-        EXPECT_FALSE(r.errorText.empty()) << c.name;
-        EXPECT_NE(r.errorText.find("Cannot save"), std::string::npos) << r.errorText;
+        EXPECT_FALSE(r.message.empty()) << c.name;
+        EXPECT_NE(r.message.find("Cannot save"), std::string::npos) << r.message;
         if (c.status) {
-            EXPECT_EQ(r.status, *c.status) << c.name << ": " << r.errorText;
+            EXPECT_EQ(r.code, *c.status) << c.name << ": " << r.message;
         }
     }
     EXPECT_EQ(entries(), before);
@@ -308,12 +308,12 @@ TEST_F(TextFileTest, ReadOnlyFolderRefusesTheSave)
     const FileResult created = saveTextFile(path("locked/new.ini"), {{"new"}});
     ::chmod(path("locked").c_str(), 0755);
     for (const FileResult& r : {forced, kept}) {
-        EXPECT_EQ(r.status, FileStatus::NotWritable) << r.errorText;
-        EXPECT_EQ(r.errorText, "Cannot save \"" + file + "\": the folder \"" + path("locked") +
+        EXPECT_EQ(r.code, StatusCode::NotWritable) << r.message;
+        EXPECT_EQ(r.message, "Cannot save \"" + file + "\": the folder \"" + path("locked") +
                                    "\" cannot be written (permission denied).");
     }
-    EXPECT_EQ(created.status, FileStatus::NotWritable) << created.errorText;
-    EXPECT_EQ(created.errorText, "Cannot save \"" + path("locked/new.ini") + "\": the folder \"" + path("locked") +
+    EXPECT_EQ(created.code, StatusCode::NotWritable) << created.message;
+    EXPECT_EQ(created.message, "Cannot save \"" + path("locked/new.ini") + "\": the folder \"" + path("locked") +
                                      "\" cannot be written (permission denied).");
     EXPECT_EQ(ReadBytes(file), "old\r\n");
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("locked"))).entryList(QDir::Files | QDir::Hidden),
@@ -405,7 +405,7 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileWhole)
         rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const FileResult r = saveTextFile(file, {Lines(10000, "0123456789"), TextEncoding::Utf8});
-        ::_exit(!r.ok() && r.errorText.find("too large") != std::string::npos ? 0 : 1);
+        ::_exit(!r.ok() && r.message.find("too large") != std::string::npos ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -437,8 +437,8 @@ TEST_F(TextFileTest, AFullDiskStopsASaveIntoTheFileBeforeItsBytesChange)
     ASSERT_EQ(::link(file.c_str(), (small + "/second.txt").c_str()), 0);
 
     const FileResult r = saveFileAtomically(file, std::string(40960, 'n'));
-    EXPECT_EQ(r.status, FileStatus::DiskFull) << r.errorText;
-    EXPECT_EQ(r.errorText, "Cannot save \"" + file + "\": the disk is full.");
+    EXPECT_EQ(r.code, StatusCode::DiskFull) << r.message;
+    EXPECT_EQ(r.message, "Cannot save \"" + file + "\": the disk is full.");
     EXPECT_EQ(ReadBytes(file), old);
     EXPECT_EQ(ReadBytes(small + "/second.txt"), old);
     EXPECT_EQ(QDir(QString::fromStdString(small)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -556,7 +556,7 @@ protected:
                 ::_exit(2);
             ::umask(022);
             const FileResult r = saveTextFile(file, document);
-            const ssize_t written = ::write(pipe[1], r.errorText.data(), r.errorText.size());
+            const ssize_t written = ::write(pipe[1], r.message.data(), r.message.size());
             ::_exit(r.ok() && written == 0 ? 0 : 1);
         }
         ::close(pipe[1]);
@@ -707,8 +707,8 @@ TEST_F(TextFileTest, BinaryFileIsNotTextAndStaysAsItIs)
     WriteBytes(file, bytes);
     TextDocument doc{{"stale"}, TextEncoding::Utf16LE};
     const FileResult r = loadTextFile(file, doc);
-    EXPECT_EQ(r.status, FileStatus::NotText);
-    EXPECT_EQ(r.errorText, "Cannot read \"" + file + "\": it is not a text file (it holds NUL bytes).");
+    EXPECT_EQ(r.code, StatusCode::NotText);
+    EXPECT_EQ(r.message, "Cannot read \"" + file + "\": it is not a text file (it holds NUL bytes).");
     EXPECT_TRUE(doc.lines.empty());
     EXPECT_EQ(doc.encoding, TextEncoding::Utf8);
     EXPECT_EQ(ReadBytes(file), bytes);
@@ -768,7 +768,7 @@ TEST_F(TextFileTest, EmptyAndOddUtf16Files)
     // Five bytes after the mark, NUL bytes among them: not UTF-16, not text.
     const std::string odd = "\xFE\xFF" "\0a\0\n\0"s;
     WriteBytes(file, odd);
-    EXPECT_EQ(loadTextFile(file, doc).status, FileStatus::NotText);
+    EXPECT_EQ(loadTextFile(file, doc).code, StatusCode::NotText);
     EXPECT_TRUE(doc.lines.empty());
     EXPECT_EQ(ReadBytes(file), odd);
 
@@ -882,8 +882,8 @@ TEST_F(TextFileTest, ASaveOverTheVersionReadKeepsAChangeMadeAfterTheCheck)
             saveTextFileIfUnchanged(file, TextDocument{{"New,9 9 9"}, TextEncoding::Utf8}, stamp);
         EXPECT_EQ(result.ok(), c.saved);
         if (!c.saved) {
-            EXPECT_EQ(result.status, FileStatus::Changed);
-            EXPECT_EQ(result.errorText, "Cannot save \"" + file + "\": another program changed it while it was "
+            EXPECT_EQ(result.code, StatusCode::Changed);
+            EXPECT_EQ(result.message, "Cannot save \"" + file + "\": another program changed it while it was "
                                         "being saved, and it keeps that program's version.");
         }
         if (c.left)
