@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             store.WriteString("FuzzSection", "FuzzKey", "written value");
         }
         platform::TextDocument unused;
-        FUZZ_REQUIRE(platform::loadTextFile(fileName, unused).status == platform::FileStatus::NotText);
+        FUZZ_REQUIRE(platform::loadTextFile(fileName, unused).code == StatusCode::NotText);
         return 0;
     }
     std::vector<Key> keys;

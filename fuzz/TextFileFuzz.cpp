@@ -1,4 +1,4 @@
-// The text-file decoder on any bytes: decoding never fails (binary content
+// The text codec on any bytes: decoding never fails (binary content
 // is refused and leaves the document empty), and a document written in the
 // encoding and with the line ends it was read in reads back as the same
 // lines, as text, with the same line ends. The second encoding must also
@@ -7,7 +7,7 @@
 
 #include "FuzzSupport.h"
 
-#include "base/TextFile.h"
+#include "base/TextCodec.h"
 
 #include <string>
 

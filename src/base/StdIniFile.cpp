@@ -13,9 +13,9 @@ StdIniFile::StdIniFile(std::string fileName) : fileName_(std::move(fileName))
     if (loaded.ok()) {
         lines_ = std::move(document.lines);
         encoding_ = document.encoding;
-    } else if (loaded.status != FileStatus::Missing) {
+    } else if (loaded.code != StatusCode::Missing) {
         // Unreadable, or not text: never to be replaced by what this object holds.
-        unreadableReason_ = loaded.errorText;
+        unreadableReason_ = loaded.message;
     }
 }
 
@@ -70,7 +70,7 @@ bool StdIniFile::save()
         return false;
     }
     const FileResult saved = saveTextFile(fileName_, {lines_, encoding_});
-    errorText_ = saved.errorText;
+    errorText_ = saved.message;
     return saved.ok();
 }
 

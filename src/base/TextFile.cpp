@@ -1,9 +1,7 @@
 #include "base/TextFile.h"
 
 #include <cerrno>
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <new>
 #include <random>
 #include <system_error>
@@ -20,230 +18,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
-constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr const char* NotTextReason = "it is not a text file (it holds NUL bytes)";
-
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// UTF-16 bytes to UTF-8. A lone surrogate and a dangling last byte (a file
-// with an odd number of bytes) each become U+FFFD rather than being dropped
-// silently; wellFormed then turns false. nulCharacter tells whether the text
-// holds U+0000.
-std::string utf16ToUtf8(std::string_view bytes, bool bigEndian, bool& wellFormed, bool& nulCharacter)
-{
-    auto unitAt = [&](std::size_t i) -> char16_t {
-        const auto b0 = static_cast<unsigned char>(bytes[i]);
-        const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
-        return static_cast<char16_t>(bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0);
-    };
-    wellFormed = bytes.size() % 2 == 0;
-    nulCharacter = false;
-    std::string out;
-    out.reserve(bytes.size());
-    const std::size_t units = bytes.size() / 2;
-    for (std::size_t u = 0; u < units; ++u) {
-        const char16_t unit = unitAt(2 * u);
-        if (unit >= 0xD800 && unit <= 0xDBFF && u + 1 < units) {
-            const char16_t low = unitAt(2 * (u + 1));
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                appendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00));
-                ++u;
-                continue;
-            }
-        }
-        const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
-        wellFormed = wellFormed && !surrogate;
-        nulCharacter = nulCharacter || unit == 0;
-        appendUtf8(out, surrogate ? kReplacement : char32_t(unit));
-    }
-    if (bytes.size() % 2 != 0)
-        appendUtf8(out, kReplacement);
-    return out;
-}
-
-// Decodes the UTF-8 sequence at text[i]; an ill-formed sequence gives
-// U+FFFD and consumes one byte.
-char32_t nextCodePoint(std::string_view text, std::size_t& i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    int extra = 0;
-    unsigned char lo = 0x80;
-    unsigned char hi = 0xBF;
-    char32_t cp = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2;
-        cp = lead & 0x0F;
-        if (lead == 0xE0)
-            lo = 0xA0;  // no overlong forms
-        if (lead == 0xED)
-            hi = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3;
-        cp = lead & 0x07;
-        if (lead == 0xF0)
-            lo = 0x90;
-        if (lead == 0xF4)
-            hi = 0x8F;  // nothing above U+10FFFF
-    } else {
-        ++i;
-        return kReplacement;
-    }
-    if (i + extra >= text.size()) {
-        ++i;
-        return kReplacement;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const unsigned char c = byte(i + k);
-        const unsigned char min = k == 1 ? lo : 0x80;
-        const unsigned char max = k == 1 ? hi : 0xBF;
-        if (c < min || c > max) {
-            ++i;
-            return kReplacement;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
-}
-
-std::string utf8ToUtf16(std::string_view text, bool bigEndian)
-{
-    std::string out;
-    out.reserve(text.size() * 2);
-    auto put = [&](char16_t unit) {
-        const char high = static_cast<char>(unit >> 8);
-        const char low = static_cast<char>(unit & 0xFF);
-        out += bigEndian ? high : low;
-        out += bigEndian ? low : high;
-    };
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char32_t cp = nextCodePoint(text, i);
-        if (cp >= 0x10000) {
-            put(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-            put(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-        } else {
-            put(static_cast<char16_t>(cp));
-        }
-    }
-    return out;
-}
-
-// The characters of the bytes 80-9F in Windows-1252; the five bytes the code
-// page leaves undefined stand for the C1 controls of the same number, so
-// that every byte reads as a character and writes back as itself. The bytes
-// 00-7F and A0-FF are the characters of the same number.
-constexpr std::array<char16_t, 32> kWindows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
-};
-
-std::string windows1252ToUtf8(std::string_view bytes)
-{
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        appendUtf8(out, byte >= 0x80 && byte < 0xA0 ? char32_t(kWindows1252High[byte - 0x80]) : char32_t(byte));
-    }
-    return out;
-}
-
-std::optional<char> windows1252Byte(char32_t cp)
-{
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-        return static_cast<char>(cp);
-    for (std::size_t i = 0; i < kWindows1252High.size(); ++i) {
-        if (kWindows1252High[i] == cp)
-            return static_cast<char>(0x80 + i);
-    }
-    return std::nullopt;
-}
-
-// nextCodePoint that tells an ill-formed sequence (nothing) from a real U+FFFD.
-std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& i)
-{
-    const std::size_t start = i;
-    const char32_t cp = nextCodePoint(text, i);
-    // An ill-formed sequence takes one byte; the real U+FFFD takes three.
-    if (cp == kReplacement && i - start == 1)
-        return std::nullopt;
-    return cp;
-}
-
-bool isValidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (!nextCharacter(text, i))
-            return false;
-    }
-    return true;
-}
-
-std::string utf8ToWindows1252(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::optional<char32_t> cp = nextCharacter(text, i);
-        const std::optional<char> byte = cp ? windows1252Byte(*cp) : std::nullopt;
-        out += byte.value_or('?');
-    }
-    return out;
-}
-
-const char* encodingName(TextEncoding encoding)
-{
-    switch (encoding) {
-    case TextEncoding::Utf8:
-    case TextEncoding::Utf8Bom:
-        return "UTF-8";
-    case TextEncoding::Utf16LE:
-        return "UTF-16LE";
-    case TextEncoding::Utf16BE:
-        return "UTF-16BE";
-    case TextEncoding::Windows1252:
-        return "Windows-1252";
-    }
-    return "";
-}
 
 std::string systemReason(int err)
 {
@@ -271,19 +46,19 @@ std::string systemReason(int err)
     }
 }
 
-FileResult failure(FileStatus status, const char* action, const std::string& fileName,
+FileResult failure(StatusCode status, const char* action, const std::string& fileName,
                    const std::string& reason)
 {
-    return {status, std::string("Cannot ") + action + " \"" + fileName + "\": " + reason + "."};
+    return {{status, std::string("Cannot ") + action + " \"" + fileName + "\": " + reason + "."}};
 }
 
 FileResult readFailure(const std::string& fileName, int err)
 {
-    FileStatus status = FileStatus::Failed;
+    StatusCode status = StatusCode::Failed;
     switch (err) {
     case ENOENT:
     case ENOTDIR:
-        status = FileStatus::Missing;
+        status = StatusCode::Missing;
         break;
     case EACCES:
     case EPERM:
@@ -291,7 +66,7 @@ FileResult readFailure(const std::string& fileName, int err)
     case ELOOP:
     case EIO:
     case ENXIO:
-        status = FileStatus::Unreadable;
+        status = StatusCode::Unreadable;
         break;
     default:
         break;
@@ -301,26 +76,26 @@ FileResult readFailure(const std::string& fileName, int err)
 
 FileResult saveFailure(const std::string& fileName, int err)
 {
-    FileStatus status = FileStatus::Failed;
+    StatusCode status = StatusCode::Failed;
     std::string reason = systemReason(err);
     switch (err) {
     case ENOENT:
-        status = FileStatus::Missing;
+        status = StatusCode::Missing;
         reason = "the folder does not exist";
         break;
     case ENOTDIR:
-        status = FileStatus::Missing;
+        status = StatusCode::Missing;
         break;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-        status = FileStatus::NotWritable;
+        status = StatusCode::NotWritable;
         break;
     case ENOSPC:
     case EDQUOT:
-        status = FileStatus::DiskFull;
+        status = StatusCode::DiskFull;
         break;
     case EFBIG:
         reason = "the file is too large";
@@ -385,7 +160,7 @@ FileResult readWholeFile(const std::string& fileName, std::string& bytes, FileSt
         return readFailure(fileName, EISDIR);
     // A device or pipe could block or never end; only plain files are text files.
     if (!S_ISREG(st.st_mode))
-        return failure(FileStatus::Unreadable, "read", fileName, "it is not a regular file");
+        return failure(StatusCode::Unreadable, "read", fileName, "it is not a regular file");
     try {
         // Files under /proc report a size of 0 and still have contents, so
         // read on until the end whatever the size said.
@@ -411,7 +186,7 @@ FileResult readWholeFile(const std::string& fileName, std::string& bytes, FileSt
     } catch (const std::bad_alloc&) {
         bytes.clear();
         bytes.shrink_to_fit();
-        return failure(FileStatus::Failed, "read", fileName, "it is too large to load");
+        return failure(StatusCode::Failed, "read", fileName, "it is too large to load");
     }
     return {};
 }
@@ -499,7 +274,7 @@ pid_t processId(std::string_view digits)
 // The owner of a name of the form temporaryName gives; 0 otherwise.
 pid_t temporaryOwner(std::string_view name)
 {
-    if (!startsWith(name, kTemporaryPrefix) || name.size() < kTemporaryPrefix.size() + kTemporarySuffix.size() ||
+    if (!name.starts_with(kTemporaryPrefix) || name.size() < kTemporaryPrefix.size() + kTemporarySuffix.size() ||
         name.substr(name.size() - kTemporarySuffix.size()) != kTemporarySuffix)
         return 0;
     const std::string_view middle =
@@ -514,29 +289,6 @@ pid_t temporaryOwner(std::string_view name)
     return processId(middle.substr(0, dash));
 }
 
-// The owner of a temporary file that older versions of the program left:
-// "." + the target's name + ".tmp" + the process's id + "-" + a counter +
-// "-" + a stamp below 1000000, all three in plain decimal; 0 for any other
-// name.
-pid_t olderTemporaryOwner(std::string_view name)
-{
-    const std::size_t stampDash = name.rfind('-');
-    if (stampDash == std::string_view::npos || !isPlainDecimal(name.substr(stampDash + 1), 6))
-        return 0;
-    const std::size_t counterDash = name.rfind('-', stampDash == 0 ? 0 : stampDash - 1);
-    if (counterDash == std::string_view::npos || counterDash + 1 >= stampDash ||
-        !isPlainDecimal(name.substr(counterDash + 1, stampDash - counterDash - 1), 10))
-        return 0;
-    std::size_t pidStart = counterDash;
-    while (pidStart > 0 && name[pidStart - 1] >= '0' && name[pidStart - 1] <= '9')
-        --pidStart;
-    constexpr std::string_view tmp = ".tmp";
-    // At least "." and one character of the target's name before ".tmp".
-    if (pidStart < tmp.size() + 2 || name.front() != '.' || name.substr(pidStart - tmp.size(), tmp.size()) != tmp)
-        return 0;
-    return processId(name.substr(pidStart, counterDash - pidStart));
-}
-
 // A save that was killed leaves its temporary file, as large as the file it
 // was writing, for nobody to remove. Removes every plain file of the folder
 // whose name is one of our temporary names and whose process is gone, so
@@ -549,9 +301,7 @@ void removeStaleTemporaries(const std::string& folder)
         return;
     const pid_t self = ::getpid();
     while (const dirent* entry = ::readdir(dir)) {
-        pid_t owner = temporaryOwner(entry->d_name);
-        if (owner == 0)
-            owner = olderTemporaryOwner(entry->d_name);
+        const pid_t owner = temporaryOwner(entry->d_name);
         if (owner == 0 || owner == self)
             continue;
         if (::kill(owner, 0) == 0 || errno != ESRCH)
@@ -604,7 +354,7 @@ FileResult folderFailure(const std::string& fileName, const std::string& folder,
 {
     FileResult result = saveFailure(fileName, err);
     if (err == EACCES || err == EPERM)
-        result.errorText = "Cannot save \"" + fileName + "\": the folder \"" + shownFolder(folder) +
+        result.message = "Cannot save \"" + fileName + "\": the folder \"" + shownFolder(folder) +
                            "\" cannot be written (" + systemReason(err) + ").";
     return result;
 }
@@ -676,7 +426,7 @@ std::string keptCopyName(const std::string& tempName)
 FileResult keptCopyFailure(const std::string& fileName, const std::string& copyName, int err)
 {
     FileResult result = saveFailure(fileName, err);
-    result.errorText += " The file may be incomplete; its new contents are whole in \"" + copyName + "\".";
+    result.message += " The file may be incomplete; its new contents are whole in \"" + copyName + "\".";
     return result;
 }
 
@@ -718,138 +468,11 @@ FileResult overwriteInPlace(const std::string& fileName, const std::string& targ
         return keptCopyFailure(fileName, copyName, err);
     ::unlink(copyName.c_str());
     syncFolder(target);
-    return {FileStatus::Ok, {}, stampOf(bytes, written)};
+    return {{}, stampOf(bytes, written)};
 }
 
 } // namespace
 
-std::vector<std::string> splitLines(std::string_view text)
-{
-    std::vector<std::string> lines;
-    const std::size_t n = text.size();
-    // One cheap pass to size the list spares the copies of a growing one.
-    std::size_t breaks = 0;
-    for (const char c : text)
-        breaks += c == '\n' || c == '\r';
-    lines.reserve(breaks + 1);
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < n) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        lines.emplace_back(text.substr(start, i - start));
-        i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
-        start = i;
-    }
-    if (start < n)
-        lines.emplace_back(text.substr(start));
-    return lines;
-}
-
-LineEnd lineEndOf(std::string_view text)
-{
-    std::size_t lone = 0;
-    std::size_t pairs = 0;
-    for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) {
-        if (i > 0 && text[i - 1] == '\r')
-            ++pairs;
-        else
-            ++lone;
-    }
-    return lone > pairs ? LineEnd::Lf : LineEnd::CrLf;
-}
-
-TextContent decodeText(std::string_view bytes, TextDocument& document, EightBitText eightBit)
-{
-    document = TextDocument();
-    const bool utf16 = startsWith(bytes, kUtf16LEMark) || startsWith(bytes, kUtf16BEMark);
-    const bool nulBytes = bytes.find('\0') != std::string_view::npos;
-    if (utf16) {
-        // FF FE is tried first, whatever follows it.
-        const bool bigEndian = !startsWith(bytes, kUtf16LEMark);
-        bool wellFormed = true;
-        bool nulCharacter = false;
-        std::string text = utf16ToUtf8(bytes.substr(2), bigEndian, wellFormed, nulCharacter);
-        // NUL bytes belong to UTF-16, but only to UTF-16 that is what it claims to be.
-        if (nulCharacter || (nulBytes && !wellFormed))
-            return TextContent::Binary;
-        document.encoding = bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
-        document.lines = splitLines(text);
-        document.lineEnd = lineEndOf(text);
-        return TextContent::Text;
-    }
-    // Text in UTF-8 (or in any 8-bit code page) never holds a NUL byte;
-    // UTF-16 without its mark, pictures and programs nearly always do.
-    if (nulBytes)
-        return TextContent::Binary;
-    // CR and LF are the same bytes in UTF-8 and in Windows-1252.
-    document.lineEnd = lineEndOf(bytes);
-    if (eightBit == EightBitText::Windows1252 && !isValidUtf8(bytes)) {
-        document.encoding = TextEncoding::Windows1252;
-        document.lines = splitLines(windows1252ToUtf8(bytes));
-    } else if (startsWith(bytes, kUtf8Mark)) {
-        document.encoding = TextEncoding::Utf8Bom;
-        document.lines = splitLines(bytes.substr(3));
-    } else {
-        document.lines = splitLines(bytes);
-    }
-    return TextContent::Text;
-}
-
-std::string encodeText(const TextDocument& document)
-{
-    const std::string_view lineEnd = document.lineEnd == LineEnd::Lf ? "\n" : "\r\n";
-    std::size_t size = 0;
-    for (const std::string& line : document.lines)
-        size += line.size() + lineEnd.size();
-    std::string body;
-    body.reserve(size + kUtf8Mark.size());
-    if (document.encoding == TextEncoding::Utf8Bom)
-        body += kUtf8Mark;
-    for (const std::string& line : document.lines) {
-        body += line;
-        body += lineEnd;
-    }
-    switch (document.encoding) {
-    case TextEncoding::Utf8:
-    case TextEncoding::Utf8Bom:
-        return body;
-    case TextEncoding::Utf16LE:
-        return std::string(kUtf16LEMark) + utf8ToUtf16(body, false);
-    case TextEncoding::Utf16BE:
-        return std::string(kUtf16BEMark) + utf8ToUtf16(body, true);
-    case TextEncoding::Windows1252:
-        return utf8ToWindows1252(body);
-    }
-    return body;
-}
-
-std::optional<char32_t> unencodableCharacter(std::string_view text, TextEncoding encoding)
-{
-    if (encoding != TextEncoding::Windows1252)
-        return std::nullopt;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::optional<char32_t> cp = nextCharacter(text, i);
-        if (!cp)
-            return kReplacement;
-        if (!windows1252Byte(*cp))
-            return *cp;
-    }
-    return std::nullopt;
-}
-
-std::string unencodableReason(char32_t character, TextEncoding encoding)
-{
-    std::string shown;
-    appendUtf8(shown, character);
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
-    return "the character \"" + shown + "\" (" + code + ") does not exist in " + encodingName(encoding);
-}
 
 FileResult loadTextFile(const std::string& fileName, TextDocument& document, EightBitText eightBit)
 {
@@ -862,10 +485,10 @@ FileResult loadTextFile(const std::string& fileName, TextDocument& document, Eig
     result.stamp = stamp;
     try {
         if (decodeText(bytes, document, eightBit) == TextContent::Binary)
-            return failure(FileStatus::NotText, "read", fileName, NotTextReason);
+            return failure(StatusCode::NotText, "read", fileName, NotTextReason);
     } catch (const std::bad_alloc&) {
         document = TextDocument();
-        return failure(FileStatus::Failed, "read", fileName, "it is too large to load");
+        return failure(StatusCode::Failed, "read", fileName, "it is too large to load");
     }
     return result;
 }
@@ -886,14 +509,14 @@ FileResult saveDocument(const std::string& fileName, const TextDocument& documen
 {
     for (const std::string& line : document.lines) {
         if (const std::optional<char32_t> character = unencodableCharacter(line, document.encoding))
-            return failure(FileStatus::NotEncodable, "save", fileName,
+            return failure(StatusCode::NotEncodable, "save", fileName,
                            unencodableReason(*character, document.encoding));
     }
     std::string bytes;
     try {
         bytes = encodeText(document);
     } catch (const std::bad_alloc&) {
-        return failure(FileStatus::Failed, "save", fileName, "not enough memory");
+        return failure(StatusCode::Failed, "save", fileName, "not enough memory");
     }
     return saveAtomically(fileName, bytes, mode, unchangedSince);
 }
@@ -922,7 +545,7 @@ FileResult saveAtomically(const std::string& fileName, std::string_view bytes, W
                           const FileStamp* unchangedSince)
 {
     if (fileName.empty())
-        return failure(FileStatus::Missing, "save", fileName, "no file name was given");
+        return failure(StatusCode::Missing, "save", fileName, "no file name was given");
     std::string target;
     if (!resolveLinks(fileName, target))
         return saveFailure(fileName, ELOOP);
@@ -935,13 +558,13 @@ FileResult saveAtomically(const std::string& fileName, std::string_view bytes, W
         return saveFailure(fileName, EISDIR);
     // Replacing a device or a pipe by a plain file would break whatever uses it.
     if (exists && !S_ISREG(old.st_mode))
-        return failure(FileStatus::NotWritable, "save", fileName, "it is not a regular file");
+        return failure(StatusCode::NotWritable, "save", fileName, "it is not a regular file");
     // The mode bits decide, not only access(): root passes every access()
     // test, and a list its owner made read-only must stay as it is, whoever
     // runs the program.
     if (exists && mode == WriteMode::KeepPermissions &&
         ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0))
-        return failure(FileStatus::NotWritable, "save", fileName, "the file is read-only");
+        return failure(StatusCode::NotWritable, "save", fileName, "the file is read-only");
     const std::string folder = folderOf(target);
     struct stat folderStat {};
     if (::stat(folder.empty() ? "." : folder.c_str(), &folderStat) == 0 && S_ISDIR(folderStat.st_mode) &&
@@ -988,7 +611,7 @@ FileResult saveAtomically(const std::string& fileName, std::string_view bytes, W
     // file since would lose its change to the rename.
     if (unchangedSince && checkFileStamp(target, *unchangedSince).change != FileChange::Unchanged) {
         ::unlink(tempName.c_str());
-        return failure(FileStatus::Changed, "save", fileName,
+        return failure(StatusCode::Changed, "save", fileName,
                        "another program changed it while it was being saved, and it keeps that program's version");
     }
     if (inPlace)
@@ -996,7 +619,7 @@ FileResult saveAtomically(const std::string& fileName, std::string_view bytes, W
     if (::rename(tempName.c_str(), target.c_str()) != 0)
         return abandon(errno);
     syncFolder(target);
-    return {FileStatus::Ok, {}, stampOf(bytes, written)};
+    return {{}, stampOf(bytes, written)};
 }
 
 } // namespace
@@ -1006,20 +629,20 @@ FileCheck checkFileStamp(const std::string& fileName, const FileStamp& stamp)
     std::string bytes;
     FileStamp now;
     const FileResult read = readWholeFile(fileName, bytes, now);
-    if (read.status == FileStatus::Missing) {
+    if (read.code == StatusCode::Missing) {
         const std::string folder = folderOf(fileName);
         struct stat st {};
         if (::stat(folder.empty() ? "." : folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
             return {FileChange::Removed, {}};
-        return {FileChange::NotText, saveFailure(fileName, ENOENT).errorText};
+        return {FileChange::NotText, saveFailure(fileName, ENOENT).message};
     }
     if (!read.ok())
-        return {FileChange::NotText, read.errorText};
+        return {FileChange::NotText, read.message};
     if (now.size == stamp.size && now.hash == stamp.hash)
         return {FileChange::Unchanged, {}};
     TextDocument document;
     if (decodeText(bytes, document) == TextContent::Binary)
-        return {FileChange::NotText, failure(FileStatus::NotText, "read", fileName, NotTextReason).errorText};
+        return {FileChange::NotText, failure(StatusCode::NotText, "read", fileName, NotTextReason).message};
     return {FileChange::Changed, {}};
 }
 

@@ -3,41 +3,15 @@
 // The program's one road to text files on disk: every settings file, colour
 // list and catalogue is read and written through these functions.
 //
-// Reading takes the whole file. A byte-order mark picks the encoding and is
-// not part of the text; the marks are tried in the order FF FE (UTF-16
-// little-endian), FE FF (UTF-16 big-endian), EF BB BF (UTF-8). Without a
-// UTF-16 mark, bytes that are all valid UTF-8 are UTF-8; any other bytes
-// are Windows-1252, the code page of lists made on Windows: every byte is
-// one character (an EF BB BF at the start too), and the five bytes that
-// code page leaves undefined (81, 8D, 8F, 90, 9D) are the characters
-// U+0081, U+008D, U+008F, U+0090 and U+009D, so that every byte comes back.
-// In memory every line is UTF-8 text, whatever the file's encoding. The
-// settings files are the exception (EightBitText::RawBytes): they hold file
-// names in the file system's own bytes, which must stay as they are, so
-// there bytes that are not valid UTF-8 stay in the lines unchanged and are
-// written back byte for byte.
-// The text is cut into lines at CR LF, at a lone LF and at a lone CR; a line
-// break at the very end does not add an empty line. The document remembers
-// the line ends it was read with: LF when most of its line breaks are a lone
-// LF (as Linux tools write them), CR LF otherwise, and for a file without
-// any line break.
+// Reading takes the whole file and decodes it by the rules of TextCodec.h:
+// the encoding from the byte-order mark or the bytes, the lines, the line
+// ends; a file with NUL bytes is not text (NotText). Writing encodes the
+// document by the same rules; a document in Windows-1252 with a character
+// that code page cannot hold is not saved (NotEncodable).
 //
-// A file that holds a NUL byte is not text (a UTF-16 file without its mark,
-// a picture, a program), and is reported as such, so that no caller takes
-// it in and later writes nonsense over it. The one exception is UTF-16
-// behind its mark, where NUL bytes belong to the encoding: it is text when
-// it is well-formed (an even number of bytes, no lone surrogate) and holds
-// no NUL character.
-//
-// Writing puts every line followed by the document's line end (the last one
-// too; CR LF for a new document), in the document's encoding, behind the
-// mark that encoding had. A document in
-// Windows-1252 with a character that code page cannot hold is not saved
-// (NotEncodable); unencodableCharacter finds such a character beforehand,
-// so that it never enters the lines. A save is atomic:
-// the bytes go to a temporary file in the target's folder, are flushed to
-// the disk, and the temporary file is then renamed over the target, so a
-// crash, a kill or a full disk leaves either the old file or the new one,
+// A save is atomic: the bytes go to a temporary file in the target's
+// folder, are flushed to the disk, and the temporary file is then renamed
+// over the target, so a crash, a kill or a full disk leaves either the old file or the new one,
 // never a part of it. A symbolic link is followed and its target replaced;
 // the saved file keeps the old file's permissions, owner, group and
 // extended attributes.
@@ -55,10 +29,9 @@
 // kill leaves the old bytes, or the whole copy beside the file. No save
 // removes a kept copy.
 //
-// Before each
-// save, the temporary files that a killed save left in the folder (those of
-// our own naming whose process is gone) are removed. A temporary file's name
-// is short and does not hold the target's, so that any name that can be
+// Before each save, the temporary files that a killed save left in the
+// folder (those of our own naming whose process is gone) are removed. A
+// temporary file's name is short and does not hold the target's, so that any name that can be
 // opened can also be saved.
 //
 // Writability goes by the mode bits, whoever runs the program: a file with
@@ -70,46 +43,16 @@
 // another program has changed it since (checkFileStamp).
 //
 // Nothing here throws or shows a message: each call answers with a
-// FileResult whose errorText says what went wrong, for the caller to show.
+// FileResult whose message says what went wrong, for the caller to show.
+
+#include "base/Status.h"
+#include "base/TextCodec.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
-
-enum class TextEncoding {
-    Utf8,         // no mark
-    Utf8Bom,      // EF BB BF
-    Utf16LE,      // FF FE
-    Utf16BE,      // FE FF
-    Windows1252,  // no UTF-16 mark, and bytes that are not valid UTF-8
-};
-
-enum class LineEnd {
-    CrLf,  // CR LF, as Windows writes it
-    Lf,    // a lone LF, as Linux writes it
-};
-
-struct TextDocument {
-    std::vector<std::string> lines;  // UTF-8 text of each line, without its line end
-    TextEncoding encoding = TextEncoding::Utf8;
-    LineEnd lineEnd = LineEnd::CrLf;
-};
-
-enum class FileStatus {
-    Ok,
-    Missing,      // the file (or a folder on its path) does not exist
-    Unreadable,   // it exists but cannot be read (no permission, a folder, a device)
-    NotText,      // it was read, but holds binary data (NUL bytes), not text
-    NotWritable,  // no permission to write the file or to create files in its folder
-    DiskFull,     // no space (or quota) left for the new contents
-    NotEncodable, // the text holds a character the file's encoding cannot hold
-    Changed,      // another program wrote the file while it was being saved; it keeps that version
-    Failed,       // any other failure; errorText has the system's reason
-};
 
 // What a file held when we read or wrote it.
 struct FileStamp {
@@ -118,24 +61,16 @@ struct FileStamp {
     std::uint64_t hash = 0;       // of all its bytes (FNV-1a, 64 bits)
 };
 
-struct FileResult {
-    FileStatus status = FileStatus::Ok;
-    std::string errorText;  // empty when status is Ok
-    FileStamp stamp{};      // when Ok: the bytes read (loadTextFile) or written (the saves)
-
-    bool ok() const { return status == FileStatus::Ok; }
+// A status with the stamp of the bytes read (loadTextFile) or written (the
+// saves), when ok.
+struct FileResult : TStatus {
+    FileStamp stamp{};
 };
 
 // What a save does with a file that is not writable by its user.
 enum class WriteMode {
     KeepPermissions,  // refuse (NotWritable); the saved file keeps the exact old mode
     ForceWritable,    // replace it anyway; the saved file is writable by its owner
-};
-
-// What a file without a UTF-16 mark whose bytes are not all valid UTF-8 is.
-enum class EightBitText {
-    Windows1252,  // Windows-1252 text
-    RawBytes,     // UTF-8 (behind its mark, if any) with the bytes kept as they are
 };
 
 // Reads fileName into document (cleared first; left empty on failure, and
@@ -181,30 +116,5 @@ struct FileCheck {
 };
 
 FileCheck checkFileStamp(const std::string& fileName, const FileStamp& stamp);
-
-// What decodeText found.
-enum class TextContent {
-    Text,    // the document holds the lines
-    Binary,  // not text (see the NUL rule above); the document is left empty
-};
-
-// The first character of UTF-8 text that the encoding cannot hold, if any:
-// in Windows-1252 every character outside that code page, and U+FFFD for an
-// ill-formed sequence. UTF-8 and UTF-16 hold every character.
-std::optional<char32_t> unencodableCharacter(std::string_view text, TextEncoding encoding);
-// Why such a character cannot be saved, naming it and the encoding, e.g.
-// the character "Ω" (U+03A9) does not exist in Windows-1252
-std::string unencodableReason(char32_t character, TextEncoding encoding);
-
-// The same conversions in memory, for parsing and for tests. encodeText
-// writes a character Windows-1252 cannot hold as "?"; saveTextFile refuses
-// such a document instead.
-TextContent decodeText(std::string_view bytes, TextDocument& document,
-                       EightBitText eightBit = EightBitText::Windows1252);
-std::string encodeText(const TextDocument& document);
-// Cuts UTF-8 text into lines by the rules above.
-std::vector<std::string> splitLines(std::string_view text);
-// The line end of a text by the rule above.
-LineEnd lineEndOf(std::string_view text);
 
 } // namespace platform

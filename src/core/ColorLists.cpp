@@ -196,11 +196,11 @@ ColorListLoad LoadColorList(const std::string& fileName, const std::string& name
 {
     ColorListLoad load;
     const platform::FileResult read = platform::loadTextFile(fileName, load.document);
-    if (read.status == platform::FileStatus::Missing) {
+    if (read.code == StatusCode::Missing) {
         load.outcome = ColorListLoad::Outcome::Missing;
         return load;
     }
-    load.errorText = read.errorText;
+    load.errorText = read.message;
     const bool accepted = read.ok() && !load.document.lines.empty()
                           && IsColorListLine(load.document.lines.front(), nameSeparator);
     load.outcome = accepted ? ColorListLoad::Outcome::Opened : ColorListLoad::Outcome::NotAColorList;

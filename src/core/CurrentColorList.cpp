@@ -74,11 +74,11 @@ bool TCurrentColorList::PutFirstEntryFirst()
     return from.has_value();
 }
 
-std::optional<std::string> TCurrentColorList::SaveOrRollBack(WriteOver over)
+TStatus TCurrentColorList::SaveOrRollBack(WriteOver over)
 {
     if (!PutFirstEntryFirst()) {
         RollBack();
-        return NoEntryToWriteText;
+        return TStatus::Failure(NoEntryToWriteText);
     }
     const platform::FileResult saved = over == WriteOver::VersionRead
                                            ? platform::saveTextFileIfUnchanged(fileName_, document_, stamp_)
@@ -86,10 +86,10 @@ std::optional<std::string> TCurrentColorList::SaveOrRollBack(WriteOver over)
     if (saved.ok()) {
         stamp_ = saved.stamp;
         unsaved_.clear();
-        return std::nullopt;
+        return {};
     }
     RollBack();
-    return saved.errorText;
+    return saved;
 }
 
 void TCurrentColorList::RollBack()

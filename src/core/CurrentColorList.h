@@ -7,6 +7,7 @@
 // stamp of the bytes last read or saved, so that it can tell whether another
 // program has changed the file since.
 
+#include "base/Status.h"
 #include "base/TextFile.h"
 #include "core/ColorLists.h"
 #include "core/MainSettings.h"
@@ -46,8 +47,8 @@ public:
     // Writes the lines over the file in their encoding and with their line
     // ends, an entry first (see PutFirstEntryFirst). When that fails the
     // edits since the last open or save are undone, so the lines are the
-    // file's again, and the reason is returned; nothing on success.
-    std::optional<std::string> SaveOrRollBack(WriteOver over = WriteOver::VersionRead);
+    // file's again, and the status says why.
+    TStatus SaveOrRollBack(WriteOver over = WriteOver::VersionRead);
     // Undoes the edits since the last open or save.
     void RollBack();
 

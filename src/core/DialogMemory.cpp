@@ -8,7 +8,7 @@ const std::string kFilesSection = "Files";
 
 FilesWriteResult Saved(const platform::StdIniFile& ini, bool saved)
 {
-    return saved ? FilesWriteResult{true, {}} : FilesWriteResult{false, ini.ErrorText()};
+    return saved ? FilesWriteResult{{}, true} : FilesWriteResult{TStatus::Failure(ini.ErrorText()), false};
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/Status.h"
+
 #include <string>
 
-// Dialog memory, in section "Files" of the settings file iniPath.
-struct FilesWriteResult {
-    bool Written = false;   // something was written and saved
-    std::string ErrorText;  // why the save failed; empty when it did not fail
-
-    bool Failed() const { return !ErrorText.empty(); }
+// Dialog memory, in section "Files" of the settings file iniPath. A write
+// of nothing is ok.
+struct FilesWriteResult : TStatus {
+    bool Written = false;  // something was written and saved
 };
 
 // Stores the folder of fileName (up to and including its last backslash,

@@ -7,7 +7,7 @@ bool TEditListUnit::HasSelectedEntry() const
     return SelIndex >= 0 && static_cast<std::size_t>(SelIndex) < EditList.size();
 }
 
-std::optional<std::string> TEditListUnit::Load(const std::string& fileName)
+TStatus TEditListUnit::Load(const std::string& fileName)
 {
     DupIndexList.clear();
     LoadedFile = fileName;
@@ -18,14 +18,14 @@ std::optional<std::string> TEditListUnit::Load(const std::string& fileName)
         Readable = false;
         Encoding = platform::TextEncoding::Utf8;
         LineEnd = platform::LineEnd::CrLf;
-        return read.errorText.empty() ? std::string("The file cannot be read.") : read.errorText;
+        return read.message.empty() ? TStatus::Failure("The file cannot be read.", read.code) : TStatus(read);
     }
     EditList = std::move(document.lines);
     Encoding = document.encoding;
     LineEnd = document.lineEnd;
     Readable = true;
     Stamp = read.stamp;
-    return std::nullopt;
+    return {};
 }
 
 ColorListWriteCheck TEditListUnit::CheckBeforeSave() const
@@ -40,19 +40,19 @@ platform::TextDocument TEditListUnit::DocumentOf(std::vector<std::string> lines)
     return {std::move(lines), Encoding, LineEnd};
 }
 
-std::optional<std::string> TEditListUnit::Save(const std::string& nameSeparator, WriteOver over)
+TStatus TEditListUnit::Save(const std::string& nameSeparator, WriteOver over)
 {
     if (!Readable)
-        return "The Color List " + LoadedFile + " could not be read, so it is not written.";
+        return TStatus::Failure("The Color List " + LoadedFile + " could not be read, so it is not written.");
     if (!PutFirstEntryFirst(EditList, nameSeparator))
-        return NoEntryToWriteText;
+        return TStatus::Failure(NoEntryToWriteText);
     const platform::TextDocument document = DocumentOf(EditList);
     const platform::FileResult saved = over == WriteOver::VersionRead
                                            ? platform::saveTextFileIfUnchanged(LoadedFile, document, Stamp)
                                            : platform::saveTextFile(LoadedFile, document);
     if (saved.ok()) {
         Stamp = saved.stamp;
-        return std::nullopt;
+        return {};
     }
-    return saved.errorText;
+    return saved;
 }

@@ -7,11 +7,11 @@
 // back in the same encoding. The editor form owns it; nothing here shows a
 // message: loads and saves answer with what went wrong.
 
+#include "base/Status.h"
 #include "base/TextFile.h"
 #include "colour/ColorValue.h"
 #include "core/ColorLists.h"
 
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,9 +54,9 @@ public:
 
     // EditList becomes the lines of fileName; the positions of the last
     // duplicate search are forgotten, since they belong to the old lines.
-    // On failure EditList is left empty, Readable false, and the reason is
-    // returned.
-    std::optional<std::string> Load(const std::string& fileName);
+    // On failure EditList is left empty, Readable false, and the status
+    // says why.
+    TStatus Load(const std::string& fileName);
 
     // Whether Save may write over LoadedFile now (see CheckBeforeWrite). A
     // list that could not be read needs no check: Save refuses it anyway.
@@ -68,8 +68,8 @@ public:
     // Writes EditList over LoadedFile as DocumentOf gives it (atomically),
     // with an entry first: the first entry moves before any line that is
     // none (see PutFirstEntryFirst), in EditList too. Nothing is written
-    // when the list could not be read or holds no entry; the reason is
-    // returned. Over the version read, a file another program changed
-    // since is kept and the save fails.
-    std::optional<std::string> Save(const std::string& nameSeparator, WriteOver over = WriteOver::VersionRead);
+    // when the list could not be read or holds no entry; the status says
+    // why. Over the version read, a file another program changed since is
+    // kept and the save fails.
+    TStatus Save(const std::string& nameSeparator, WriteOver over = WriteOver::VersionRead);
 };

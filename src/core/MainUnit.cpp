@@ -49,7 +49,7 @@ TConfigSetup SetupConfigPaths(TMainUnit& unit, const TStartEnvironment& environm
     CreateSettingsFolder(paths, unit.Portable);
     TConfigSetup setup{paths.Caption};
     if (unit.Portable)
-        setup.MarkerWritten = WritePortableFlagAtStart(unit.PortableIniName, unit.Portable).ok;
+        setup.MarkerWritten = WritePortableFlagAtStart(unit.PortableIniName, unit.Portable).ok();
     return setup;
 }
 

@@ -1,6 +1,7 @@
 #include "core/NewListFiles.h"
 
 #include "base/RuntimeText.h"
+#include "base/TextFile.h"
 #include "core/ColorLists.h"
 #include "support/NewCSV.h"
 
@@ -20,7 +21,7 @@ std::vector<std::string> StackEntries(const StackColorValues& stack, const std::
     return splitter.FieldList();
 }
 
-platform::FileResult SaveNewList(const std::string& fileName, std::vector<std::string> lines)
+TStatus SaveNewList(const std::string& fileName, std::vector<std::string> lines)
 {
     platform::TextDocument document;
     document.lines = std::move(lines);
@@ -66,20 +67,19 @@ std::vector<std::string> AppendStackColorLines(std::vector<std::string> lines, c
     return lines;
 }
 
-platform::FileResult SaveEmptyColorList(const std::string& fileName)
+TStatus SaveEmptyColorList(const std::string& fileName)
 {
     return SaveNewList(fileName, EmptyColorListLines());
 }
 
-platform::FileResult SaveStackColorList(const std::string& fileName, const StackColorValues& stack,
-                                        const std::string& nameSeparator, const std::string& valueSeparator)
+TStatus SaveStackColorList(const std::string& fileName, const StackColorValues& stack,
+                           const std::string& nameSeparator, const std::string& valueSeparator)
 {
     return SaveNewList(fileName, StackColorListLines(stack, nameSeparator, valueSeparator));
 }
 
-platform::FileResult AppendStackColorsToFile(const std::string& fileName, const StackColorValues& stack,
-                                             const std::string& nameSeparator,
-                                             const std::string& valueSeparator)
+TStatus AppendStackColorsToFile(const std::string& fileName, const StackColorValues& stack,
+                                const std::string& nameSeparator, const std::string& valueSeparator)
 {
     platform::TextDocument document;
     const platform::FileResult read = platform::loadTextFile(fileName, document);

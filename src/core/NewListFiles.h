@@ -6,7 +6,7 @@
 // values; the file functions write through the atomic text-file layer and
 // answer with what went wrong, showing nothing.
 
-#include "base/TextFile.h"
+#include "base/Status.h"
 #include "colour/ColorValue.h"
 
 #include <array>
@@ -43,13 +43,12 @@ std::vector<std::string> AppendStackColorLines(std::vector<std::string> lines, c
 
 // Write a new list over fileName (replacing a file there): UTF-8 text, every
 // line ended by CR LF. A file that may not be written stays as it was.
-platform::FileResult SaveEmptyColorList(const std::string& fileName);
-platform::FileResult SaveStackColorList(const std::string& fileName, const StackColorValues& stack,
-                                        const std::string& nameSeparator, const std::string& valueSeparator);
+TStatus SaveEmptyColorList(const std::string& fileName);
+TStatus SaveStackColorList(const std::string& fileName, const StackColorValues& stack,
+                           const std::string& nameSeparator, const std::string& valueSeparator);
 
 // Reads fileName, adds the stack entries at its end and writes it back in
 // the encoding it was read in. A file that cannot be read (missing,
 // unreadable, not text) is not written at all: the result says why.
-platform::FileResult AppendStackColorsToFile(const std::string& fileName, const StackColorValues& stack,
-                                             const std::string& nameSeparator,
-                                             const std::string& valueSeparator);
+TStatus AppendStackColorsToFile(const std::string& fileName, const StackColorValues& stack,
+                                const std::string& nameSeparator, const std::string& valueSeparator);

@@ -10,17 +10,12 @@
 
 namespace {
 
-TStartupResult FromFileResult(const platform::FileResult& result)
-{
-    return {result.ok(), result.errorText};
-}
-
-TStartupResult WritePortableFlag(const std::string& portableIniName, const std::string& section,
+TStatus WritePortableFlag(const std::string& portableIniName, const std::string& section,
                                  const std::string& ident, bool portable)
 {
     TIniFile marker(portableIniName);
     marker.WriteBool(section, ident, portable);
-    return FromFileResult(marker.LastWrite());
+    return marker.LastWrite();
 }
 
 } // namespace
@@ -40,25 +35,25 @@ bool ReadPortableFlag(const std::string& portableIniName)
     return IniReadBool("options", "portable", false, portableIniName);
 }
 
-TStartupResult WritePortableFlagAtStart(const std::string& portableIniName, bool portable)
+TStatus WritePortableFlagAtStart(const std::string& portableIniName, bool portable)
 {
     return WritePortableFlag(portableIniName, "Options", "portable", portable);
 }
 
-TStartupResult WritePortableFlagAtExit(const std::string& portableIniName, bool portable)
+TStatus WritePortableFlagAtExit(const std::string& portableIniName, bool portable)
 {
     return WritePortableFlag(portableIniName, "options", "Portable", portable);
 }
 
-TStartupResult CreateSettingsFolder(const TConfigPaths& paths, bool portable)
+TStatus CreateSettingsFolder(const TConfigPaths& paths, bool portable)
 {
     const std::string& folder = portable ? paths.ProgramDir : paths.ConfigDir;
     if (QDir().mkpath(QString::fromStdString(folder)))
         return {};
-    return {false, "the folder " + folder + " could not be created"};
+    return TStatus::Failure("the folder " + folder + " could not be created");
 }
 
-TStartupResult WriteCatalogueFile(const std::string& fileName, std::span<const CatalogueEntry> catalogue,
+TStatus WriteCatalogueFile(const std::string& fileName, std::span<const CatalogueEntry> catalogue,
                                   std::string_view nameSeparator, std::string_view valueSeparator)
 {
     // The entries go through the field splitter as one "/"-joined text, as
@@ -69,5 +64,5 @@ TStartupResult WriteCatalogueFile(const std::string& fileName, std::span<const C
     TNewCSV CSV;
     CSV.SetSeparator("/");
     CSV.SetSourceString(text);
-    return FromFileResult(platform::saveTextFile(fileName, {CSV.FieldList(), platform::TextEncoding::Utf8}));
+    return TStatus(platform::saveTextFile(fileName, {CSV.FieldList(), platform::TextEncoding::Utf8}));
 }

@@ -6,17 +6,13 @@
 // file step gives its outcome as a value; the main window decides what the
 // user sees of a failure.
 
+#include "base/Status.h"
 #include "core/Catalogues.h"
 #include "core/MainSettings.h"
 
 #include <span>
 #include <string>
 #include <string_view>
-
-struct TStartupResult {
-    bool ok = true;
-    std::string errorText;  // the system's reason; empty when ok
-};
 
 // Where the running executable lives and what it is called.
 struct TProgramLocation {
@@ -34,13 +30,13 @@ bool ReadPortableFlag(const std::string& portableIniName);
 // ("Options"/"portable"), shut-down records it on every run
 // ("options"/"Portable"); the store ignores the case, so both name the one
 // entry of a marker that exists already.
-TStartupResult WritePortableFlagAtStart(const std::string& portableIniName, bool portable);
-TStartupResult WritePortableFlagAtExit(const std::string& portableIniName, bool portable);
+TStatus WritePortableFlagAtStart(const std::string& portableIniName, bool portable);
+TStatus WritePortableFlagAtExit(const std::string& portableIniName, bool portable);
 
 // Makes the folder the settings file goes to (ProgramDir when portable,
 // else ConfigDir), with any missing parents.
-TStartupResult CreateSettingsFolder(const TConfigPaths& paths, bool portable);
+TStatus CreateSettingsFolder(const TConfigPaths& paths, bool portable);
 
 // Writes a catalogue as a colour-list file, one entry a line, atomically.
-TStartupResult WriteCatalogueFile(const std::string& fileName, std::span<const CatalogueEntry> catalogue,
+TStatus WriteCatalogueFile(const std::string& fileName, std::span<const CatalogueEntry> catalogue,
                                   std::string_view nameSeparator, std::string_view valueSeparator);

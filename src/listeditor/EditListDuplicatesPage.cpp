@@ -103,13 +103,13 @@ void TEditListForm::btnDeleteDupColorsClick()
     const std::vector<std::size_t> positions(unit_.DupIndexList.begin(), unit_.DupIndexList.end());
     DeleteDuplicates(unit_.EditList, positions);
     // Written at once, with any other edit still pending in the editor.
-    const std::optional<std::string> error = unit_.Save(host_.NameSeparator(), *over);
+    const TStatus saved = unit_.Save(host_.NameSeparator(), *over);
     EditListLinesChanged(true);
     ClearDuplicates();
     lbFileName1->setText(QStringLiteral("Found: ") + QString::number(dupModel_->rowCount())
                          + QStringLiteral(" duplicate Colors"));
-    if (error) {
-        ShowOwnError(QString::fromStdString(*error));
+    if (!saved.ok()) {
+        ShowOwnError(QString::fromStdString(saved.message));
         return;
     }
     // The main window's copy of its list is now stale: one add or delete

@@ -34,8 +34,8 @@ bool TEditListForm::ExecuteSaveDial(const QString& title, const char* filterKey,
     // The filter memory is a convenience: when the settings file cannot be
     // written the user hears why, and the file is still written.
     const FilesWriteResult remembered = WriteFilesInteger(SaveDial.FilterIndex, filterKey, host_.IniFileName());
-    if (remembered.Failed())
-        ShowOwnError(QString::fromStdString(remembered.ErrorText));
+    if (!remembered.ok())
+        ShowOwnError(QString::fromStdString(remembered.message));
     return true;
 }
 
@@ -45,9 +45,9 @@ std::optional<platform::FileStamp> TEditListForm::WriteListFile(const std::strin
     const platform::FileResult saved = platform::saveTextFile(fileName, unit_.DocumentOf(lines));
     if (saved.ok())
         return saved.stamp;
-    ShowOwnError(saved.errorText.empty() ? QStringLiteral("The file ") + QString::fromStdString(fileName)
+    ShowOwnError(saved.message.empty() ? QStringLiteral("The file ") + QString::fromStdString(fileName)
                                                + QStringLiteral(" cannot be written.")
-                                         : QString::fromStdString(saved.errorText));
+                                         : QString::fromStdString(saved.message));
     return std::nullopt;
 }
 

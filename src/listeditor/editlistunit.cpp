@@ -218,16 +218,16 @@ void TEditListForm::FormActivate()
     const bool keepEdits = changesPending_;
     if (!keepEdits) {
         const std::string file = host_.ColorListFile();
-        const std::optional<std::string> error = LoadEditList(file);
+        const TStatus loaded = LoadEditList(file);
         ShowEditHeader((EditHeaderPrefix + LinesCount(unit_.EditList.size())).toStdString());
         unit_.SelIndex = -1;
         unit_.UndoList = unit_.EditList;
         PageControl1->setCurrentIndex(0);
         // With no list open in the main window there is nothing to read.
-        if (error && file != NoColorList) {
+        if (!loaded.ok() && file != NoColorList) {
             ShowOwnError(QStringLiteral("The Color List cannot be read, so the editor shows no entries and "
                                         "will not write the file.\r\r")
-                         + QString::fromStdString(*error));
+                         + QString::fromStdString(loaded.message));
         }
     }
     const int notation = host_.NotationIndex();
@@ -294,14 +294,14 @@ void TEditListForm::SetChangesPending(bool pending)
     UpdateActions();
 }
 
-std::optional<std::string> TEditListForm::LoadEditList(const std::string& fileName)
+TStatus TEditListForm::LoadEditList(const std::string& fileName)
 {
-    std::optional<std::string> error = unit_.Load(fileName);
+    TStatus loaded = unit_.Load(fileName);
     editModel_->LinesReset();
     ForgetDuplicatePositions();
     setWindowTitle(QString::fromStdString(fileName) + QStringLiteral(" - ") + LinesCount(unit_.EditList.size()));
     UpdateActions();
-    return error;
+    return loaded;
 }
 
 void TEditListForm::ShowEditHeader(const std::string& header)
@@ -358,8 +358,8 @@ bool TEditListForm::SaveEditList()
     const std::optional<WriteOver> over = MayWriteLoadedFile();
     if (!over)
         return false;
-    if (const std::optional<std::string> error = unit_.Save(host_.NameSeparator(), *over)) {
-        ShowOwnError(QString::fromStdString(*error));
+    if (const TStatus saved = unit_.Save(host_.NameSeparator(), *over); !saved.ok()) {
+        ShowOwnError(QString::fromStdString(saved.message));
         return false;
     }
     return true;
@@ -382,12 +382,12 @@ bool TEditListForm::BtnApplyClick()
         return false;
     const std::string file = unit_.LoadedFile;
     OpenInMainWindow(file);
-    const std::optional<std::string> error = LoadEditList(file);
+    const TStatus loaded = LoadEditList(file);
     ShowEditHeader((AppliedHeaderPrefix + LinesCount(unit_.EditList.size())).toStdString());
     unit_.UndoList = unit_.EditList;
     SetChangesPending(false);
-    if (error)
-        ShowOwnError(QString::fromStdString(*error));
+    if (!loaded.ok())
+        ShowOwnError(QString::fromStdString(loaded.message));
     return true;
 }
 
@@ -492,8 +492,8 @@ void TEditListForm::MenuItem12Click()
 void TEditListForm::ReloadFromMainWindow()
 {
     const std::string file = host_.ColorListFile();
-    if (const std::optional<std::string> error = LoadEditList(file)) {
-        ShowOwnError(QString::fromStdString(*error));
+    if (const TStatus loaded = LoadEditList(file); !loaded.ok()) {
+        ShowOwnError(QString::fromStdString(loaded.message));
         return;
     }
     unit_.UndoList = unit_.EditList;

@@ -7,6 +7,7 @@
 // ReloadFromMainWindow and CopyAsChanged) and is reached only through a
 // TListEditorHost.
 
+#include "base/Status.h"
 #include "core/EditListEntry.h"
 #include "core/EditListUnit.h"
 #include "desktop/Dialogs.h"
@@ -144,8 +145,8 @@ private:
     // Sets ChangesPending, shows it and enables what follows it.
     void SetChangesPending(bool pending);
     // Loads EditList from the file and shows the count in the caption. A
-    // failure leaves the editor empty and is returned.
-    std::optional<std::string> LoadEditList(const std::string& fileName);
+    // failure leaves the editor empty; the status says why.
+    TStatus LoadEditList(const std::string& fileName);
     void ShowEditHeader(const std::string& header);
     void ForgetDuplicatePositions();
     void ClearDuplicates();

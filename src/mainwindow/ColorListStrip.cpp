@@ -95,10 +95,10 @@ void TColorListStrip::OpenWithDialog()
     // written the user hears why, and the chosen list still opens.
     const FilesWriteResult folder = WriteFilesPath(fileName, "LOP", unit_.IniFileName);
     const FilesWriteResult filter = WriteFilesInteger(answer->filterIndex, "FI", unit_.IniFileName);
-    if (folder.Failed())
-        platform::dialogs().showError(QString::fromStdString(folder.ErrorText));
-    else if (filter.Failed())
-        platform::dialogs().showError(QString::fromStdString(filter.ErrorText));
+    if (!folder.ok())
+        platform::dialogs().showError(QString::fromStdString(folder.message));
+    else if (!filter.ok())
+        platform::dialogs().showError(QString::fromStdString(filter.message));
     if (!CommandMayGoOn())
         return;
     Open(fileName, combo_, unit_.CurrentList);
@@ -164,8 +164,8 @@ bool TColorListStrip::SaveAndReopen()
         Open(list.FileName(), combo_, list);
         return false;
     }
-    if (const std::optional<std::string> error = list.SaveOrRollBack(*over)) {
-        platform::dialogs().showError(QString::fromStdString(*error));
+    if (const TStatus saved = list.SaveOrRollBack(*over); !saved.ok()) {
+        platform::dialogs().showError(QString::fromStdString(saved.message));
         return false;
     }
     Open(list.FileName(), combo_, list);
@@ -237,10 +237,10 @@ void TColorListStrip::FitDropDownWidth()
 
 bool TColorListStrip::WriteCatalogue(const std::string& fileName, std::span<const CatalogueEntry> catalogue)
 {
-    const TStartupResult saved = WriteCatalogueFile(fileName, catalogue, unit_.NameSeparator, unit_.ValueSeparator);
-    if (!saved.ok) {
+    const TStatus saved = WriteCatalogueFile(fileName, catalogue, unit_.NameSeparator, unit_.ValueSeparator);
+    if (!saved.ok()) {
         platform::dialogs().showError(QStringLiteral("The built-in color list %1 could not be written: %2")
-                                          .arg(QString::fromStdString(fileName), QString::fromStdString(saved.errorText)));
+                                          .arg(QString::fromStdString(fileName), QString::fromStdString(saved.message)));
         return false;
     }
     return true;

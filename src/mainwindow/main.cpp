@@ -269,7 +269,7 @@ void TMainForm::FormDestroy()
     // Said once, at the end: the next start will not find what this run changed.
     if (!saved.ok())
         platform::dialogs().messageBox(QStringLiteral("The settings could not be saved.\n")
-                                           + QString::fromStdString(saved.errorText),
+                                           + QString::fromStdString(saved.message),
                                        {}, platform::MsgIcon::Warning, platform::MsgButtons::Ok);
 }
 

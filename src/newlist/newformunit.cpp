@@ -77,11 +77,11 @@ QFrame* InfoPanel(QWidget* parent, const QString& name, QLabel*& caption, const 
 }
 
 // Shows a failed write as the application's error report.
-bool Shown(const platform::FileResult& result)
+bool Shown(const TStatus& result)
 {
     if (result.ok())
         return true;
-    platform::dialogs().showError(QString::fromStdString(result.errorText));
+    platform::dialogs().showError(QString::fromStdString(result.message));
     return false;
 }
 
@@ -239,8 +239,8 @@ void TNewListForm::CreateList(const QString& title, const std::string& filesKey,
     // The filter memory is a convenience: when the settings file cannot be
     // written the user hears why, and the list is still made.
     const FilesWriteResult memory = WriteFilesInteger(dialog.FilterIndex, filesKey, host_.IniFileName());
-    if (memory.Failed())
-        platform::dialogs().showError(QString::fromStdString(memory.ErrorText));
+    if (!memory.ok())
+        platform::dialogs().showError(QString::fromStdString(memory.message));
     const std::string fileName = dialog.FileName.toStdString();
     // A list made active reloads the editor, which must not lose its changes unasked.
     if (cbActivate->isChecked() && !host_.SettleListEditorEdits())

@@ -82,7 +82,7 @@ void TIniFile::Write(const std::string& section, const std::string& ident, const
     if (updateDepth_ == 0)
         lastWrite_ = {};
     if (const std::optional<std::string> why = Unreadable(ident, value)) {
-        Note({platform::FileStatus::NotEncodable, *why});
+        Note({TStatus::Failure(*why, StatusCode::NotEncodable)});
         return;
     }
     SetValue(section, ident, value);
@@ -127,10 +127,10 @@ platform::FileResult TIniFile::SaveChanges()
     // store read it stays, and only the keys written here change.
     platform::TextDocument onDisk;
     const platform::FileResult read = platform::loadTextFile(fileName_, onDisk, platform::EightBitText::RawBytes);
-    if (read.status == platform::FileStatus::Missing)
+    if (read.code == StatusCode::Missing)
         onDisk.encoding = encoding_;
     else if (!read.ok())
-        return {read.status, read.errorText + " The settings are not saved over it."};
+        return {{read.code, read.message + " The settings are not saved over it."}};
     for (const Change& change : unsaved_)
         inilines::setValue(onDisk.lines, change.section, change.ident, change.value);
     // Settings files are written the way the Windows program writes them,

@@ -30,6 +30,7 @@ using namespace platform;
 namespace {
 
 using Lines = std::vector<std::string>;
+using namespace std::string_literals;
 
 // Runs a system tool (mount, useradd, ...) with an argument list; true when
 // it succeeded.
@@ -64,216 +65,6 @@ protected:
         return {file, read.stamp};
     }
 };
-
-// --- Decoding ---------------------------------------------------------------
-
-struct DecodeCase {
-    const char* name;
-    std::string bytes;
-    TextEncoding encoding;
-    Lines lines;
-    TextContent content = TextContent::Text;
-    EightBitText eightBit = EightBitText::Windows1252;
-};
-
-class DecodeTable : public testing::TestWithParam<DecodeCase> {};
-
-TEST_P(DecodeTable, PicksEncodingAndCutsLines)
-{
-    TextDocument doc{{"stale"}, TextEncoding::Utf16BE};
-    EXPECT_EQ(decodeText(GetParam().bytes, doc, GetParam().eightBit), GetParam().content);
-    EXPECT_EQ(doc.encoding, GetParam().encoding);
-    EXPECT_EQ(doc.lines, GetParam().lines);
-}
-
-using namespace std::string_literals;
-
-// Not text: the document comes back empty.
-DecodeCase Binary(const char* name, std::string bytes)
-{
-    return {name, std::move(bytes), TextEncoding::Utf8, {}, TextContent::Binary};
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    TextFile, DecodeTable,
-    testing::Values(
-        DecodeCase{"Empty", "", TextEncoding::Utf8, {}},
-        DecodeCase{"OneLineNoBreak", "abc", TextEncoding::Utf8, {"abc"}},
-        DecodeCase{"FinalBreakAddsNoLine", "a\r\n", TextEncoding::Utf8, {"a"}},
-        DecodeCase{"OnlyABreak", "\n", TextEncoding::Utf8, {""}},
-        DecodeCase{"BlankLastLineKept", "a\r\n\r\n", TextEncoding::Utf8, {"a", ""}},
-        DecodeCase{"MixedBreaks", "a\rb\nc\r\nd\n\re", TextEncoding::Utf8, {"a", "b", "c", "d", "", "e"}},
-        DecodeCase{"LoneCRAtEnd", "a\r", TextEncoding::Utf8, {"a"}},
-        DecodeCase{"Utf8Mark", "\xEF\xBB\xBF" "Caf\xC3\xA9\r\nx", TextEncoding::Utf8Bom, {"Caf\xC3\xA9", "x"}},
-        DecodeCase{"Utf8MarkOnly", "\xEF\xBB\xBF", TextEncoding::Utf8Bom, {}},
-        // Part of a mark is no mark; not being UTF-8, it is Windows-1252.
-        DecodeCase{"PartOfAMarkIsText", "\xEF\xBB" "a", TextEncoding::Windows1252, {"\xC3\xAF\xC2\xBB" "a"}},
-        DecodeCase{"Utf16LE", "\xFF\xFE" "a\0\r\0\n\0\xE9\0"s, TextEncoding::Utf16LE, {"a", "\xC3\xA9"}},
-        DecodeCase{"Utf16BE", "\xFE\xFF" "\0a\0\r\0b"s, TextEncoding::Utf16BE, {"a", "b"}},
-        DecodeCase{"Utf16SurrogatePair", "\xFF\xFE" "\x3D\xD8\x00\xDE"s, TextEncoding::Utf16LE,
-                   {"\xF0\x9F\x98\x80"}},
-        // Ill-formed UTF-16 without a NUL byte is still read, with U+FFFD.
-        DecodeCase{"Utf16LoneSurrogate", "\xFF\xFE" "\x3D\xD8" "ab"s, TextEncoding::Utf16LE,
-                   {"\xEF\xBF\xBD\xE6\x89\xA1"}},
-        DecodeCase{"Utf16OddByteCount", "\xFF\xFE" "ab" "c"s, TextEncoding::Utf16LE, {"\xE6\x89\xA1\xEF\xBF\xBD"}},
-        // FF FE is tried before the others, whatever follows it.
-        DecodeCase{"LittleEndianMarkWins", "\xFF\xFE\xFE\xFF"s, TextEncoding::Utf16LE, {"\xEF\xBF\xBE"}},
-        // Bytes that are not all valid UTF-8: Windows-1252, one character a byte.
-        DecodeCase{"NotUtf8IsWindows1252", "\xFF\x80\xC3(\r\nok", TextEncoding::Windows1252,
-                   {"\xC3\xBF\xE2\x82\xAC\xC3\x83(", "ok"}},
-        DecodeCase{"Windows1252Letters", "Cr\xE8me,255 253 208\r\nCaf\xE9,1 2 3\nCaf\xE8,4 5 6",
-                   TextEncoding::Windows1252,
-                   {"Cr\xC3\xA8me,255 253 208", "Caf\xC3\xA9,1 2 3", "Caf\xC3\xA8,4 5 6"}},
-        DecodeCase{"Windows1252UndefinedBytes", "\x81\x8D\x8F\x90\x9D\x80", TextEncoding::Windows1252,
-                   {"\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\xE2\x82\xAC"}},
-        DecodeCase{"Windows1252Punctuation", "\x8A\x9F\x99\x85\x93\x94\xA0", TextEncoding::Windows1252,
-                   {"\xC5\xA0\xC5\xB8\xE2\x84\xA2\xE2\x80\xA6\xE2\x80\x9C\xE2\x80\x9D\xC2\xA0"}},
-        // A UTF-8 mark in front of Windows-1252 bytes is three characters.
-        DecodeCase{"Windows1252AfterAUtf8Mark", "\xEF\xBB\xBF" "\xE9", TextEncoding::Windows1252,
-                   {"\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xA9"}},
-        // Settings keep such bytes as they are.
-        DecodeCase{"RawBytesKeptAsTheyAre", "\xFF\x80\xC3(\r\nok", TextEncoding::Utf8, {"\xFF\x80\xC3(", "ok"},
-                   TextContent::Text, EightBitText::RawBytes},
-        DecodeCase{"RawBytesBehindAUtf8Mark", "\xEF\xBB\xBF" "caf\xE9", TextEncoding::Utf8Bom, {"caf\xE9"},
-                   TextContent::Text, EightBitText::RawBytes},
-        DecodeCase{"RawBytesValidUtf8", "caf\xC3\xA9", TextEncoding::Utf8, {"caf\xC3\xA9"}, TextContent::Text,
-                   EightBitText::RawBytes},
-        DecodeCase{"RawBytesNulByte", "a\0\xFF"s, TextEncoding::Utf8, {}, TextContent::Binary, EightBitText::RawBytes},
-        DecodeCase{"RawBytesUtf16", "\xFE\xFF" "\0a"s, TextEncoding::Utf16BE, {"a"}, TextContent::Text,
-                   EightBitText::RawBytes},
-        DecodeCase{"Utf8CutOffAtTheEnd", "ab\xC3", TextEncoding::Windows1252, {"ab\xC3\x83"}},
-        DecodeCase{"OverlongUtf8", "\xC0\xAF", TextEncoding::Windows1252, {"\xC3\x80\xC2\xAF"}},
-        // U+FFFD itself and the last characters of UTF-8 are valid UTF-8.
-        DecodeCase{"ValidUtf8StaysUtf8", "\xEF\xBF\xBD\xF4\x8F\xBF\xBF\xC3\xA9", TextEncoding::Utf8,
-                   {"\xEF\xBF\xBD\xF4\x8F\xBF\xBF\xC3\xA9"}},
-        // A NUL byte outside well-formed UTF-16 behind its mark: not text.
-        Binary("NulByte", "a\0b\nc"s),
-        Binary("NulByteAtTheEnd", "Snow,255 250 250\r\n\0"s),
-        Binary("OnlyANulByte", "\0"s),
-        Binary("Utf16LEWithoutMark", "S\0n\0o\0w\0,\0" "2\0" "5\0" "5\0 \0" "1\0 \0" "2\0\r\0\n\0"s),
-        Binary("Utf16BEWithoutMark", "\0S\0n\0o\0w\0,\0" "2\0 \0" "1\0 \0" "2\0\r\0\n"s),
-        Binary("Utf8MarkThenNul", "\xEF\xBB\xBF" "a\0"s),
-        Binary("Utf16WithNulCharacter", "\xFF\xFE" "a\0\0\0b\0"s),
-        Binary("Utf16BEWithNulCharacter", "\xFE\xFF" "\0\0"s),
-        Binary("Utf16LoneSurrogateAndNulBytes", "\xFF\xFE" "\x3D\xD8" "a\0"s),
-        Binary("Utf16OddByteCountAndNulBytes", "\xFF\xFE" "a\0b"s)),
-    [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
-
-// --- Encoding ---------------------------------------------------------------
-
-TEST(TextFileEncode, EveryLineEndsInCRLFBehindTheMark)
-{
-    EXPECT_EQ(encodeText({{"a", "b"}, TextEncoding::Utf8}), "a\r\nb\r\n");
-    EXPECT_EQ(encodeText({{}, TextEncoding::Utf8}), "");
-    EXPECT_EQ(encodeText({{""}, TextEncoding::Utf8}), "\r\n");
-    EXPECT_EQ(encodeText({{"a"}, TextEncoding::Utf8Bom}), "\xEF\xBB\xBF" "a\r\n");
-    EXPECT_EQ(encodeText({{"a\xC3\xA9"}, TextEncoding::Utf16LE}), "\xFF\xFE" "a\0\xE9\0\r\0\n\0"s);
-    EXPECT_EQ(encodeText({{"\xF0\x9F\x98\x80"}, TextEncoding::Utf16BE}), "\xFE\xFF" "\xD8\x3D\xDE\x00\0\r\0\n"s);
-}
-
-TEST(TextFileEncode, ALfDocumentEndsEveryLineInLf)
-{
-    EXPECT_EQ(encodeText({{"a", "b"}, TextEncoding::Utf8, LineEnd::Lf}), "a\nb\n");
-    EXPECT_EQ(encodeText({{""}, TextEncoding::Utf8, LineEnd::Lf}), "\n");
-    EXPECT_EQ(encodeText({{"a"}, TextEncoding::Utf8Bom, LineEnd::Lf}), "\xEF\xBB\xBF" "a\n");
-    EXPECT_EQ(encodeText({{"a", "b"}, TextEncoding::Utf16LE, LineEnd::Lf}), "\xFF\xFE" "a\0\n\0b\0\n\0"s);
-    EXPECT_EQ(encodeText({{"a"}, TextEncoding::Utf16BE, LineEnd::Lf}), "\xFE\xFF" "\0a\0\n"s);
-    EXPECT_EQ(encodeText({{"\xC3\xA9"}, TextEncoding::Windows1252, LineEnd::Lf}), "\xE9\n");
-}
-
-TEST(TextFileEncode, InvalidUtf8BecomesReplacementInUtf16)
-{
-    // Overlong, surrogate, beyond U+10FFFF and a cut-off sequence.
-    const std::string bad = "\xC0\xAF" "\xED\xA0\x80" "\xF4\x90\x80\x80" "\xE2\x82";
-    const std::string encoded = encodeText({{bad}, TextEncoding::Utf16LE});
-    TextDocument back;
-    ASSERT_EQ(decodeText(encoded, back), TextContent::Text);
-    ASSERT_EQ(back.lines.size(), 1u);
-    std::string expected;
-    for (std::size_t i = 0; i < 11; ++i)
-        expected += "\xEF\xBF\xBD";
-    EXPECT_EQ(back.lines[0], expected);
-}
-
-TEST(TextFileEncode, Windows1252WritesOneByteACharacter)
-{
-    EXPECT_EQ(encodeText({{"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e,1 2 3",
-                           "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\xE2\x82\xAC\xC5\xB8\xC3\xBF"},
-                          TextEncoding::Windows1252}),
-              "Cr\xE8me br\xFBl\xE9" "e,1 2 3\r\n\x81\x8D\x8F\x90\x9D\x80\x9F\xFF\r\n");
-    // What the code page cannot hold (saveTextFile refuses it).
-    EXPECT_EQ(encodeText({{"\xCE\xA9mega \xC2\x80"}, TextEncoding::Windows1252}), "?mega ?\r\n");
-}
-
-TEST(TextFileEncode, EveryByteOfAWindows1252FileComesBack)
-{
-    std::string bytes;
-    for (int b = 1; b < 256; ++b) {
-        if (b != '\r' && b != '\n')
-            bytes += static_cast<char>(b);
-    }
-    bytes += "\r\n";
-    TextDocument doc;
-    ASSERT_EQ(decodeText(bytes, doc), TextContent::Text);
-    EXPECT_EQ(doc.encoding, TextEncoding::Windows1252);
-    ASSERT_EQ(doc.lines.size(), 1u);
-    EXPECT_FALSE(unencodableCharacter(doc.lines[0], TextEncoding::Windows1252));
-    EXPECT_EQ(encodeText(doc), bytes);
-}
-
-struct UnencodableCase {
-    const char* name;
-    std::string text;
-    TextEncoding encoding;
-    std::optional<char32_t> character;
-};
-
-class UnencodableTable : public testing::TestWithParam<UnencodableCase> {};
-
-TEST_P(UnencodableTable, FindsTheFirstCharacterTheEncodingCannotHold)
-{
-    EXPECT_EQ(unencodableCharacter(GetParam().text, GetParam().encoding), GetParam().character);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    TextFile, UnencodableTable,
-    testing::Values(
-        UnencodableCase{"Latin", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e", TextEncoding::Windows1252, std::nullopt},
-        UnencodableCase{"Empty", "", TextEncoding::Windows1252, std::nullopt},
-        UnencodableCase{"EuroAndUndefinedBytes", "\xE2\x82\xAC\xC2\x81\xC2\x9D", TextEncoding::Windows1252,
-                        std::nullopt},
-        UnencodableCase{"Greek", "x\xCE\xA9mega \xE2\x82\xAC", TextEncoding::Windows1252, U'\u03A9'},
-        UnencodableCase{"FirstOfTwo", "\xE2\x82\xAD\xCE\xA9", TextEncoding::Windows1252, U'\u20AD'},
-        UnencodableCase{"OtherC1Control", "\xC2\x80", TextEncoding::Windows1252, U'\u0080'},
-        UnencodableCase{"PastLatin1", "\xC4\x80", TextEncoding::Windows1252, U'\u0100'},
-        UnencodableCase{"Emoji", "\xF0\x9F\x8E\xA8", TextEncoding::Windows1252, U'\U0001F3A8'},
-        UnencodableCase{"IllFormed", "a\xE9", TextEncoding::Windows1252, U'\uFFFD'},
-        UnencodableCase{"Utf8HoldsAll", "\xCE\xA9", TextEncoding::Utf8, std::nullopt},
-        UnencodableCase{"Utf8MarkHoldsAll", "\xCE\xA9", TextEncoding::Utf8Bom, std::nullopt},
-        UnencodableCase{"Utf16HoldsAll", "\xF0\x9F\x8E\xA8", TextEncoding::Utf16BE, std::nullopt}),
-    [](const testing::TestParamInfo<UnencodableCase>& info) { return std::string(info.param.name); });
-
-TEST(TextFileEncode, TheReasonNamesTheCharacterAndTheEncoding)
-{
-    EXPECT_EQ(unencodableReason(U'\u03A9', TextEncoding::Windows1252),
-              "the character \"\xCE\xA9\" (U+03A9) does not exist in Windows-1252");
-    EXPECT_EQ(unencodableReason(U'\U0001F3A8', TextEncoding::Windows1252),
-              "the character \"\xF0\x9F\x8E\xA8\" (U+1F3A8) does not exist in Windows-1252");
-}
-
-TEST(TextFileEncode, ValidTextRoundTripsInEveryEncoding)
-{
-    const Lines lines = {"Snow,255 250 250", "", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xA8", "[Options]"};
-    for (TextEncoding enc : {TextEncoding::Utf8, TextEncoding::Utf8Bom, TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
-        const TextDocument doc{lines, enc};
-        const std::string bytes = encodeText(doc);
-        TextDocument back;
-        ASSERT_EQ(decodeText(bytes, back), TextContent::Text);
-        EXPECT_EQ(back.encoding, enc);
-        EXPECT_EQ(back.lines, lines);
-        EXPECT_EQ(encodeText(back), bytes);
-    }
-}
 
 // --- Loading and saving real files ---------------------------------------------
 
@@ -314,8 +105,8 @@ TEST_F(TextFileTest, SaveCreatesAMissingFileAndLeavesNoTemporaryFile)
 {
     const std::string file = path("new.ini");
     const FileResult r = saveTextFile(file, {{"[A]", "k=1"}, TextEncoding::Utf8});
-    ASSERT_TRUE(r.ok()) << r.errorText;
-    EXPECT_TRUE(r.errorText.empty());
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_TRUE(r.message.empty());
     EXPECT_EQ(ReadBytes(file), "[A]\r\nk=1\r\n");
     EXPECT_EQ(entries(), QStringList{QStringLiteral("new.ini")});
 }
@@ -326,8 +117,8 @@ TEST_F(TextFileTest, ACharacterWindows1252CannotHoldIsNotSaved)
     WriteBytes(file, "Cr\xE8me,255 253 208\r\n");
     const FileResult r =
         saveTextFile(file, {{"Cr\xC3\xA8me,255 253 208", "\xCE\xA9mega,1 2 3"}, TextEncoding::Windows1252});
-    EXPECT_EQ(r.status, FileStatus::NotEncodable);
-    EXPECT_EQ(r.errorText, "Cannot save \"" + file
+    EXPECT_EQ(r.code, StatusCode::NotEncodable);
+    EXPECT_EQ(r.message, "Cannot save \"" + file
                                + "\": the character \"\xCE\xA9\" (U+03A9) does not exist in Windows-1252.");
     EXPECT_EQ(ReadBytes(file), "Cr\xE8me,255 253 208\r\n");
     EXPECT_EQ(entries(), QStringList{QStringLiteral("list.txt")});
@@ -342,7 +133,7 @@ TEST_F(TextFileTest, TheLongestFileNameSaves)
     const std::string file = path(name);
     for (const char* line : {"Snow,255 250 250", "Red,255 0 0"}) {
         const FileResult r = saveTextFile(file, {{line}});
-        ASSERT_TRUE(r.ok()) << r.errorText;
+        ASSERT_TRUE(r.ok()) << r.message;
         EXPECT_EQ(ReadBytes(file), std::string(line) + "\r\n");
     }
     EXPECT_EQ(entries(), QStringList{QString::fromStdString(name)});
@@ -358,7 +149,7 @@ TEST_F(TextFileTest, SaveKeepsPermissionsAndForceWritableAddsOwnerWrite)
 
     ::chmod(file.c_str(), 0444);
     const FileResult forced = saveTextFile(file, {{"forced"}}, WriteMode::ForceWritable);
-    ASSERT_TRUE(forced.ok()) << forced.errorText;
+    ASSERT_TRUE(forced.ok()) << forced.message;
     EXPECT_EQ(ReadBytes(file), "forced\r\n");
     EXPECT_EQ(FileMode(file), 0644);
 }
@@ -371,8 +162,8 @@ TEST_F(TextFileTest, ReadOnlyFileIsRefusedUnlessForced)
         WriteBytes(file, "old\r\n");
         ::chmod(file.c_str(), static_cast<mode_t>(mode));
         const FileResult r = saveTextFile(file, {{"new"}});
-        EXPECT_EQ(r.status, FileStatus::NotWritable) << std::oct << mode;
-        EXPECT_EQ(r.errorText, "Cannot save \"" + file + "\": the file is read-only.");
+        EXPECT_EQ(r.code, StatusCode::NotWritable) << std::oct << mode;
+        EXPECT_EQ(r.message, "Cannot save \"" + file + "\": the file is read-only.");
         EXPECT_EQ(ReadBytes(file), "old\r\n");
         EXPECT_EQ(FileMode(file), mode);
         EXPECT_EQ(entries(), QStringList{QStringLiteral("ro.ini")});
@@ -419,16 +210,16 @@ TEST_F(TextFileTest, DanglingLinkCreatesItsTargetAndLinkLoopFails)
     ASSERT_EQ(::symlink("a.lnk", b.c_str()), 0);
     const FileResult r = saveTextFile(a, {{"x"}});
     EXPECT_FALSE(r.ok());
-    EXPECT_FALSE(r.errorText.empty());
+    EXPECT_FALSE(r.message.empty());
     TextDocument doc;
-    EXPECT_EQ(loadTextFile(a, doc).status, FileStatus::Unreadable);
+    EXPECT_EQ(loadTextFile(a, doc).code, StatusCode::Unreadable);
 }
 
 struct BadPathCase {
     const char* name;
     std::string relative;  // inside the temporary folder; empty: use absolute
     std::string absolute;
-    std::optional<FileStatus> status;  // nothing: any failure will do
+    std::optional<StatusCode> status;  // nothing: any failure will do
 };
 
 TEST_F(TextFileTest, LoadFailuresComeBackAsValues)
@@ -437,19 +228,19 @@ TEST_F(TextFileTest, LoadFailuresComeBackAsValues)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
     const std::vector<BadPathCase> cases = {
-        {"missing file", "nothing.ini", "", FileStatus::Missing},
-        {"missing folder", "no/such/folder/x.ini", "", FileStatus::Missing},
-        {"parent is a regular file", "plain/x.ini", "", FileStatus::Missing},
-        {"a folder", "folder", "", FileStatus::Unreadable},
-        {"a named pipe (must not hang)", "pipe", "", FileStatus::Unreadable},
-        {"a device", "", "/dev/zero", FileStatus::Unreadable},
+        {"missing file", "nothing.ini", "", StatusCode::Missing},
+        {"missing folder", "no/such/folder/x.ini", "", StatusCode::Missing},
+        {"parent is a regular file", "plain/x.ini", "", StatusCode::Missing},
+        {"a folder", "folder", "", StatusCode::Unreadable},
+        {"a named pipe (must not hang)", "pipe", "", StatusCode::Unreadable},
+        {"a device", "", "/dev/zero", StatusCode::Unreadable},
     };
     for (const BadPathCase& c : cases) {
         const std::string file = c.relative.empty() ? c.absolute : path(c.relative);
         TextDocument doc{{"stale"}, TextEncoding::Utf16BE};
         const FileResult r = loadTextFile(file, doc);
-        EXPECT_EQ(r.status, c.status) << c.name << ": " << r.errorText;
-        EXPECT_NE(r.errorText.find(file), std::string::npos) << c.name << ": " << r.errorText;
+        EXPECT_EQ(r.code, c.status) << c.name << ": " << r.message;
+        EXPECT_NE(r.message.find(file), std::string::npos) << c.name << ": " << r.message;
         EXPECT_TRUE(doc.lines.empty()) << c.name;
         EXPECT_EQ(doc.encoding, TextEncoding::Utf8) << c.name;
     }
@@ -460,13 +251,13 @@ TEST_F(TextFileTest, UnreadableFileIsReportedEvenForRoot)
     // Reading /proc/self/mem at its start fails for every user.
     TextDocument doc;
     const FileResult r = loadTextFile("/proc/self/mem", doc);
-    EXPECT_EQ(r.status, FileStatus::Unreadable) << r.errorText;
+    EXPECT_EQ(r.code, StatusCode::Unreadable) << r.message;
 
     if (!RunningAsRoot()) {
         const std::string file = path("secret.ini");
         WriteBytes(file, "[A]\r\n");
         ::chmod(file.c_str(), 0);
-        EXPECT_EQ(loadTextFile(file, doc).status, FileStatus::Unreadable);
+        EXPECT_EQ(loadTextFile(file, doc).code, StatusCode::Unreadable);
     }
 }
 
@@ -477,22 +268,22 @@ TEST_F(TextFileTest, SaveFailuresComeBackAsValuesAndChangeNothing)
     WriteBytes(path("folder/inside"), "keep too");
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
     const std::vector<BadPathCase> cases = {
-        {"missing folder", "no/such/x.ini", "", FileStatus::Missing},
-        {"parent is a regular file", "plain/x.ini", "", FileStatus::Missing},
-        {"target is a folder", "folder", "", FileStatus::NotWritable},
-        {"target is a named pipe", "pipe", "", FileStatus::NotWritable},
+        {"missing folder", "no/such/x.ini", "", StatusCode::Missing},
+        {"parent is a regular file", "plain/x.ini", "", StatusCode::Missing},
+        {"target is a folder", "folder", "", StatusCode::NotWritable},
+        {"target is a named pipe", "pipe", "", StatusCode::NotWritable},
         {"folder where nobody may create files", "", "/proc/hh-settings.ini", std::nullopt},
-        {"no name", "", "", FileStatus::Missing},
+        {"no name", "", "", StatusCode::Missing},
     };
     const QStringList before = entries();
     for (const BadPathCase& c : cases) {
         const std::string file = c.relative.empty() ? c.absolute : path(c.relative);
         const FileResult r = saveTextFile(file, {{"new"}}, WriteMode::ForceWritable);
         EXPECT_FALSE(r.ok()) << c.name;
-        EXPECT_FALSE(r.errorText.empty()) << c.name;
-        EXPECT_NE(r.errorText.find("Cannot save"), std::string::npos) << r.errorText;
+        EXPECT_FALSE(r.message.empty()) << c.name;
+        EXPECT_NE(r.message.find("Cannot save"), std::string::npos) << r.message;
         if (c.status) {
-            EXPECT_EQ(r.status, *c.status) << c.name << ": " << r.errorText;
+            EXPECT_EQ(r.code, *c.status) << c.name << ": " << r.message;
         }
     }
     EXPECT_EQ(entries(), before);
@@ -517,12 +308,12 @@ TEST_F(TextFileTest, ReadOnlyFolderRefusesTheSave)
     const FileResult created = saveTextFile(path("locked/new.ini"), {{"new"}});
     ::chmod(path("locked").c_str(), 0755);
     for (const FileResult& r : {forced, kept}) {
-        EXPECT_EQ(r.status, FileStatus::NotWritable) << r.errorText;
-        EXPECT_EQ(r.errorText, "Cannot save \"" + file + "\": the folder \"" + path("locked") +
+        EXPECT_EQ(r.code, StatusCode::NotWritable) << r.message;
+        EXPECT_EQ(r.message, "Cannot save \"" + file + "\": the folder \"" + path("locked") +
                                    "\" cannot be written (permission denied).");
     }
-    EXPECT_EQ(created.status, FileStatus::NotWritable) << created.errorText;
-    EXPECT_EQ(created.errorText, "Cannot save \"" + path("locked/new.ini") + "\": the folder \"" + path("locked") +
+    EXPECT_EQ(created.code, StatusCode::NotWritable) << created.message;
+    EXPECT_EQ(created.message, "Cannot save \"" + path("locked/new.ini") + "\": the folder \"" + path("locked") +
                                      "\" cannot be written (permission denied).");
     EXPECT_EQ(ReadBytes(file), "old\r\n");
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("locked"))).entryList(QDir::Files | QDir::Hidden),
@@ -547,10 +338,6 @@ TEST_F(TextFileTest, StaleTemporaryFilesOfDeadProcessesAreRemovedByTheNextSave)
     const QStringList stale = {
         QString::fromStdString(".hh-" + dead + "-" + hex + ".tmp"),
         QString::fromStdString(".hh-" + dead + "-ffffffffffffffff.tmp"),
-        // The form older versions wrote, with the target's name in it.
-        QString::fromStdString(".list.txt.tmp" + dead + "-1-123456"),
-        QString::fromStdString(".other.ini.tmp" + dead + "-17-0"),
-        QString::fromStdString(".a.tmp" + dead + "-2-99"),
     };
     const QStringList kept = {
         QString::fromStdString(".hh-" + alive + "-" + hex + ".tmp"),    // this process
@@ -568,24 +355,13 @@ TEST_F(TextFileTest, StaleTemporaryFilesOfDeadProcessesAreRemovedByTheNextSave)
         QString::fromStdString(".hh-" + dead + "-" + hex + ".tmp.bak"),
         QString::fromStdString(".hh-" + dead + "-" + hex + ".TMP"),
         QString::fromStdString(".hh-" + dead + "-" + hex),
-        QString::fromStdString(".list.txt.tmp" + alive + "-1-123456"),   // this process, older form
-        QString::fromStdString(".list.txt.tmp" + parent + "-1-123456"),  // a live process, older form
-        QString::fromStdString("list.txt.tmp" + dead + "-1-2"),          // no leading dot
-        QString::fromStdString(".tmp" + dead + "-1-2"),                  // no name before .tmp
-        QString::fromStdString(".list.txt.tmp" + dead + "-1"),           // a part missing
-        QString::fromStdString(".list.txt.tmp" + dead + "-1-1234567"),   // stamp too long
-        QString::fromStdString(".list.txt.tmp" + dead + "-01-2"),        // not written so
-        QString::fromStdString(".list.txt.tmp" + dead + "-1-2.bak"),
-        QString::fromStdString(".list.txt.tmp0-1-2"),
-        QString::fromStdString(".list.txt.tmpx" + dead + "-1-2"),
-        QString::fromStdString(".list.txt.TMP" + dead + "-1-2"),
         QStringLiteral("list.txt"),
     };
     for (const QString& name : stale + kept)
         WriteBytes(path(name.toStdString()), big);
     // Not plain files: left alone whatever their name.
     const std::string folderName = ".hh-" + dead + "-fedcba9876543210.tmp";
-    const std::string linkName = ".link.txt.tmp" + dead + "-1-2";
+    const std::string linkName = ".hh-" + dead + "-00112233445566ff.tmp";
     ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromStdString(folderName)));
     ASSERT_EQ(::symlink("list.txt", path(linkName).c_str()), 0);
 
@@ -629,7 +405,7 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileWhole)
         rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const FileResult r = saveTextFile(file, {Lines(10000, "0123456789"), TextEncoding::Utf8});
-        ::_exit(!r.ok() && r.errorText.find("too large") != std::string::npos ? 0 : 1);
+        ::_exit(!r.ok() && r.message.find("too large") != std::string::npos ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -661,8 +437,8 @@ TEST_F(TextFileTest, AFullDiskStopsASaveIntoTheFileBeforeItsBytesChange)
     ASSERT_EQ(::link(file.c_str(), (small + "/second.txt").c_str()), 0);
 
     const FileResult r = saveFileAtomically(file, std::string(40960, 'n'));
-    EXPECT_EQ(r.status, FileStatus::DiskFull) << r.errorText;
-    EXPECT_EQ(r.errorText, "Cannot save \"" + file + "\": the disk is full.");
+    EXPECT_EQ(r.code, StatusCode::DiskFull) << r.message;
+    EXPECT_EQ(r.message, "Cannot save \"" + file + "\": the disk is full.");
     EXPECT_EQ(ReadBytes(file), old);
     EXPECT_EQ(ReadBytes(small + "/second.txt"), old);
     EXPECT_EQ(QDir(QString::fromStdString(small)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -780,7 +556,7 @@ protected:
                 ::_exit(2);
             ::umask(022);
             const FileResult r = saveTextFile(file, document);
-            const ssize_t written = ::write(pipe[1], r.errorText.data(), r.errorText.size());
+            const ssize_t written = ::write(pipe[1], r.message.data(), r.message.size());
             ::_exit(r.ok() && written == 0 ? 0 : 1);
         }
         ::close(pipe[1]);
@@ -931,8 +707,8 @@ TEST_F(TextFileTest, BinaryFileIsNotTextAndStaysAsItIs)
     WriteBytes(file, bytes);
     TextDocument doc{{"stale"}, TextEncoding::Utf16LE};
     const FileResult r = loadTextFile(file, doc);
-    EXPECT_EQ(r.status, FileStatus::NotText);
-    EXPECT_EQ(r.errorText, "Cannot read \"" + file + "\": it is not a text file (it holds NUL bytes).");
+    EXPECT_EQ(r.code, StatusCode::NotText);
+    EXPECT_EQ(r.message, "Cannot read \"" + file + "\": it is not a text file (it holds NUL bytes).");
     EXPECT_TRUE(doc.lines.empty());
     EXPECT_EQ(doc.encoding, TextEncoding::Utf8);
     EXPECT_EQ(ReadBytes(file), bytes);
@@ -992,7 +768,7 @@ TEST_F(TextFileTest, EmptyAndOddUtf16Files)
     // Five bytes after the mark, NUL bytes among them: not UTF-16, not text.
     const std::string odd = "\xFE\xFF" "\0a\0\n\0"s;
     WriteBytes(file, odd);
-    EXPECT_EQ(loadTextFile(file, doc).status, FileStatus::NotText);
+    EXPECT_EQ(loadTextFile(file, doc).code, StatusCode::NotText);
     EXPECT_TRUE(doc.lines.empty());
     EXPECT_EQ(ReadBytes(file), odd);
 
@@ -1106,8 +882,8 @@ TEST_F(TextFileTest, ASaveOverTheVersionReadKeepsAChangeMadeAfterTheCheck)
             saveTextFileIfUnchanged(file, TextDocument{{"New,9 9 9"}, TextEncoding::Utf8}, stamp);
         EXPECT_EQ(result.ok(), c.saved);
         if (!c.saved) {
-            EXPECT_EQ(result.status, FileStatus::Changed);
-            EXPECT_EQ(result.errorText, "Cannot save \"" + file + "\": another program changed it while it was "
+            EXPECT_EQ(result.code, StatusCode::Changed);
+            EXPECT_EQ(result.message, "Cannot save \"" + file + "\": another program changed it while it was "
                                         "being saved, and it keeps that program's version.");
         }
         if (c.left)

@@ -73,13 +73,13 @@ TEST(CurrentColorList, AddedAndDeletedEntriesAreSaved)
 
     list.AddFirst("New,255 0 0");
     EXPECT_EQ(list.Lines(), (Lines{"New,255 0 0", "A,1 1 1", "B,2 2 2", "C,3 3 3"}));
-    EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
+    EXPECT_TRUE(list.SaveOrRollBack().ok());
     EXPECT_EQ(ReadBytes(path), "New,255 0 0\nA,1 1 1\nB,2 2 2\nC,3 3 3\n");
 
     EXPECT_TRUE(list.Delete(2));
     EXPECT_FALSE(list.Delete(3));
     EXPECT_EQ(list.Lines(), (Lines{"New,255 0 0", "A,1 1 1", "C,3 3 3"}));
-    EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
+    EXPECT_TRUE(list.SaveOrRollBack().ok());
     EXPECT_EQ(ReadBytes(path), "New,255 0 0\nA,1 1 1\nC,3 3 3\n");
     EXPECT_EQ(list.FileName(), path);
 }
@@ -93,11 +93,11 @@ TEST(CurrentColorList, EntriesAddedAtTheEndAreSavedOrTakenBackTogether)
     list.AddLast({"color 1,255 0 0", " color 2,0 255 0"});
     EXPECT_EQ(list.Lines(), (Lines{"A,1 1 1", "B,2 2 2", "color 1,255 0 0", " color 2,0 255 0"}));
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    EXPECT_TRUE(list.SaveOrRollBack().has_value());
+    EXPECT_FALSE(list.SaveOrRollBack().ok());
     EXPECT_EQ(list.Lines(), (Lines{"A,1 1 1", "B,2 2 2"}));
     ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
     list.AddLast({"color 1,255 0 0"});
-    EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
+    EXPECT_TRUE(list.SaveOrRollBack().ok());
     EXPECT_EQ(ReadBytes(path), "A,1 1 1\nB,2 2 2\ncolor 1,255 0 0\n");
 }
 
@@ -124,15 +124,15 @@ TEST(CurrentColorList, AChangeMadeAfterTheCheckIsNotWrittenOver)
     ASSERT_EQ(list.CheckBeforeSave().verdict, ColorListWriteCheck::Verdict::Write);
     WriteBytes(path, "A,1 1 1\r\nTheirs,5 5 5\r\n");
     list.AddFirst("Mine,2 2 2");
-    const std::optional<std::string> error = list.SaveOrRollBack(WriteOver::VersionRead);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, "Cannot save \"" + path + "\": another program changed it while it was being saved, and it "
+    const TStatus saved = list.SaveOrRollBack(WriteOver::VersionRead);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.message, "Cannot save \"" + path + "\": another program changed it while it was being saved, and it "
                       "keeps that program's version.");
     EXPECT_EQ(ReadBytes(path), "A,1 1 1\r\nTheirs,5 5 5\r\n");
     EXPECT_EQ(list.Lines(), (Lines{"A,1 1 1"}));
     // Once the user chose to replace it, any version is written over.
     list.AddFirst("Mine,2 2 2");
-    EXPECT_EQ(list.SaveOrRollBack(WriteOver::AnyVersion), std::nullopt);
+    EXPECT_TRUE(list.SaveOrRollBack(WriteOver::AnyVersion).ok());
     EXPECT_EQ(ReadBytes(path), "Mine,2 2 2\r\nA,1 1 1\r\n");
 }
 
@@ -148,16 +148,16 @@ TEST(CurrentColorList, AFailedSaveTakesTheEditsBack)
     list.AddFirst("New,255 0 0");
     EXPECT_TRUE(list.Delete(2));  // "B", after the insertion
     EXPECT_TRUE(list.Delete(0));  // "New"
-    const std::optional<std::string> error = list.SaveOrRollBack();
-    ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->empty());
+    const TStatus saved = list.SaveOrRollBack();
+    ASSERT_FALSE(saved.ok());
+    EXPECT_FALSE(saved.message.empty());
     EXPECT_EQ(list.Lines(), (Lines{"A,1 1 1", "B,2 2 2", "C,3 3 3"}));
     EXPECT_EQ(ReadBytes(path), bytes);
 
     // Once the file can be written, only the later edit is saved.
     ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
     EXPECT_TRUE(list.Delete(1));
-    EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
+    EXPECT_TRUE(list.SaveOrRollBack().ok());
     EXPECT_EQ(ReadBytes(path), "A,1 1 1\r\nC,3 3 3\r\n");
 }
 
@@ -172,7 +172,7 @@ TEST(CurrentColorList, ADeleteNeverLeavesALineThatIsNoEntryFirst)
     TCurrentColorList list;
     ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
     EXPECT_TRUE(list.Delete(0));
-    EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
+    EXPECT_TRUE(list.SaveOrRollBack().ok());
     EXPECT_EQ(ReadBytes(path), "Red,255 0 0\r\n\r\n# comment\r\nBlue,0 0 255\r\n");
     EXPECT_EQ(list.Lines(), (Lines{"Red,255 0 0", "", "# comment", "Blue,0 0 255"}));
     TCurrentColorList again;
@@ -206,10 +206,10 @@ TEST_P(UnsavedDelete, LeavesTheLinesAndTheFileAsTheyWere)
     ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
     ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
     EXPECT_TRUE(list.Delete(0));
-    const std::optional<std::string> error = list.SaveOrRollBack();
-    ASSERT_TRUE(error.has_value()) << c.what;
+    const TStatus saved = list.SaveOrRollBack();
+    ASSERT_FALSE(saved.ok()) << c.what;
     if (c.error) {
-        EXPECT_EQ(*error, *c.error) << c.what;
+        EXPECT_EQ(saved.message, *c.error) << c.what;
     }
     EXPECT_EQ(list.Lines(), c.lines) << c.what;
     EXPECT_EQ(ReadBytes(path), c.bytes) << c.what;
@@ -233,10 +233,10 @@ TEST(CurrentColorList, ItsOwnSavesNeverLookLikeAnotherProgramsChange)
     ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
     EXPECT_EQ(list.CheckBeforeSave().verdict, Verdict::Write);
     list.AddFirst("B,2 2 2");
-    ASSERT_EQ(list.SaveOrRollBack(), std::nullopt);
+    ASSERT_TRUE(list.SaveOrRollBack().ok());
     EXPECT_EQ(list.CheckBeforeSave().verdict, Verdict::Write);
     list.AddFirst("C,3 3 3");
-    ASSERT_EQ(list.SaveOrRollBack(), std::nullopt);
+    ASSERT_TRUE(list.SaveOrRollBack().ok());
     EXPECT_EQ(list.CheckBeforeSave().verdict, Verdict::Write);
     EXPECT_EQ(ReadBytes(path), "C,3 3 3\r\nB,2 2 2\r\nA,1 1 1\r\n");
 
@@ -281,7 +281,7 @@ TEST(CurrentColorList, KeepsTheFilesEncoding)
     ASSERT_EQ(list.Open(path, Comma).outcome, ColorListLoad::Outcome::Opened);
     EXPECT_EQ(list.Document().encoding, platform::TextEncoding::Utf16LE);
     list.AddFirst("B,4 5 6");
-    EXPECT_EQ(list.SaveOrRollBack(), std::nullopt);
+    EXPECT_TRUE(list.SaveOrRollBack().ok());
     EXPECT_EQ(ReadBytes(path), std::string("\xFF\xFE"
                                            "B\0,\0" "4\0 \0" "5\0 \0" "6\0\r\0\n\0"
                                            "A\0,\0" "1\0 \0" "2\0 \0" "3\0\r\0\n\0",

@@ -31,7 +31,7 @@ TEST_F(DialogMemoryTest, WritesTheFolderPartOfTheFile)
     for (const auto& [file, folder] : cases) {
         const FilesWriteResult r = WriteFilesPath(file, "LOP", ini());
         EXPECT_TRUE(r.Written) << file;
-        EXPECT_FALSE(r.Failed()) << r.ErrorText;
+        EXPECT_TRUE(r.ok()) << r.message;
         EXPECT_EQ(ReadBytes(ini()), "[Files]\r\nLOP=" + folder + "\r\n") << file;
     }
 }
@@ -40,10 +40,10 @@ TEST_F(DialogMemoryTest, NothingToWriteTouchesNothing)
 {
     const FilesWriteResult none = WriteFilesInteger(-1, "FI", ini());
     EXPECT_FALSE(none.Written);
-    EXPECT_FALSE(none.Failed());
+    EXPECT_TRUE(none.ok());
     const FilesWriteResult empty = WriteFilesPath("", "LOP", ini());
     EXPECT_FALSE(empty.Written);
-    EXPECT_FALSE(empty.Failed());
+    EXPECT_TRUE(empty.ok());
     EXPECT_FALSE(FileExists(ini()));
 }
 
@@ -74,11 +74,11 @@ TEST_F(DialogMemoryTest, FailedSaveIsToldApartFromNothingToWrite)
     const std::string bad = dir_.filePath(QStringLiteral("missing/hh.ini")).toStdString();
     const FilesWriteResult r = WriteFilesInteger(3, "FI", bad);
     EXPECT_FALSE(r.Written);
-    EXPECT_TRUE(r.Failed());
-    EXPECT_NE(r.ErrorText.find(bad), std::string::npos) << r.ErrorText;
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.message.find(bad), std::string::npos) << r.message;
     const FilesWriteResult p = WriteFilesPath("/a/b.txt", "LOP", "/proc/hh-test.ini");
     EXPECT_FALSE(p.Written);
-    EXPECT_TRUE(p.Failed());
+    EXPECT_FALSE(p.ok());
 }
 
 } // namespace

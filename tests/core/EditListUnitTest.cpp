@@ -41,11 +41,11 @@ TEST_P(LoadAndSave, KeepsTheEncodingAndTheLineEnds)
     const std::string file = folder.withFile(c.fileBytes);
     TEditListUnit unit;
     unit.DupIndexList = {3, 4};
-    ASSERT_EQ(unit.Load(file), std::nullopt) << c.what;
+    ASSERT_TRUE(unit.Load(file).ok()) << c.what;
     EXPECT_EQ(unit.EditList, c.expectedLines) << c.what;
     EXPECT_TRUE(unit.DupIndexList.empty()) << c.what;
     unit.EditList[0] = "New,1 2 3";
-    ASSERT_EQ(unit.Save(","), std::nullopt) << c.what;
+    ASSERT_TRUE(unit.Save(",").ok()) << c.what;
     EXPECT_EQ(ReadBytes(file), c.savedBytes) << c.what;
 }
 
@@ -67,15 +67,17 @@ TEST(EditListUnit, TheSaveWritesAnEntryFirst)
     TempFolder folder;
     const std::string file = folder.withFile("Old,1 2 3\n");
     TEditListUnit unit;
-    ASSERT_EQ(unit.Load(file), std::nullopt);
+    ASSERT_TRUE(unit.Load(file).ok());
     unit.EditList = {"", "# comment", "Red,255 0 0", "Blue,0 0 255"};
-    ASSERT_EQ(unit.Save(","), std::nullopt);
+    ASSERT_TRUE(unit.Save(",").ok());
     EXPECT_EQ(ReadBytes(file), "Red,255 0 0\n\n# comment\nBlue,0 0 255\n");
     EXPECT_EQ(unit.EditList, (Lines{"Red,255 0 0", "", "# comment", "Blue,0 0 255"}));
 
     unit.EditList = {"", "# comment"};
-    EXPECT_EQ(unit.Save(","), "The Color List is not saved: none of its lines would be a Color entry, so it could "
-                              "not be opened again.");
+    const TStatus saved = unit.Save(",");
+    EXPECT_FALSE(saved.ok());
+    EXPECT_EQ(saved.message, "The Color List is not saved: none of its lines would be a Color entry, so it could "
+                             "not be opened again.");
     EXPECT_EQ(ReadBytes(file), "Red,255 0 0\n\n# comment\nBlue,0 0 255\n");
 }
 
@@ -85,12 +87,12 @@ TEST(EditListUnit, AListThatCannotBeReadIsNeverWritten)
     const std::string file = folder.withFile(std::string("Bin\0ary,1 2 3\r\n", 15));
     TEditListUnit unit;
     unit.EditList = {"Earlier,1 2 3"};
-    const std::optional<std::string> error = unit.Load(file);
-    ASSERT_TRUE(error.has_value());
+    const TStatus loaded = unit.Load(file);
+    ASSERT_FALSE(loaded.ok());
     EXPECT_TRUE(unit.EditList.empty());
     EXPECT_FALSE(unit.Readable);
     unit.EditList = {"Typed,1 2 3"};
-    EXPECT_TRUE(unit.Save(",").has_value());
+    EXPECT_FALSE(unit.Save(",").ok());
     EXPECT_EQ(ReadBytes(file), std::string("Bin\0ary,1 2 3\r\n", 15));
 }
 
@@ -98,12 +100,12 @@ TEST(EditListUnit, AMissingListReportsWhy)
 {
     TempFolder folder;
     TEditListUnit unit;
-    const std::optional<std::string> error = unit.Load(folder.path("gone.txt"));
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("gone.txt"), std::string::npos) << *error;
+    const TStatus loaded = unit.Load(folder.path("gone.txt"));
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.message.find("gone.txt"), std::string::npos) << loaded.message;
     EXPECT_FALSE(unit.Readable);
     EXPECT_FALSE(FileExists(folder.path("gone.txt")));
-    EXPECT_TRUE(unit.Save(",").has_value());
+    EXPECT_FALSE(unit.Save(",").ok());
     EXPECT_FALSE(FileExists(folder.path("gone.txt")));
 }
 
@@ -114,12 +116,12 @@ TEST(EditListUnit, AFailedSaveLeavesTheFileWhole)
     TempFolder folder;
     const std::string file = folder.withFile("Old,1 2 3\r\n");
     TEditListUnit unit;
-    ASSERT_EQ(unit.Load(file), std::nullopt);
+    ASSERT_TRUE(unit.Load(file).ok());
     unit.EditList = {"New,1 2 3"};
     ::chmod(folder.dir.path().toLocal8Bit().constData(), 0500);
-    const std::optional<std::string> error = unit.Save(",");
+    const TStatus saved = unit.Save(",");
     ::chmod(folder.dir.path().toLocal8Bit().constData(), 0700);
-    ASSERT_TRUE(error.has_value());
+    ASSERT_FALSE(saved.ok());
     EXPECT_EQ(ReadBytes(file), "Old,1 2 3\r\n");
     EXPECT_EQ(unit.EditList, (Lines{"New,1 2 3"}));
 }
@@ -130,13 +132,13 @@ TEST(EditListUnit, LoadAndItsOwnSavesKeepTheStampOfTheFile)
     TempFolder folder;
     const std::string file = folder.withFile("Old,1 2 3\r\n");
     TEditListUnit unit;
-    ASSERT_EQ(unit.Load(file), std::nullopt);
+    ASSERT_TRUE(unit.Load(file).ok());
     EXPECT_EQ(unit.CheckBeforeSave().verdict, Verdict::Write);
     unit.EditList = {"New,1 2 3"};
-    ASSERT_EQ(unit.Save(","), std::nullopt);
+    ASSERT_TRUE(unit.Save(",").ok());
     EXPECT_EQ(unit.CheckBeforeSave().verdict, Verdict::Write);
     unit.EditList = {"Newer,1 2 3"};
-    ASSERT_EQ(unit.Save(","), std::nullopt);
+    ASSERT_TRUE(unit.Save(",").ok());
     EXPECT_EQ(unit.CheckBeforeSave().verdict, Verdict::Write);
 
     WriteBytes(file, "Other,1 2 3\r\n");

@@ -301,7 +301,7 @@ TEST_P(MainUnitFinishFailure, GivesThePathAndTheReason)
     const platform::FileResult saved = FinishMainUnit(unit, TMainSettings{}, environment);
     ::chmod(folder.path("config").c_str(), 0755);
     EXPECT_FALSE(saved.ok());
-    EXPECT_EQ(saved.errorText, shown + c.reason);
+    EXPECT_EQ(saved.message, shown + c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(

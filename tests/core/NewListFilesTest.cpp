@@ -147,19 +147,19 @@ TEST_P(WrittenBytes, AreTheListsBytes)
     const std::string path = folder.path("list.txt");
     if (c.exists)
         WriteBytes(path, c.before);
-    platform::FileResult result;
+    TStatus result;
     switch (c.writer) {
     case Writer::Empty: result = SaveEmptyColorList(path); break;
     case Writer::Stack: result = SaveStackColorList(path, Stack, ",", " "); break;
     case Writer::Append: result = AppendStackColorsToFile(path, Stack, ",", " "); break;
     case Writer::AppendTwice:
         result = AppendStackColorsToFile(path, Stack, ",", " ");
-        ASSERT_TRUE(result.ok()) << c.what << ": " << result.errorText;
+        ASSERT_TRUE(result.ok()) << c.what << ": " << result.message;
         result = AppendStackColorsToFile(path, Stack, ",", " ");
         break;
     }
-    EXPECT_TRUE(result.ok()) << c.what << ": " << result.errorText;
-    EXPECT_EQ(result.errorText, "") << c.what;
+    EXPECT_TRUE(result.ok()) << c.what << ": " << result.message;
+    EXPECT_EQ(result.message, "") << c.what;
     EXPECT_EQ(ReadBytes(path), c.after) << c.what;
 }
 
@@ -192,7 +192,7 @@ struct RefusedCase {
     std::string before;     // the target's bytes
     bool readOnly;          // the target has no write bit
     bool folderInstead;     // the target is a folder
-    platform::FileStatus status;
+    StatusCode status;
 };
 
 class RefusedWrite : public testing::TestWithParam<RefusedCase> {};
@@ -209,15 +209,15 @@ TEST_P(RefusedWrite, LeavesTheFileWhole)
         if (c.readOnly)
             ::chmod(path.c_str(), 0444);
     }
-    platform::FileResult result;
+    TStatus result;
     switch (c.writer) {
     case Writer::Empty: result = SaveEmptyColorList(path); break;
     case Writer::Stack: result = SaveStackColorList(path, Stack, ",", " "); break;
     case Writer::Append:
     case Writer::AppendTwice: result = AppendStackColorsToFile(path, Stack, ",", " "); break;
     }
-    EXPECT_EQ(result.status, c.status) << c.what << ": " << result.errorText;
-    EXPECT_NE(result.errorText.find(path), std::string::npos) << c.what << ": " << result.errorText;
+    EXPECT_EQ(result.code, c.status) << c.what << ": " << result.message;
+    EXPECT_NE(result.message.find(path), std::string::npos) << c.what << ": " << result.message;
     if (!c.folderInstead) {
         EXPECT_EQ(ReadBytes(path), c.before) << c.what;
         if (c.readOnly) {
@@ -230,22 +230,22 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RefusedWrite,
     testing::Values(
         RefusedCase{"empty list over a read-only file", Writer::Empty, "A,1 1 1\r\n", true, false,
-                    platform::FileStatus::NotWritable},
+                    StatusCode::NotWritable},
         RefusedCase{"stack list over a read-only file", Writer::Stack, "A,1 1 1\r\n", true, false,
-                    platform::FileStatus::NotWritable},
+                    StatusCode::NotWritable},
         RefusedCase{"append to a read-only file", Writer::Append, "A,1 1 1\r\n", true, false,
-                    platform::FileStatus::NotWritable},
+                    StatusCode::NotWritable},
         RefusedCase{"append to a file with NUL bytes", Writer::Append, std::string("A,1 1 1\0\r\n", 10), false,
-                    false, platform::FileStatus::NotText},
-        RefusedCase{"append to a folder", Writer::Append, "", false, true, platform::FileStatus::Unreadable}));
+                    false, StatusCode::NotText},
+        RefusedCase{"append to a folder", Writer::Append, "", false, true, StatusCode::Unreadable}));
 
 TEST(NewListFiles, AppendToAMissingFileWritesNothing)
 {
     TempFolder folder;
     const std::string path = folder.path("gone.txt");
-    const platform::FileResult result = AppendStackColorsToFile(path, Stack, ",", " ");
-    EXPECT_EQ(result.status, platform::FileStatus::Missing);
-    EXPECT_NE(result.errorText.find(path), std::string::npos) << result.errorText;
+    const TStatus result = AppendStackColorsToFile(path, Stack, ",", " ");
+    EXPECT_EQ(result.code, StatusCode::Missing);
+    EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
     EXPECT_FALSE(FileExists(path));
 }
 
@@ -256,9 +256,9 @@ TEST(NewListFiles, AppendToAFileItsOwnerCannotReadWritesNothing)
     TempFolder folder;
     const std::string path = folder.withFile("A,1 1 1\r\n");
     ::chmod(path.c_str(), 0200);
-    const platform::FileResult result = AppendStackColorsToFile(path, Stack, ",", " ");
+    const TStatus result = AppendStackColorsToFile(path, Stack, ",", " ");
     ::chmod(path.c_str(), 0644);
-    EXPECT_EQ(result.status, platform::FileStatus::Unreadable);
+    EXPECT_EQ(result.code, StatusCode::Unreadable);
     EXPECT_EQ(ReadBytes(path), "A,1 1 1\r\n");
 }
 

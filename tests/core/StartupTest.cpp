@@ -98,10 +98,10 @@ TEST_P(PortableMarkerTable, RecordsTheFlag)
     TempFolder folder("hh_portable.ini");
     if (c.before)
         folder.withFile(*c.before);
-    const TStartupResult result = c.when == When::AtStart ? WritePortableFlagAtStart(folder.path(), c.portable)
+    const TStatus result = c.when == When::AtStart ? WritePortableFlagAtStart(folder.path(), c.portable)
                                                           : WritePortableFlagAtExit(folder.path(), c.portable);
-    EXPECT_TRUE(result.ok) << result.errorText;
-    EXPECT_EQ(result.errorText, "");
+    EXPECT_TRUE(result.ok()) << result.message;
+    EXPECT_EQ(result.message, "");
     EXPECT_EQ(ReadBytes(folder.path()), c.after);
 }
 
@@ -121,9 +121,9 @@ TEST(PortableMarker, BelowARegularFileIsAnError)
 {
     TempFolder folder;
     const std::string marker = folder.withFile("a file, not a folder", "bin") + "/hh_portable.ini";
-    for (const TStartupResult& result : {WritePortableFlagAtStart(marker, true), WritePortableFlagAtExit(marker, false)}) {
-        EXPECT_FALSE(result.ok);
-        EXPECT_NE(result.errorText, "");
+    for (const TStatus& result : {WritePortableFlagAtStart(marker, true), WritePortableFlagAtExit(marker, false)}) {
+        EXPECT_FALSE(result.ok());
+        EXPECT_NE(result.message, "");
     }
     EXPECT_EQ(ReadBytes(folder.path("bin")), "a file, not a folder");
 }
@@ -132,8 +132,8 @@ TEST(SettingsFolder, IsMadeWithItsParents)
 {
     TempFolder folder;
     const TConfigPaths paths = ConfigPathsFor(folder.path("bin/"), "hueharvester", folder.path("home/config"), false);
-    const TStartupResult result = CreateSettingsFolder(paths, false);
-    EXPECT_TRUE(result.ok) << result.errorText;
+    const TStatus result = CreateSettingsFolder(paths, false);
+    EXPECT_TRUE(result.ok()) << result.message;
     EXPECT_TRUE(FileExists(folder.path("home/config/hueharvester")));
     EXPECT_FALSE(FileExists(folder.path("bin")));
 }
@@ -142,7 +142,7 @@ TEST(SettingsFolder, IsTheExecutablesFolderWhenPortable)
 {
     TempFolder folder;
     const TConfigPaths paths = ConfigPathsFor(folder.path("bin/"), "hueharvester", folder.path("home"), true);
-    EXPECT_TRUE(CreateSettingsFolder(paths, true).ok);
+    EXPECT_TRUE(CreateSettingsFolder(paths, true).ok());
     EXPECT_TRUE(FileExists(folder.path("bin")));
     EXPECT_FALSE(FileExists(folder.path("home")));
 }
@@ -152,9 +152,9 @@ TEST(SettingsFolder, BelowARegularFileIsAnError)
     TempFolder folder;
     folder.withFile("a file, not a folder", "home");
     const TConfigPaths paths = ConfigPathsFor(folder.path("bin/"), "hueharvester", folder.path("home"), false);
-    const TStartupResult result = CreateSettingsFolder(paths, false);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.errorText, "the folder " + folder.path("home/hueharvester/") + " could not be created");
+    const TStatus result = CreateSettingsFolder(paths, false);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.message, "the folder " + folder.path("home/hueharvester/") + " could not be created");
 }
 
 constexpr CatalogueEntry SmallCatalogue[] = {
@@ -179,8 +179,8 @@ TEST_P(CatalogueFileTable, IsWrittenByteForByte)
 {
     const CatalogueFileCase& c = GetParam();
     TempFolder folder("colors.txt");
-    const TStartupResult result = WriteCatalogueFile(folder.path(), c.catalogue, c.nameSeparator, c.valueSeparator);
-    EXPECT_TRUE(result.ok) << result.errorText;
+    const TStatus result = WriteCatalogueFile(folder.path(), c.catalogue, c.nameSeparator, c.valueSeparator);
+    EXPECT_TRUE(result.ok()) << result.message;
     EXPECT_EQ(ReadBytes(folder.path()), c.bytes);
 }
 
@@ -220,7 +220,7 @@ TEST_P(BuiltInCatalogueFileTable, HoldsEveryEntryOnItsOwnLine)
 {
     const BuiltInCase& c = GetParam();
     TempFolder folder(c.file);
-    ASSERT_TRUE(WriteCatalogueFile(folder.path(), c.catalogue(), ",", " ").ok);
+    ASSERT_TRUE(WriteCatalogueFile(folder.path(), c.catalogue(), ",", " ").ok());
     const std::string bytes = ReadBytes(folder.path());
     const std::vector<std::string> lines = CrLfLines(bytes);
     ASSERT_EQ(lines.size(), c.lines);
@@ -238,9 +238,9 @@ TEST(CatalogueFile, InAFolderThatCannotBeWrittenIsAnError)
 {
     TempFolder folder;
     const std::string file = folder.withFile("a file, not a folder", "config") + "/colors.txt";
-    const TStartupResult result = WriteCatalogueFile(file, SmallCatalogue, ",", " ");
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.errorText, "");
+    const TStatus result = WriteCatalogueFile(file, SmallCatalogue, ",", " ");
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.message, "");
     EXPECT_EQ(ReadBytes(folder.path("config")), "a file, not a folder");
 }
 

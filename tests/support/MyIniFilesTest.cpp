@@ -520,15 +520,15 @@ TEST_P(IniRefusedValueTable, ChangesNothingAndSaysWhy)
     ini.WriteString("Color", "kleurenlijst", c.value);
     EXPECT_EQ(ReadBytes(file), c.file);
     EXPECT_EQ(ini.ReadString("Color", "kleurenlijst", "d"), "/old.txt");
-    EXPECT_EQ(ini.LastWrite().status, platform::FileStatus::NotEncodable);
-    EXPECT_EQ(ini.LastWrite().errorText, "Cannot save \"kleurenlijst\" in \"" + file + "\": " + c.reason);
+    EXPECT_EQ(ini.LastWrite().code, StatusCode::NotEncodable);
+    EXPECT_EQ(ini.LastWrite().message, "Cannot save \"kleurenlijst\" in \"" + file + "\": " + c.reason);
 
     // In a batch the other writes are saved, and the refusal is told.
     ini.BeginUpdate();
     ini.WriteString("Color", "kleurenlijst", c.value);
     ini.WriteInteger("Color", "ColorComboBox", 3);
     ini.EndUpdate();
-    EXPECT_EQ(ini.LastWrite().status, platform::FileStatus::NotEncodable);
+    EXPECT_EQ(ini.LastWrite().code, StatusCode::NotEncodable);
     EXPECT_EQ(ini.ReadString("Color", "kleurenlijst", "d"), "/old.txt");
     EXPECT_EQ(ini.ReadString("Color", "ColorComboBox", "d"), "3");
 }
@@ -587,15 +587,15 @@ TEST_F(IniTest, AFailedSaveNamesTheFileAndTheReason)
     readOnly.ForceWritable = false;
     readOnly.WriteString("S", "k", "2");
     ::chmod(locked.c_str(), 0755);
-    EXPECT_EQ(readOnly.LastWrite().status, platform::FileStatus::NotWritable);
-    EXPECT_EQ(readOnly.LastWrite().errorText, "Cannot save \"" + locked + "/s.ini\": the folder \"" + locked +
+    EXPECT_EQ(readOnly.LastWrite().code, StatusCode::NotWritable);
+    EXPECT_EQ(readOnly.LastWrite().message, "Cannot save \"" + locked + "/s.ini\": the folder \"" + locked +
                                                    "\" cannot be written (permission denied).");
 
     const std::string nul = withFile("[S]\r\nk=1\0\r\n"s, "nul.ini");
     TIniFile binary(nul);
     binary.WriteString("S", "k", "2");
-    EXPECT_EQ(binary.LastWrite().status, platform::FileStatus::NotText);
-    EXPECT_EQ(binary.LastWrite().errorText, "Cannot read \"" + nul
+    EXPECT_EQ(binary.LastWrite().code, StatusCode::NotText);
+    EXPECT_EQ(binary.LastWrite().message, "Cannot read \"" + nul
                                                 + "\": it is not a text file (it holds NUL bytes)."
                                                   " The settings are not saved over it.");
 
@@ -603,7 +603,7 @@ TEST_F(IniTest, AFailedSaveNamesTheFileAndTheReason)
     TIniFile underFile(plain + "/s.ini");
     underFile.WriteString("S", "k", "2");
     EXPECT_FALSE(underFile.LastWrite().ok());
-    EXPECT_EQ(underFile.LastWrite().errorText, "Cannot save \"" + plain + "/s.ini\": a part of the path is not a folder.");
+    EXPECT_EQ(underFile.LastWrite().message, "Cannot save \"" + plain + "/s.ini\": a part of the path is not a folder.");
 }
 
 } // namespace
