@@ -14,7 +14,7 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName))
     // A file that cannot be read leaves the store empty; the save finds out
     // again, and leaves such a file alone.
     if (platform::loadTextFile(fileName_, document, platform::EightBitText::RawBytes).ok()) {
-        lines_ = std::move(document.lines);
+        lines_ = inilines::Document(std::move(document.lines));
         encoding_ = document.encoding;
     }
 }
@@ -34,7 +34,7 @@ std::string TIniFile::IniRightChars(const std::string& s, int n)
 std::string TIniFile::FindValue(const std::string& section, const std::string& ident,
                                 const std::string& defaultValue) const
 {
-    std::optional<std::string> found = inilines::findValue(lines_, section, ident);
+    std::optional<std::string> found = lines_.findValue(section, ident);
     if (!found)
         return defaultValue;
     // One quote at the start and one at the end go, each on its own.
@@ -49,7 +49,7 @@ std::string TIniFile::FindValue(const std::string& section, const std::string& i
 
 void TIniFile::SetValue(const std::string& section, const std::string& ident, const std::string& value)
 {
-    inilines::setValue(lines_, section, ident, value);
+    lines_.setValue(section, ident, value);
 }
 
 std::optional<std::string> TIniFile::Unreadable(const std::string& ident, const std::string& value) const
@@ -95,7 +95,7 @@ void TIniFile::Write(const std::string& section, const std::string& ident, const
 
 bool TIniFile::ValueExists(const std::string& section, const std::string& ident) const
 {
-    return inilines::findValue(lines_, section, ident).has_value();
+    return lines_.findValue(section, ident).has_value();
 }
 
 void TIniFile::BeginUpdate()
@@ -131,8 +131,10 @@ platform::FileResult TIniFile::SaveChanges()
         onDisk.encoding = encoding_;
     else if (!read.ok())
         return {read.status, read.errorText + " The settings are not saved over it."};
+    inilines::Document merged(std::move(onDisk.lines));
     for (const Change& change : unsaved_)
-        inilines::setValue(onDisk.lines, change.section, change.ident, change.value);
+        merged.setValue(change.section, change.ident, change.value);
+    onDisk.lines = merged.release();
     // Settings files are written the way the Windows program writes them,
     // whatever line ends another editor left in them.
     onDisk.lineEnd = platform::LineEnd::CrLf;
@@ -141,7 +143,7 @@ platform::FileResult TIniFile::SaveChanges()
     // When this fails the changes stay in memory, and the next save tries
     // them all again.
     if (saved.ok()) {
-        lines_ = std::move(onDisk.lines);
+        lines_ = inilines::Document(std::move(onDisk.lines));
         encoding_ = onDisk.encoding;
         unsaved_.clear();
     }
