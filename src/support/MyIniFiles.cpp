@@ -13,9 +13,11 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName))
     // Settings hold file names in the file system's bytes, UTF-8 or not.
     // A file that cannot be read leaves the store empty; the save finds out
     // again, and leaves such a file alone.
-    if (platform::loadTextFile(fileName_, document, platform::EightBitText::RawBytes).ok()) {
+    const platform::FileResult loaded = platform::loadTextFile(fileName_, document, platform::EightBitText::RawBytes);
+    if (loaded.ok()) {
         lines_ = inilines::Document(std::move(document.lines));
         encoding_ = document.encoding;
+        knownStamp_ = loaded.stamp;
     }
 }
 
@@ -123,18 +125,28 @@ void TIniFile::UpdateFile()
 
 platform::FileResult TIniFile::SaveChanges()
 {
-    // Into the file as it stands now: what another program wrote since this
-    // store read it stays, and only the keys written here change.
     platform::TextDocument onDisk;
-    const platform::FileResult read = platform::loadTextFile(fileName_, onDisk, platform::EightBitText::RawBytes);
-    if (read.status == platform::FileStatus::Missing)
-        onDisk.encoding = encoding_;
-    else if (!read.ok())
-        return {read.status, read.errorText + " The settings are not saved over it."};
-    inilines::Document merged(std::move(onDisk.lines));
-    for (const Change& change : unsaved_)
-        merged.setValue(change.section, change.ident, change.value);
-    onDisk.lines = merged.release();
+    // Nobody has written the file since this store read or saved it: the
+    // lines in memory already hold its text with the changes, and reading
+    // and merging a large file again would only cost the time.
+    const bool asKnown = knownStamp_ && platform::checkFileStamp(fileName_, *knownStamp_).change ==
+                                            platform::FileChange::Unchanged;
+    if (asKnown) {
+        onDisk = {lines_.release(), encoding_};
+    } else {
+        // Into the file as it stands now: what another program wrote since
+        // this store read it stays, and only the keys written here change.
+        const platform::FileResult read =
+            platform::loadTextFile(fileName_, onDisk, platform::EightBitText::RawBytes);
+        if (read.status == platform::FileStatus::Missing)
+            onDisk.encoding = encoding_;
+        else if (!read.ok())
+            return {read.status, read.errorText + " The settings are not saved over it."};
+        inilines::Document merged(std::move(onDisk.lines));
+        for (const Change& change : unsaved_)
+            merged.setValue(change.section, change.ident, change.value);
+        onDisk.lines = merged.release();
+    }
     // Settings files are written the way the Windows program writes them,
     // whatever line ends another editor left in them.
     onDisk.lineEnd = platform::LineEnd::CrLf;
@@ -142,9 +154,11 @@ platform::FileResult TIniFile::SaveChanges()
     platform::FileResult saved = platform::saveTextFile(fileName_, onDisk, mode);
     // When this fails the changes stay in memory, and the next save tries
     // them all again.
-    if (saved.ok()) {
+    if (saved.ok() || asKnown)
         lines_ = inilines::Document(std::move(onDisk.lines));
+    if (saved.ok()) {
         encoding_ = onDisk.encoding;
+        knownStamp_ = saved.stamp;
         unsaved_.clear();
     }
     return saved;

@@ -88,6 +88,8 @@ private:
     inilines::Document lines_;
     platform::TextEncoding encoding_ = platform::TextEncoding::Utf8;
     std::vector<Change> unsaved_;  // in the order written, until a save takes them
+    // The bytes of the file when this store last read or saved it.
+    std::optional<platform::FileStamp> knownStamp_;
     int updateDepth_ = 0;
     bool writtenInUpdate_ = false;
     platform::FileResult lastWrite_;
