@@ -11,7 +11,7 @@ StdIniFile::StdIniFile(std::string fileName) : fileName_(std::move(fileName))
     // Settings hold file names in the file system's bytes, UTF-8 or not.
     const FileResult loaded = loadTextFile(fileName_, document, EightBitText::RawBytes);
     if (loaded.ok()) {
-        lines_ = std::move(document.lines);
+        lines_ = inilines::Document(std::move(document.lines));
         encoding_ = document.encoding;
     } else if (loaded.code != StatusCode::Missing) {
         // Unreadable, or not text: never to be replaced by what this object holds.
@@ -22,12 +22,12 @@ StdIniFile::StdIniFile(std::string fileName) : fileName_(std::move(fileName))
 std::string StdIniFile::ReadString(const std::string& section, const std::string& ident,
                                    const std::string& defaultValue) const
 {
-    return inilines::findValue(lines_, section, ident).value_or(defaultValue);
+    return lines_.findValue(section, ident).value_or(defaultValue);
 }
 
 int StdIniFile::ReadInteger(const std::string& section, const std::string& ident, int defaultValue) const
 {
-    const std::optional<std::string> value = inilines::findValue(lines_, section, ident);
+    const std::optional<std::string> value = lines_.findValue(section, ident);
     if (!value)
         return defaultValue;
     return platform::StrToInt(*value).value_or(defaultValue);
@@ -35,17 +35,17 @@ int StdIniFile::ReadInteger(const std::string& section, const std::string& ident
 
 std::vector<std::string> StdIniFile::ReadSection(const std::string& section) const
 {
-    return inilines::sectionKeys(lines_, section);
+    return lines_.sectionKeys(section);
 }
 
 bool StdIniFile::SectionExists(const std::string& section) const
 {
-    return inilines::sectionExists(lines_, section);
+    return lines_.sectionExists(section);
 }
 
 bool StdIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value)
 {
-    inilines::setValue(lines_, section, ident, value);
+    lines_.setValue(section, ident, value);
     return save();
 }
 
@@ -56,7 +56,7 @@ bool StdIniFile::WriteInteger(const std::string& section, const std::string& ide
 
 bool StdIniFile::EraseSection(const std::string& section)
 {
-    if (!inilines::eraseSection(lines_, section)) {
+    if (!lines_.eraseSection(section)) {
         errorText_.clear();
         return true;
     }
@@ -69,7 +69,11 @@ bool StdIniFile::save()
         errorText_ = unreadableReason_ + " The file is left as it is, so that none of its settings are lost.";
         return false;
     }
-    const FileResult saved = saveTextFile(fileName_, {lines_, encoding_});
+    // The lines are lent to the save rather than copied: a settings file
+    // may be large.
+    TextDocument document{lines_.release(), encoding_};
+    const FileResult saved = saveTextFile(fileName_, document);
+    lines_ = inilines::Document(std::move(document.lines));
     errorText_ = saved.message;
     return saved.ok();
 }

@@ -15,6 +15,7 @@
 // that holds no text (NUL bytes, see TextFile.h), is never overwritten: every write to it fails, so the sections this object
 // could not see are not lost.
 
+#include "base/IniLines.h"
 #include "base/TextFile.h"
 
 #include <string>
@@ -49,7 +50,7 @@ private:
     bool save();
 
     std::string fileName_;
-    std::vector<std::string> lines_;
+    inilines::Document lines_;
     TextEncoding encoding_ = TextEncoding::Utf8;
     std::string unreadableReason_;  // set when the file exists but could not be read
     std::string errorText_;

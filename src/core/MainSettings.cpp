@@ -2,128 +2,165 @@
 
 #include "support/MyIniFiles.h"
 
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace {
+
+// The member that holds a key's value.
+using TSettingField = std::variant<int*, bool*, std::string*>;
+
+// One key of the settings file and the member it is read into and written
+// from.
+struct TSettingKey {
+    const char* Section;
+    std::string Ident;
+    TSettingField Field;
+    bool ReadAtStart = true;
+};
+
+constexpr const char* StoredListSection = "Color";
+constexpr const char* StoredListIdent = "kleurenlijst";
 
 std::string StackKey(int i)
 {
     return "St" + std::to_string(i + 1);
 }
 
-std::string BoolText(bool value)
-{
-    return value ? "1" : "0";
-}
-
-// One key and its value as the store writes it.
-struct TSettingsEntry {
-    const char* Section;
-    std::string Ident;
-    std::string Value;
-};
-
 // The main window's keys in the order the shut-down writes them.
-std::vector<TSettingsEntry> MainSettingsEntries(const TMainSettings& s)
+std::vector<TSettingKey> MainKeys(TMainSettings& s)
 {
-    std::vector<TSettingsEntry> entries = {
-        {"Windows", "Top", std::to_string(s.Top)},
-        {"Windows", "Left", std::to_string(s.Left)},
-        {"Options", "spZoom", std::to_string(s.Zoom)},
-        {"Options", "spWidth", std::to_string(s.LensSize)},
-        {"Color", "pNewColor", std::to_string(s.Color)},
-        {"Color", "ColorComboBox", std::to_string(s.ColorComboBox)},
-        {"Color", "kleurenlijst", s.ColorListFile},
+    std::vector<TSettingKey> keys = {
+        {"Windows", "Top", &s.Top},
+        {"Windows", "Left", &s.Left},
+        {"Options", "spZoom", &s.Zoom},
+        {"Options", "spWidth", &s.LensSize},
+        {"Color", "pNewColor", &s.Color},
+        {"Color", "ColorComboBox", &s.ColorComboBox},
+        // Its default is only known once the catalogues are written
+        // (ReadStoredListFile).
+        {StoredListSection, StoredListIdent, &s.ColorListFile, false},
     };
     for (int i = 0; i < StackSize; ++i)
-        entries.push_back({"StackColors", StackKey(i), std::to_string(s.StackColors[i])});
-    const std::vector<TSettingsEntry> options = {
-        {"Options", "CopyAs", std::to_string(s.CopyAs)},
-        {"Options", "lOnTop", BoolText(s.lOnTop)},
-        {"Options", "BigSmall", BoolText(s.BigSmall)},
-        {"Options", "ClientHeight", std::to_string(s.ClientHeight)},
-        {"Options", "CapButton", s.CapButton},
-        {"Options", "ImageIndex", std::to_string(s.ImageIndex)},
-        {"Options", "ShowColorNames", BoolText(s.ShowColorNames)},
-        {"Options", "lAuto", BoolText(s.lAuto)},
-        {"Options", "ShowTitleBar", BoolText(s.ShowTitleBar)},
-        // Written in lower case; the store finds it in the one section all the same.
-        {"options", "lEscapeButton", BoolText(s.lEscapeButton)},
+        keys.push_back({"StackColors", StackKey(i), &s.StackColors[i]});
+    const std::vector<TSettingKey> options = {
+        {"Options", "CopyAs", &s.CopyAs},
+        {"Options", "lOnTop", &s.lOnTop},
+        {"Options", "BigSmall", &s.BigSmall},
+        {"Options", "ClientHeight", &s.ClientHeight},
+        {"Options", "CapButton", &s.CapButton},
+        {"Options", "ImageIndex", &s.ImageIndex},
+        {"Options", "ShowColorNames", &s.ShowColorNames},
+        {"Options", "lAuto", &s.lAuto},
+        {"Options", "ShowTitleBar", &s.ShowTitleBar},
+        // Spelt in lower case; the store finds it in the one section all the same.
+        {"options", "lEscapeButton", &s.lEscapeButton},
     };
-    entries.insert(entries.end(), options.begin(), options.end());
-    return entries;
+    keys.insert(keys.end(), options.begin(), options.end());
+    return keys;
+}
+
+// The list editor's keys in the order it writes them.
+std::vector<TSettingKey> EditListKeys(TEditListSettings& s)
+{
+    return {
+        {"EdWindow", "Top", &s.Top},
+        {"EdWindow", "Left", &s.Left},
+        {"Options", "rgSearchDuplicates", &s.rgSearchDuplicates},
+        {"Options", "cbShowRGB", &s.cbShowRGB},
+        {"Options", "lSortNameAZ", &s.lSortNameAZ},
+        {"Options", "lSortColorLD", &s.lSortColorLD},
+        {"Options", "RowSelect", &s.RowSelect},
+    };
+}
+
+// The value as the store writes it: numbers in decimal, flags as 1 and 0.
+std::string ValueText(const TSettingField& field)
+{
+    return std::visit(
+        [](auto* value) -> std::string {
+            using T = std::remove_pointer_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, int>)
+                return std::to_string(*value);
+            else if constexpr (std::is_same_v<T, bool>)
+                return *value ? "1" : "0";
+            else
+                return *value;
+        },
+        field);
+}
+
+// Reads the key into its member, with the member of defaults as the default.
+void ReadKey(const TIniFile& ini, const TSettingKey& key, const TSettingField& fallback)
+{
+    std::visit(
+        [&](auto* value) {
+            using T = std::remove_pointer_t<decltype(value)>;
+            const T& otherwise = *std::get<T*>(fallback);
+            if constexpr (std::is_same_v<T, int>)
+                *value = ini.ReadInteger(key.Section, key.Ident, otherwise);
+            else if constexpr (std::is_same_v<T, bool>)
+                *value = ini.ReadBool(key.Section, key.Ident, otherwise);
+            else
+                *value = ini.ReadString(key.Section, key.Ident, otherwise);
+        },
+        key.Field);
+}
+
+// Every key of the table that the start-up reads, over the defaults.
+template <typename Settings, typename Keys>
+Settings ReadKeys(const TIniFile& ini, Keys keysOf)
+{
+    Settings defaults;
+    Settings settings;
+    const std::vector<TSettingKey> fallbacks = keysOf(defaults);
+    const std::vector<TSettingKey> keys = keysOf(settings);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].ReadAtStart)
+            ReadKey(ini, keys[i], fallbacks[i].Field);
+    return settings;
 }
 
 } // namespace
 
 TMainSettings ReadMainSettings(const TIniFile& ini)
 {
-    const TMainSettings d;
-    TMainSettings s;
-    s.Top = ini.ReadInteger("Windows", "Top", d.Top);
-    s.Left = ini.ReadInteger("Windows", "Left", d.Left);
-    s.Zoom = ini.ReadInteger("Options", "spZoom", d.Zoom);
-    s.LensSize = ini.ReadInteger("Options", "spWidth", d.LensSize);
-    s.Color = ini.ReadInteger("Color", "pNewColor", d.Color);
-    for (int i = 0; i < StackSize; ++i)
-        s.StackColors[i] = ini.ReadInteger("StackColors", StackKey(i), d.StackColors[i]);
-    s.ColorComboBox = ini.ReadInteger("Color", "ColorComboBox", d.ColorComboBox);
-    s.CopyAs = ini.ReadInteger("Options", "CopyAs", d.CopyAs);
-    s.lOnTop = ini.ReadBool("Options", "lOnTop", d.lOnTop);
-    s.BigSmall = ini.ReadBool("Options", "BigSmall", d.BigSmall);
-    s.ShowColorNames = ini.ReadBool("Options", "ShowColorNames", d.ShowColorNames);
-    s.lAuto = ini.ReadBool("Options", "lAuto", d.lAuto);
-    s.ShowTitleBar = ini.ReadBool("Options", "ShowTitleBar", d.ShowTitleBar);
-    // Written in lower case; the store finds it in the one section all the same.
-    s.lEscapeButton = ini.ReadBool("options", "lEscapeButton", d.lEscapeButton);
-    s.ClientHeight = ini.ReadInteger("Options", "ClientHeight", d.ClientHeight);
-    s.CapButton = ini.ReadString("Options", "CapButton", d.CapButton);
-    s.ImageIndex = ini.ReadInteger("Options", "ImageIndex", d.ImageIndex);
-    return s;
+    return ReadKeys<TMainSettings>(ini, MainKeys);
 }
 
 std::string ReadStoredListFile(const TIniFile& ini, const std::string& defaultFile)
 {
-    return ini.ReadString("Color", "kleurenlijst", defaultFile);
+    return ini.ReadString(StoredListSection, StoredListIdent, defaultFile);
 }
 
 void WriteMainSettings(TIniFile& ini, const TMainSettings& settings, const TMainSettings& atStart)
 {
-    const std::vector<TSettingsEntry> now = MainSettingsEntries(settings);
-    const std::vector<TSettingsEntry> before = MainSettingsEntries(atStart);
+    TMainSettings nowValues = settings;
+    TMainSettings startValues = atStart;
+    const std::vector<TSettingKey> now = MainKeys(nowValues);
+    const std::vector<TSettingKey> before = MainKeys(startValues);
     ini.BeginUpdate();
     for (std::size_t i = 0; i < now.size(); ++i) {
-        const TSettingsEntry& entry = now[i];
-        if (entry.Value != before[i].Value || !ini.ValueExists(entry.Section, entry.Ident))
-            ini.WriteString(entry.Section, entry.Ident, entry.Value);
+        const TSettingKey& key = now[i];
+        const std::string value = ValueText(key.Field);
+        if (value != ValueText(before[i].Field) || !ini.ValueExists(key.Section, key.Ident))
+            ini.WriteString(key.Section, key.Ident, value);
     }
     ini.EndUpdate();
 }
 
 TEditListSettings TEditListSettings::Read(const TIniFile& ini)
 {
-    const TEditListSettings d;
-    TEditListSettings s;
-    s.Top = ini.ReadInteger("EdWindow", "Top", d.Top);
-    s.Left = ini.ReadInteger("EdWindow", "Left", d.Left);
-    s.rgSearchDuplicates = ini.ReadInteger("Options", "rgSearchDuplicates", d.rgSearchDuplicates);
-    s.cbShowRGB = ini.ReadBool("Options", "cbShowRGB", d.cbShowRGB);
-    s.lSortNameAZ = ini.ReadBool("Options", "lSortNameAZ", d.lSortNameAZ);
-    s.lSortColorLD = ini.ReadBool("Options", "lSortColorLD", d.lSortColorLD);
-    s.RowSelect = ini.ReadBool("Options", "RowSelect", d.RowSelect);
-    return s;
+    return ReadKeys<TEditListSettings>(ini, EditListKeys);
 }
 
 void TEditListSettings::Write(TIniFile& ini) const
 {
+    TEditListSettings values = *this;
     ini.BeginUpdate();
-    ini.WriteInteger("EdWindow", "Top", Top);
-    ini.WriteInteger("EdWindow", "Left", Left);
-    ini.WriteInteger("Options", "rgSearchDuplicates", rgSearchDuplicates);
-    ini.WriteBool("Options", "cbShowRGB", cbShowRGB);
-    ini.WriteBool("Options", "lSortNameAZ", lSortNameAZ);
-    ini.WriteBool("Options", "lSortColorLD", lSortColorLD);
-    ini.WriteBool("Options", "RowSelect", RowSelect);
+    for (const TSettingKey& key : EditListKeys(values))
+        ini.WriteString(key.Section, key.Ident, ValueText(key.Field));
     ini.EndUpdate();
 }
 

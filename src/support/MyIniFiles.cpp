@@ -13,9 +13,11 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName))
     // Settings hold file names in the file system's bytes, UTF-8 or not.
     // A file that cannot be read leaves the store empty; the save finds out
     // again, and leaves such a file alone.
-    if (platform::loadTextFile(fileName_, document, platform::EightBitText::RawBytes).ok()) {
-        lines_ = std::move(document.lines);
+    const platform::FileResult loaded = platform::loadTextFile(fileName_, document, platform::EightBitText::RawBytes);
+    if (loaded.ok()) {
+        lines_ = inilines::Document(std::move(document.lines));
         encoding_ = document.encoding;
+        knownStamp_ = loaded.stamp;
     }
 }
 
@@ -34,7 +36,7 @@ std::string TIniFile::IniRightChars(const std::string& s, int n)
 std::string TIniFile::FindValue(const std::string& section, const std::string& ident,
                                 const std::string& defaultValue) const
 {
-    std::optional<std::string> found = inilines::findValue(lines_, section, ident);
+    std::optional<std::string> found = lines_.findValue(section, ident);
     if (!found)
         return defaultValue;
     // One quote at the start and one at the end go, each on its own.
@@ -49,7 +51,7 @@ std::string TIniFile::FindValue(const std::string& section, const std::string& i
 
 void TIniFile::SetValue(const std::string& section, const std::string& ident, const std::string& value)
 {
-    inilines::setValue(lines_, section, ident, value);
+    lines_.setValue(section, ident, value);
 }
 
 std::optional<std::string> TIniFile::Unreadable(const std::string& ident, const std::string& value) const
@@ -95,7 +97,7 @@ void TIniFile::Write(const std::string& section, const std::string& ident, const
 
 bool TIniFile::ValueExists(const std::string& section, const std::string& ident) const
 {
-    return inilines::findValue(lines_, section, ident).has_value();
+    return lines_.findValue(section, ident).has_value();
 }
 
 void TIniFile::BeginUpdate()
@@ -123,16 +125,28 @@ void TIniFile::UpdateFile()
 
 platform::FileResult TIniFile::SaveChanges()
 {
-    // Into the file as it stands now: what another program wrote since this
-    // store read it stays, and only the keys written here change.
     platform::TextDocument onDisk;
-    const platform::FileResult read = platform::loadTextFile(fileName_, onDisk, platform::EightBitText::RawBytes);
-    if (read.code == StatusCode::Missing)
-        onDisk.encoding = encoding_;
-    else if (!read.ok())
-        return {{read.code, read.message + " The settings are not saved over it."}};
-    for (const Change& change : unsaved_)
-        inilines::setValue(onDisk.lines, change.section, change.ident, change.value);
+    // Nobody has written the file since this store read or saved it: the
+    // lines in memory already hold its text with the changes, and reading
+    // and merging a large file again would only cost the time.
+    const bool asKnown = knownStamp_ && platform::checkFileStamp(fileName_, *knownStamp_).change ==
+                                            platform::FileChange::Unchanged;
+    if (asKnown) {
+        onDisk = {lines_.release(), encoding_};
+    } else {
+        // Into the file as it stands now: what another program wrote since
+        // this store read it stays, and only the keys written here change.
+        const platform::FileResult read =
+            platform::loadTextFile(fileName_, onDisk, platform::EightBitText::RawBytes);
+        if (read.code == StatusCode::Missing)
+            onDisk.encoding = encoding_;
+        else if (!read.ok())
+            return {{read.code, read.message + " The settings are not saved over it."}};
+        inilines::Document merged(std::move(onDisk.lines));
+        for (const Change& change : unsaved_)
+            merged.setValue(change.section, change.ident, change.value);
+        onDisk.lines = merged.release();
+    }
     // Settings files are written the way the Windows program writes them,
     // whatever line ends another editor left in them.
     onDisk.lineEnd = platform::LineEnd::CrLf;
@@ -140,9 +154,11 @@ platform::FileResult TIniFile::SaveChanges()
     platform::FileResult saved = platform::saveTextFile(fileName_, onDisk, mode);
     // When this fails the changes stay in memory, and the next save tries
     // them all again.
+    if (saved.ok() || asKnown)
+        lines_ = inilines::Document(std::move(onDisk.lines));
     if (saved.ok()) {
-        lines_ = std::move(onDisk.lines);
         encoding_ = onDisk.encoding;
+        knownStamp_ = saved.stamp;
         unsaved_.clear();
     }
     return saved;

@@ -22,6 +22,7 @@
 // character, or one the file's encoding cannot hold) is refused and
 // changes nothing.
 
+#include "base/IniLines.h"
 #include "base/TextFile.h"
 
 #include <optional>
@@ -39,7 +40,7 @@ public:
     bool ForceWritable = true;
 
     const std::string& FileName() const { return fileName_; }
-    const std::vector<std::string>& Lines() const { return lines_; }
+    std::vector<std::string> Lines() const { return lines_.lines(); }
 
     std::string ReadString(const std::string& section, const std::string& ident,
                            const std::string& defaultValue) const;
@@ -84,9 +85,11 @@ private:
     };
 
     std::string fileName_;
-    std::vector<std::string> lines_;
+    inilines::Document lines_;
     platform::TextEncoding encoding_ = platform::TextEncoding::Utf8;
     std::vector<Change> unsaved_;  // in the order written, until a save takes them
+    // The bytes of the file when this store last read or saved it.
+    std::optional<platform::FileStamp> knownStamp_;
     int updateDepth_ = 0;
     bool writtenInUpdate_ = false;
     platform::FileResult lastWrite_;
