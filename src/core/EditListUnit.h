@@ -20,6 +20,10 @@ inline constexpr const char* DefaultDupHeader = "List Duplicate Colors ";
 
 class TEditListUnit {
 public:
+    // The editor reads EditList and DupList freely and changes them only
+    // through its table models (besides this unit's own Load and Save, which
+    // it runs inside a model's Reload), so that no view shows rows that are
+    // gone.
     std::vector<std::string> EditList;   // one colour entry a line, in file order
     std::vector<std::string> UndoList;   // EditList as last loaded, applied or undone
     std::vector<std::string> DupList;    // the duplicates found by the last search

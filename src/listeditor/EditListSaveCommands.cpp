@@ -77,9 +77,9 @@ void TEditListForm::btnNewColorListClick()
     const std::string fileName = SaveDial.FileName.toStdString();
     ListView->setUpdatesEnabled(false);
     if (WriteListFile(fileName, lines)) {
-        unit_.EditList = lines;
+        editModel_->Reset(lines);
         unit_.UndoList = std::move(lines);
-        EditListLinesChanged(true);
+        ForgetDuplicatePositions();
         OpenInMainWindow(fileName);
         // The editor follows the main window's list: the new one, or the
         // one it kept when it refused the file.

@@ -99,6 +99,7 @@ void TEditListForm::BuildView()
     editModel_ = new TEditListModel(unit_.EditList, unit_.RowColor, this);
     editModel_->SetNamesEditable(true);
     dupModel_ = new TEditListModel(unit_.DupList, unit_.DupRowColor, this);
+    dupModel_->PairPositions(unit_.DupIndexList);
     SetupView(this, editModel_, dupModel_);
 }
 
@@ -221,7 +222,6 @@ void TEditListForm::FormActivate()
         const std::optional<std::string> error = LoadEditList(file);
         ShowEditHeader((EditHeaderPrefix + LinesCount(unit_.EditList.size())).toStdString());
         unit_.SelIndex = -1;
-        unit_.UndoList = unit_.EditList;
         PageControl1->setCurrentIndex(0);
         // With no list open in the main window there is nothing to read.
         if (error && file != NoColorList) {
@@ -268,9 +268,9 @@ void TEditListForm::FormDropFiles(const QStringList& FileNames)
     // empty, without a message of its own.
     LoadEditList(host_.ColorListFile());
     ShowEditHeader((EditHeaderPrefix + LinesCount(unit_.EditList.size())).toStdString());
-    // Undo, the selection and the pending state follow the new lines, so
-    // that neither Undo nor Apply puts another list's lines into this file.
-    unit_.UndoList = unit_.EditList;
+    // The selection and the pending state follow the new lines (as Undo
+    // does), so that neither Undo nor Apply puts another list's lines into
+    // this file.
     unit_.SelIndex = -1;
     SetChangesPending(false);
 }
@@ -296,8 +296,10 @@ void TEditListForm::SetChangesPending(bool pending)
 
 std::optional<std::string> TEditListForm::LoadEditList(const std::string& fileName)
 {
-    std::optional<std::string> error = unit_.Load(fileName);
-    editModel_->LinesReset();
+    std::optional<std::string> error;
+    editModel_->Reload([&] { error = unit_.Load(fileName); });
+    // Undo goes back to the lines as loaded.
+    unit_.UndoList = unit_.EditList;
     ForgetDuplicatePositions();
     setWindowTitle(QString::fromStdString(fileName) + QStringLiteral(" - ") + LinesCount(unit_.EditList.size()));
     UpdateActions();
@@ -318,8 +320,7 @@ void TEditListForm::ForgetDuplicatePositions()
 
 void TEditListForm::ClearDuplicates()
 {
-    unit_.DupList.clear();
-    dupModel_->LinesReset();
+    dupModel_->Reset({});
     ForgetDuplicatePositions();
 }
 
@@ -353,12 +354,20 @@ std::optional<WriteOver> TEditListForm::MayWriteLoadedFile()
     return std::nullopt;
 }
 
+std::optional<std::string> TEditListForm::WriteEditList(WriteOver over)
+{
+    // The save may put the first entry first.
+    std::optional<std::string> error;
+    editModel_->Reload([&] { error = unit_.Save(host_.NameSeparator(), over); });
+    return error;
+}
+
 bool TEditListForm::SaveEditList()
 {
     const std::optional<WriteOver> over = MayWriteLoadedFile();
     if (!over)
         return false;
-    if (const std::optional<std::string> error = unit_.Save(host_.NameSeparator(), *over)) {
+    if (const std::optional<std::string> error = WriteEditList(*over)) {
         ShowOwnError(QString::fromStdString(*error));
         return false;
     }
@@ -384,7 +393,6 @@ bool TEditListForm::BtnApplyClick()
     OpenInMainWindow(file);
     const std::optional<std::string> error = LoadEditList(file);
     ShowEditHeader((AppliedHeaderPrefix + LinesCount(unit_.EditList.size())).toStdString());
-    unit_.UndoList = unit_.EditList;
     SetChangesPending(false);
     if (error)
         ShowOwnError(QString::fromStdString(*error));
@@ -415,8 +423,7 @@ void TEditListForm::btnUndoChangesClick()
     if (!changesPending_)
         return;
     ListView->setUpdatesEnabled(false);
-    unit_.EditList = unit_.UndoList;
-    editModel_->LinesReset();
+    editModel_->Reset(unit_.UndoList);
     ForgetDuplicatePositions();
     ListView->setUpdatesEnabled(true);
     SetChangesPending(false);
@@ -496,7 +503,6 @@ void TEditListForm::ReloadFromMainWindow()
         ShowOwnError(QString::fromStdString(*error));
         return;
     }
-    unit_.UndoList = unit_.EditList;
     BCLabel1->setText(EditHeaderPrefix + LinesCount(unit_.EditList.size()));
     ClearDuplicates();
     PageControl1->setCurrentIndex(0);
@@ -649,13 +655,10 @@ void TEditListForm::ListViewDragDrop(int X, int Y)
     if (row < 0)
         return;
     unit_.DropIndex = row;
-    if (unit_.DragIndex == unit_.DropIndex || !MoveLine(unit_.EditList, unit_.DragIndex, unit_.DropIndex))
+    if (!editModel_->Move(unit_.DragIndex, unit_.DropIndex))
         return;
-    editModel_->LineMoved(unit_.DragIndex, unit_.DropIndex);
     ListView->clearSelection();
     SelectOnly(ListView, unit_.DropIndex);
-    ForgetDuplicatePositions();
-    SetChangesPending(true);
 }
 
 void TEditListForm::ListviewDubbelDragDrop(int X, int Y)
@@ -664,8 +667,7 @@ void TEditListForm::ListviewDubbelDragDrop(int X, int Y)
     if (row < 0)
         return;
     unit_.DropIndex = row;
-    if (MoveListedDuplicate(unit_.DupList, unit_.DupIndexList, unit_.DragIndex, unit_.DropIndex))
-        dupModel_->LineMoved(unit_.DragIndex, unit_.DropIndex);
+    dupModel_->Move(unit_.DragIndex, unit_.DropIndex);
     ListviewDubbel->clearSelection();
 }
 
@@ -735,8 +737,9 @@ void TEditListForm::RenameEntry(const std::string& newName)
 
 void TEditListForm::EditListEdited()
 {
-    // The positions of the last search no longer name the entries it found,
-    // and the change waits for Apply or OK.
+    // Every edit of the lines comes here. The positions of the last search
+    // no longer name the entries it found, and the change waits for Apply
+    // or OK.
     ForgetDuplicatePositions();
     SetChangesPending(true);
 }
@@ -785,26 +788,15 @@ void TEditListForm::ShowLineFault(const ListActionOutcome& outcome, const std::v
     }
 }
 
-void TEditListForm::EditListLinesChanged(bool rowsMoved)
-{
-    if (rowsMoved)
-        editModel_->LinesReset();
-    else
-        editModel_->LinesChanged();
-    ForgetDuplicatePositions();
-}
-
 void TEditListForm::RunNameAction(const std::function<ListActionOutcome(std::vector<std::string>&)>& action)
 {
     if (operationRunning_)
         return;
     const QScopedValueRollback operation(operationRunning_, true);
     ListView->setUpdatesEnabled(false);
-    const ListActionOutcome outcome = action(unit_.EditList);
     // A line that stopped the action leaves the lines before it renamed.
-    EditListLinesChanged(false);
+    const ListActionOutcome outcome = editModel_->Rewrite(action);
     ListView->setUpdatesEnabled(true);
-    SetChangesPending(true);
     if (!outcome.ok())
         ShowLineFault(outcome, unit_.EditList);
 }
@@ -877,8 +869,8 @@ void TEditListForm::InvertColors()
         return;
     }
     ListView->setUpdatesEnabled(false);
-    const InvertOutcome inverted = InvertSelectedColors(unit_.EditList, Separators(), rows);
-    EditListLinesChanged(false);
+    const InvertOutcome inverted = editModel_->Rewrite(
+        [&](std::vector<std::string>& lines) { return InvertSelectedColors(lines, Separators(), rows); });
     // The inverted rows end deselected; a row that stopped the action and
     // the selected rows after it stay selected.
     std::vector<std::size_t> done;
@@ -890,7 +882,6 @@ void TEditListForm::InvertColors()
     ListView->selectionModel()->select(RowRuns(*editModel_, done),
                                        QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     ListView->setUpdatesEnabled(true);
-    SetChangesPending(true);
     Ask(LinesCount(inverted.count)
             + QStringLiteral(" Colors are now inverted and pressing OK Button will apply the Changes."),
         platform::MsgIcon::Information, platform::MsgButtons::Yes);
@@ -908,11 +899,8 @@ void TEditListForm::BtnDelItemsClick()
         ConfirmRowDeletion(ListView, unit_.EditList.size(), rows, QStringLiteral(" item(s)?"));
     if (!agreed)
         return;
-    if (*agreed) {
-        RemoveRows(unit_.EditList, rows);
-        EditListLinesChanged(true);
-        SetChangesPending(true);
-    }
+    if (*agreed)
+        editModel_->Remove(rows);
     setWindowTitle(QStringLiteral("[") + LinesCount(unit_.EditList.size()) + QStringLiteral(" Colors] ")
                    + QString::fromStdString(host_.ColorListFile()));
 }
@@ -924,9 +912,10 @@ void TEditListForm::ListViewColumnClick(int column)
     if (operationRunning_ || (column != 0 && column != 1))
         return;
     const QScopedValueRollback operation(operationRunning_, true);
-    const bool sorted = column == 0 ? SorteerNamen() : SorteerKleuren();
-    if (sorted)
-        SetChangesPending(true);
+    if (column == 0)
+        SorteerNamen();
+    else
+        SorteerKleuren();
 }
 
 bool TEditListForm::SorteerNamen()
@@ -942,13 +931,14 @@ bool TEditListForm::SorteerKleuren()
 bool TEditListForm::SortEditList(int column, bool& ascending, const ListSorter& sort)
 {
     const bool up = ascending;
-    const ListActionOutcome outcome = sort(unit_.EditList, Separators(), up);
+    std::vector<std::string> sorted = unit_.EditList;
+    const ListActionOutcome outcome = sort(sorted, Separators(), up);
     if (!outcome.ok()) {
         ShowLineFault(outcome, unit_.EditList);
         return false;
     }
     ListView->setUpdatesEnabled(false);
-    EditListLinesChanged(true);
+    editModel_->Replace(std::move(sorted));
     ListView->setUpdatesEnabled(true);
     ascending = !up; // the next click sorts the other way
     // The mark of the sorted column shows the direction just applied; the

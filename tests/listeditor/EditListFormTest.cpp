@@ -879,8 +879,7 @@ private slots:
     {
         openOn("Snow,255 250 250\r\nNavy,0 0 128\r\n");
         form->ListviewDubbelModel()->SetSeparators(",", " ");
-        form->Unit().DupList = {"Navy,0 0 128"};
-        form->ListviewDubbelModel()->LinesReset();
+        form->ListviewDubbelModel()->Reset({"Navy,0 0 128"});
         QAbstractItemModel* model = form->ListView->model();
         QAbstractItemModel* dup = form->ListviewDubbel->model();
         QVERIFY(!form->cbShowColorValues->isChecked());
@@ -1060,8 +1059,7 @@ private slots:
     void navigationOnAnEmptyListReachesNothing()
     {
         openOn("A,1 1 1\r\n");
-        form->Unit().EditList.clear();
-        form->ListViewModel()->LinesReset();
+        form->ListViewModel()->Reset({});
         form->Unit().SelIndex = -1;
         form->btnNext->click();
         form->btnPrevious->click();
@@ -1145,8 +1143,7 @@ private slots:
         openOn(TenEntries);
         QTest::keyClick(form->ListView, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(form->ListView->selectionModel()->selectedRows().size(), 10);
-        form->Unit().DupList = {"C1,10 0 0", "C1,10 0 0"};
-        form->ListviewDubbelModel()->LinesReset();
+        form->ListviewDubbelModel()->Reset({"C1,10 0 0", "C1,10 0 0"});
         QTest::keyClick(form->ListviewDubbel, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(form->ListviewDubbel->selectionModel()->selectedRows().size(), 2);
         // Delete in the duplicates view does nothing.
@@ -1241,8 +1238,7 @@ private slots:
     {
         openOn("A,1 1 1\r\nB,2 2 2\r\n");
         form->ListviewDubbelModel()->SetSeparators(",", " ");
-        form->Unit().DupList = {"A,1 1 1", "B,2 2 2", "A,1 1 1"};
-        form->ListviewDubbelModel()->LinesReset();
+        form->ListviewDubbelModel()->Reset({"A,1 1 1", "B,2 2 2", "A,1 1 1"});
         form->ListviewDubbel->selectionModel()->select(form->ListviewDubbel->model()->index(0, 0),
                                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         const QPoint press = RowPoint(form->ListviewDubbel, 0);
