@@ -564,7 +564,6 @@ private slots:
         QVERIFY(!form->ChangesPending());
         QCOMPARE_COLOR(form->Panel7->Color(), 0x00FF00);
         QVERIFY(!form->BtnApply->isEnabled());
-        QVERIFY(form->isHidden() || form->Unit().EditorOpen);
         QVERIFY(form->Unit().EditorOpen);
 
         // Undo goes back to what was applied, not to the file as first loaded.
@@ -2576,25 +2575,20 @@ private slots:
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
         QVERIFY(window);
         QCOMPARE(window->role(), QAccessible::Window);
+        // The header and the multi-line button wrap their captions at their
+        // width; the views' column headers are parts of their tables.
+        const ControlsCheckScope scope{true,
+                                       {form->BCLabel1, form->btnDeleteDupColors},
+                                       {form->ListView->horizontalHeader(), form->ListviewDubbel->horizontalHeader()}};
+        int checked = 0;
         for (int page = 0; page < 2; ++page) {
             form->PageControl1->setCurrentIndex(page);
             QApplication::processEvents();
-            for (QWidget* widget : form->findChildren<QWidget*>()) {
-                if (!widget->isVisible() || widget->objectName().startsWith(QLatin1String("qt_")))
-                    continue;
-                const QString what = widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className();
-                if (!qobject_cast<QLabel*>(widget) && !widget->objectName().isEmpty()) {
-                    QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(what));
-                }
-                const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget)
-                                     || qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget);
-                // The multi-line button wraps its caption at its width.
-                if (!control || widget == form->BCLabel1 || widget == form->btnDeleteDupColors)
-                    continue;
-                const QString clipped = ClippingOf(widget);
-                QVERIFY2(clipped.isEmpty(), qPrintable(what + clipped));
-            }
+            const ControlsCheck controls = CheckControlsNamedAndWhole(*form, scope);
+            QVERIFY2(controls.fault.isEmpty(), qPrintable(controls.fault));
+            checked += controls.checked;
         }
+        QCOMPARE(checked, 32);
         QCOMPARE(form->btnNext->accessibleName(), QStringLiteral("Next"));
         QCOMPARE(form->BtnOK->accessibleName(), QStringLiteral("OK"));
         QCOMPARE(form->Edit1->accessibleName(), QStringLiteral("Edit Color Name:"));
