@@ -66,6 +66,7 @@ void TEditListModel::Reload(const std::function<void()>& work)
 
 void TEditListModel::Replace(std::vector<std::string> lines)
 {
+    emit aboutToEdit();
     Reset(std::move(lines));
     emit edited();
 }
@@ -95,9 +96,11 @@ bool TEditListModel::Rename(int row, const std::string& name)
     if (!ValidRow(row) || name == Name(row))
         return false;
     const auto at = static_cast<std::size_t>(row);
-    const std::string before = lines_[at];
-    if (!RenameLine(lines_, row, name, nameSeparator_) || lines_[at] == before)
+    std::vector<std::string> renamed{lines_[at]};
+    if (!RenameLine(renamed, 0, name, nameSeparator_) || renamed.front() == lines_[at])
         return false;
+    emit aboutToEdit();
+    lines_[at] = std::move(renamed.front());
     entries_[at].read = false;
     emit dataChanged(index(row, NameColumn), index(row, ValueColumn));
     emit edited();
@@ -108,6 +111,7 @@ bool TEditListModel::Move(int from, int to)
 {
     if (!ValidRow(from) || !ValidRow(to) || from == to)
         return false;
+    emit aboutToEdit();
     // Qt counts the destination before the move; MoveLine after it.
     beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
     if (positions_)
@@ -133,6 +137,7 @@ void TEditListModel::Remove(const std::vector<std::size_t>& rows)
     }
     if (within.empty())
         return;
+    emit aboutToEdit();
     const auto remove = [this, &within] {
         if (positions_)
             RemoveListedDuplicates(lines_, *positions_, within);

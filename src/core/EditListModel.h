@@ -84,6 +84,7 @@ public:
     template <typename Rewriter>
     decltype(auto) Rewrite(Rewriter&& rewrite)
     {
+        emit aboutToEdit();
         const RewriteGuard guard(*this);
         return rewrite(lines_);
     }
@@ -105,6 +106,8 @@ signals:
     // An accepted in-place edit of a name (only when editable); the owner
     // decides whether the list may hold the name and renames through Rename.
     void nameEdited(int row, const QString& name);
+    // One of the model's own edits is about to change the lines.
+    void aboutToEdit();
     // One of the model's own edits changed the lines.
     void edited();
 

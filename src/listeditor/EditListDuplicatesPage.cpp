@@ -103,7 +103,9 @@ void TEditListForm::btnDeleteDupColorsClick()
     std::vector<std::string> kept = unit_.EditList;
     DeleteDuplicates(kept, positions);
     // Written at once, with any other edit still pending in the editor: the
-    // new lines are no edit that waits for Apply.
+    // new lines are no edit that waits for Apply, and Undo still goes back
+    // to the lines before them.
+    unit_.KeepUndoLines();
     editModel_->Reset(std::move(kept));
     const std::optional<std::string> error = WriteEditList(*over);
     ClearDuplicates();

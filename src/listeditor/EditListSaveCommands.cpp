@@ -77,8 +77,8 @@ void TEditListForm::btnNewColorListClick()
     const std::string fileName = SaveDial.FileName.toStdString();
     ListView->setUpdatesEnabled(false);
     if (WriteListFile(fileName, lines)) {
-        editModel_->Reset(lines);
-        unit_.UndoList = std::move(lines);
+        editModel_->Reset(std::move(lines));
+        unit_.MarkUndoPoint();
         ForgetDuplicatePositions();
         OpenInMainWindow(fileName);
         // The editor follows the main window's list: the new one, or the
@@ -107,5 +107,5 @@ void TEditListForm::btnSaveAsClick()
     OpenInMainWindow(fileName);
     setWindowTitle(QString::fromStdString(host_.ColorListFile()) + QStringLiteral(" - ")
                    + LinesCount(unit_.EditList.size()));
-    unit_.UndoList = unit_.EditList;
+    unit_.MarkUndoPoint();
 }

@@ -148,6 +148,7 @@ void TEditListForm::ConnectHandlers()
     editModel_->FormatColor = [this](TColor color) { return host_.FormatColor(color); };
     dupModel_->FormatColor = [this](TColor color) { return host_.FormatColor(color); };
     connect(editModel_, &TEditListModel::nameEdited, this, &TEditListForm::ListViewEdited);
+    connect(editModel_, &TEditListModel::aboutToEdit, this, [this] { unit_.KeepUndoLines(); });
     connect(editModel_, &TEditListModel::edited, this, &TEditListForm::EditListEdited);
     ConnectView(ListView, &TEditListForm::ListViewDragDrop, &TEditListForm::ListViewKeyUp);
     ConnectView(ListviewDubbel, &TEditListForm::ListviewDubbelDragDrop, &TEditListForm::ListviewDubbelKeyUp);
@@ -298,8 +299,6 @@ std::optional<std::string> TEditListForm::LoadEditList(const std::string& fileNa
 {
     std::optional<std::string> error;
     editModel_->Reload([&] { error = unit_.Load(fileName); });
-    // Undo goes back to the lines as loaded.
-    unit_.UndoList = unit_.EditList;
     ForgetDuplicatePositions();
     setWindowTitle(QString::fromStdString(fileName) + QStringLiteral(" - ") + LinesCount(unit_.EditList.size()));
     UpdateActions();
@@ -423,7 +422,7 @@ void TEditListForm::btnUndoChangesClick()
     if (!changesPending_)
         return;
     ListView->setUpdatesEnabled(false);
-    editModel_->Reset(unit_.UndoList);
+    editModel_->Reset(unit_.TakeUndoLines());
     ForgetDuplicatePositions();
     ListView->setUpdatesEnabled(true);
     SetChangesPending(false);

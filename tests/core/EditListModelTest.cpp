@@ -280,6 +280,7 @@ public:
                              Add("changed " + Rows(from.row(), to.row()) + " columns "
                                  + Rows(from.column(), to.column()));
                          });
+        QObject::connect(&model, &TEditListModel::aboutToEdit, [this] { Add("about to edit"); });
         QObject::connect(&model, &TEditListModel::edited, [this] { Add("edited"); });
     }
     std::string Text() const { return text_; }
@@ -335,39 +336,39 @@ INSTANTIATE_TEST_SUITE_P(
     EditListModel, Operations,
     testing::Values(
         OperationCase{"a rename", [](TEditListModel& m, Lines&) { m.Rename(1, "Bee"); },
-                      {"A,1 1 1", "Bee,2 2 2", "C,3 3 3", "D,4 4 4"}, "A Bee C D", "changed 1-1 columns 0-1, edited"},
+                      {"A,1 1 1", "Bee,2 2 2", "C,3 3 3", "D,4 4 4"}, "A Bee C D", "about to edit, changed 1-1 columns 0-1, edited"},
         OperationCase{"a rename to the shown name", [](TEditListModel& m, Lines&) { m.Rename(1, "B"); }, Abcd,
                       "A B C D", ""},
         // Qt counts the destination before the move.
         OperationCase{"a move down", [](TEditListModel& m, Lines&) { m.Move(0, 2); },
-                      {"B,2 2 2", "C,3 3 3", "A,1 1 1", "D,4 4 4"}, "B C A D", "moved 0-0 to 3, edited"},
+                      {"B,2 2 2", "C,3 3 3", "A,1 1 1", "D,4 4 4"}, "B C A D", "about to edit, moved 0-0 to 3, edited"},
         OperationCase{"a move up", [](TEditListModel& m, Lines&) { m.Move(3, 1); },
-                      {"A,1 1 1", "D,4 4 4", "B,2 2 2", "C,3 3 3"}, "A D B C", "moved 3-3 to 1, edited"},
+                      {"A,1 1 1", "D,4 4 4", "B,2 2 2", "C,3 3 3"}, "A D B C", "about to edit, moved 3-3 to 1, edited"},
         OperationCase{"a move to the last row", [](TEditListModel& m, Lines&) { m.Move(1, 3); },
-                      {"A,1 1 1", "C,3 3 3", "D,4 4 4", "B,2 2 2"}, "A C D B", "moved 1-1 to 4, edited"},
+                      {"A,1 1 1", "C,3 3 3", "D,4 4 4", "B,2 2 2"}, "A C D B", "about to edit, moved 1-1 to 4, edited"},
         OperationCase{"a move onto itself", [](TEditListModel& m, Lines&) { m.Move(2, 2); }, Abcd, "A B C D", ""},
         OperationCase{"a move past the lines", [](TEditListModel& m, Lines&) { m.Move(0, 4); }, Abcd, "A B C D", ""},
         OperationCase{"a move from before the lines", [](TEditListModel& m, Lines&) { m.Move(-1, 2); }, Abcd,
                       "A B C D", ""},
         OperationCase{"a removal of one row", [](TEditListModel& m, Lines&) { m.Remove({0}); },
-                      {"B,2 2 2", "C,3 3 3", "D,4 4 4"}, "B C D", "removed 0-0, edited"},
+                      {"B,2 2 2", "C,3 3 3", "D,4 4 4"}, "B C D", "about to edit, removed 0-0, edited"},
         OperationCase{"a removal of one run", [](TEditListModel& m, Lines&) { m.Remove({1, 2}); },
-                      {"A,1 1 1", "D,4 4 4"}, "A D", "removed 1-2, edited"},
+                      {"A,1 1 1", "D,4 4 4"}, "A D", "about to edit, removed 1-2, edited"},
         OperationCase{"a removal of two runs", [](TEditListModel& m, Lines&) { m.Remove({0, 2, 3}); },
-                      {"B,2 2 2"}, "B", "reset, edited"},
+                      {"B,2 2 2"}, "B", "about to edit, reset, edited"},
         OperationCase{"a removal with a row past the lines", [](TEditListModel& m, Lines&) { m.Remove({3, 9}); },
-                      {"A,1 1 1", "B,2 2 2", "C,3 3 3"}, "A B C", "removed 3-3, edited"},
+                      {"A,1 1 1", "B,2 2 2", "C,3 3 3"}, "A B C", "about to edit, removed 3-3, edited"},
         OperationCase{"a removal of no row", [](TEditListModel& m, Lines&) { m.Remove({}); }, Abcd, "A B C D", ""},
         OperationCase{"a removal only past the lines", [](TEditListModel& m, Lines&) { m.Remove({4}); }, Abcd,
                       "A B C D", ""},
         OperationCase{"a rewrite in place",
                       [](TEditListModel& m, Lines&) { m.Rewrite([](Lines& l) { l[2] = "Sea,3 3 3"; }); },
-                      {"A,1 1 1", "B,2 2 2", "Sea,3 3 3", "D,4 4 4"}, "A B Sea D", "changed 0-3 columns 0-1, edited"},
+                      {"A,1 1 1", "B,2 2 2", "Sea,3 3 3", "D,4 4 4"}, "A B Sea D", "about to edit, changed 0-3 columns 0-1, edited"},
         OperationCase{"a rewrite that adds a line",
                       [](TEditListModel& m, Lines&) { m.Rewrite([](Lines& l) { l.push_back("E,5 5 5"); }); },
-                      {"A,1 1 1", "B,2 2 2", "C,3 3 3", "D,4 4 4", "E,5 5 5"}, "A B C D E", "reset, edited"},
+                      {"A,1 1 1", "B,2 2 2", "C,3 3 3", "D,4 4 4", "E,5 5 5"}, "A B C D E", "about to edit, reset, edited"},
         OperationCase{"a replacement", [](TEditListModel& m, Lines&) { m.Replace({"D,4 4 4", "A,1 1 1"}); },
-                      {"D,4 4 4", "A,1 1 1"}, "D A", "reset, edited"},
+                      {"D,4 4 4", "A,1 1 1"}, "D A", "about to edit, reset, edited"},
         OperationCase{"a reset", [](TEditListModel& m, Lines&) { m.Reset({"X,9 9 9"}); }, {"X,9 9 9"}, "X",
                       "reset"},
         OperationCase{"a reload by the lines' owner",

@@ -384,6 +384,20 @@ private slots:
 
     // ---------------------------------------------------------- activation
 
+    // A list the user only looks at is held once; the first edit keeps a
+    // copy for Undo, and Undo hands it back.
+    void theUndoCopyWaitsForTheFirstEdit()
+    {
+        openOn("A,1 1 1\nB,2 2 2\n");
+        QCOMPARE(&form->Unit().UndoLines(), &form->Unit().EditList);
+        dragRow(0, 1);
+        QVERIFY(&form->Unit().UndoLines() != &form->Unit().EditList);
+        QCOMPARE(form->Unit().UndoLines(), (Lines{"A,1 1 1", "B,2 2 2"}));
+        form->btnUndoChanges->click();
+        QCOMPARE(form->Unit().EditList, (Lines{"A,1 1 1", "B,2 2 2"}));
+        QCOMPARE(&form->Unit().UndoLines(), &form->Unit().EditList);
+    }
+
     void activationLoadsTheCurrentList()
     {
         host->notation = NotationHSV;
@@ -393,7 +407,7 @@ private slots:
         QCOMPARE(form->BCLabel1->text(), QStringLiteral("Color List Editor - 3"));
         QCOMPARE(form->Unit().EditHeader, std::string("Color List Editor - 3"));
         QCOMPARE(form->Unit().EditList, (Lines{"Snow,255 250 250", "Red,232 19 19", "\"Red, dark\",139 0 0"}));
-        QCOMPARE(form->Unit().UndoList, form->Unit().EditList);
+        QCOMPARE(form->Unit().UndoLines(), form->Unit().EditList);
         QCOMPARE(form->Unit().SelIndex, -1);
         QVERIFY(form->Unit().EditorOpen);
         QCOMPARE(form->ListView->model()->rowCount(), 3);
@@ -632,7 +646,7 @@ private slots:
         ::chmod(host->listFile.c_str(), 0644);
         QCOMPARE(ReadBytes(host->listFile), std::string("A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n"));
         QCOMPARE(form->Unit().EditList, (Lines{"B,2 2 2", "A,1 1 1", "C,3 3 3"}));
-        QCOMPARE(form->Unit().UndoList, (Lines{"A,1 1 1", "B,2 2 2", "C,3 3 3"}));
+        QCOMPARE(form->Unit().UndoLines(), (Lines{"A,1 1 1", "B,2 2 2", "C,3 3 3"}));
         QVERIFY(form->ChangesPending());
         QVERIFY(form->Unit().EditorOpen);
         QVERIFY(host->opened.empty());
@@ -748,7 +762,7 @@ private slots:
         WriteBytes(host->listFile, "New,9 9 9\r\nA,1 1 1\r\nB,2 2 2\r\n");
         form->ReloadFromMainWindow();
         QCOMPARE(form->Unit().EditList, (Lines{"New,9 9 9", "A,1 1 1", "B,2 2 2"}));
-        QCOMPARE(form->Unit().UndoList, form->Unit().EditList);
+        QCOMPARE(form->Unit().UndoLines(), form->Unit().EditList);
         QCOMPARE(form->ListView->model()->rowCount(), 3);
         QCOMPARE(form->windowTitle(), QString::fromStdString(host->listFile) + QStringLiteral(" - 3"));
         QCOMPARE(form->BCLabel1->text(), QStringLiteral("Color List Editor - 3"));
@@ -928,7 +942,7 @@ private slots:
             QCOMPARE(form->Unit().EditList, (Lines{"New,2 2 2", "More,3 3 3"}));
             QCOMPARE(form->windowTitle(), QString::fromStdString(folder->path("new.txt")) + QStringLiteral(" - 2"));
             QCOMPARE(form->BCLabel1->text(), QStringLiteral("Color List Editor - 2"));
-            QCOMPARE(form->Unit().UndoList, form->Unit().EditList);
+            QCOMPARE(form->Unit().UndoLines(), form->Unit().EditList);
         } else {
             QCOMPARE(form->Unit().EditList, (Lines{"Old,1 1 1"}));
         }
@@ -977,7 +991,7 @@ private slots:
         // The editor now holds that file as it is: nothing of the old edits
         // is pending or waiting in the undo copy.
         QVERIFY(!form->ChangesPending());
-        QCOMPARE(form->Unit().UndoList, form->Unit().EditList);
+        QCOMPARE(form->Unit().UndoLines(), form->Unit().EditList);
     }
 
     void aDropOnTheEditorAsksBeforeItsChangesGo_data()
@@ -1647,7 +1661,7 @@ private slots:
         QCOMPARE_COLOR(form->Panel7->Color(), 0x0000FF);
         QVERIFY(form->BtnApply->isEnabled());
         QCOMPARE(selectedRows(), (std::vector<int>{1})); // the selection is left alone
-        QCOMPARE(form->Unit().UndoList.size(), size_t(5));
+        QCOMPARE(form->Unit().UndoLines().size(), size_t(5));
         QCOMPARE(ReadBytes(host->listFile), bytes); // nothing is written
         QVERIFY(dialogs->shown.empty());
     }
@@ -1717,7 +1731,7 @@ private slots:
         // Twice gives the colours back.
         selectRows({2, 5});
         form->InvertColors();
-        QCOMPARE(form->Unit().EditList, form->Unit().UndoList);
+        QCOMPARE(form->Unit().EditList, form->Unit().UndoLines());
         QCOMPARE(ReadBytes(host->listFile), TenEntries);
     }
 
@@ -1727,7 +1741,7 @@ private slots:
         form->act_invertcolors->trigger();
         QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Select one or more Colors to convert")});
         QCOMPARE(dialogs->shown.front().buttons, platform::MsgButtons::Ok);
-        QCOMPARE(form->Unit().EditList, form->Unit().UndoList);
+        QCOMPARE(form->Unit().EditList, form->Unit().UndoLines());
         QVERIFY(!form->ChangesPending());
     }
 
@@ -2078,7 +2092,7 @@ private slots:
         QVERIFY(!form->btnDeleteDupColors->isEnabled());
         QCOMPARE(form->lbFileName1->text(), QStringLiteral("Found: 0 duplicate Colors"));
         QVERIFY(!form->ChangesPending());
-        QCOMPARE(form->Unit().UndoList.size(), size_t(10));
+        QCOMPARE(form->Unit().UndoLines().size(), size_t(10));
         // The main window takes the file as written, so that its next add or
         // delete does not bring the deleted entries back.
         QCOMPARE(host->opened, (std::vector<std::string>{host->listFile}));
@@ -2391,7 +2405,7 @@ private slots:
         QCOMPARE(host->opened, (std::vector<std::string>{target}));
         QCOMPARE(host->listFile, target);
         QCOMPARE(form->Unit().EditList, (Lines{"C2,20 0 0", "C5,50 0 0", "C8,80 0 0"}));
-        QCOMPARE(form->Unit().UndoList, form->Unit().EditList);
+        QCOMPARE(form->Unit().UndoLines(), form->Unit().EditList);
         QCOMPARE(form->Unit().LoadedFile, target);
         QCOMPARE(form->ListView->model()->rowCount(), 3);
         QCOMPARE(form->windowTitle(), QString::fromStdString(target) + QStringLiteral(" - 3"));
@@ -2433,7 +2447,7 @@ private slots:
         QCOMPARE(ReadBytes(folder->path("list.txt")), std::string("B,2 2 2\r\nA,1 1 1\r\n"));
         QCOMPARE(host->opened, (std::vector<std::string>{target}));
         QCOMPARE(form->windowTitle(), QString::fromStdString(target) + QStringLiteral(" - 2"));
-        QCOMPARE(form->Unit().UndoList, (Lines{"A,1 1 1", "B,2 2 2"}));
+        QCOMPARE(form->Unit().UndoLines(), (Lines{"A,1 1 1", "B,2 2 2"}));
         QVERIFY(form->ChangesPending()); // unchanged
         QCOMPARE(ReadBytes(host->iniFile), std::string("[Files]\r\nFfIst=1\r\n"));
         // OK now writes the new file.
@@ -2505,7 +2519,7 @@ private slots:
         QCOMPARE(QDir(QString::fromStdString(locked)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
                  readOnlyFile ? 1 : 0); // no temporary file left behind
         QCOMPARE(form->Unit().EditList, edited);
-        QCOMPARE(form->Unit().UndoList, (Lines{"B,2 2 2", "A,1 1 1", "B,2 2 2"}));
+        QCOMPARE(form->Unit().UndoLines(), (Lines{"B,2 2 2", "A,1 1 1", "B,2 2 2"}));
         QCOMPARE(form->Unit().LoadedFile, host->listFile);
         QVERIFY(form->ChangesPending());
         QVERIFY(host->opened.empty());
