@@ -9,8 +9,8 @@
 // has been read, so scrolling a long list splits every line at most once.
 //
 // Two kinds of change: edits (Rename, Move, Remove, Rewrite, Replace), each
-// followed by edited() once the lines changed, and new contents that are no
-// edit (Reset, Reload: a load, an undo, a search's results).
+// announced by aboutToEdit() and followed by edited(), and new contents that
+// are no edit (Reset, Reload: a load, an undo, a search's results).
 //
 // Column 0 shows the name (without its quotes), column 1 the host's text of
 // the row colour in the chosen notation. Every cell is painted in the row's
