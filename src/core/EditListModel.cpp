@@ -3,12 +3,15 @@
 #include "colour/GeneralUtils.h"
 #include "colour/QtColor.h"
 #include "core/ColorLists.h"
+#include "core/EditListActions.h"
+#include "core/EditListDuplicates.h"
 #include "core/EditListLines.h"
 #include "support/NewCSV.h"
 
 #include <QColor>
 
 #include <algorithm>
+#include <utility>
 
 TEditListModel::TEditListModel(std::vector<std::string>& lines, TColor& lastSupplied, QObject* parent)
     : QAbstractTableModel(parent),
@@ -27,7 +30,9 @@ void TEditListModel::SetSeparators(const std::string& nameSeparator, const std::
         return;
     nameSeparator_ = nameSeparator;
     valueSeparator_ = valueSeparator;
-    LinesReset();
+    beginResetModel();
+    ResetEntries();
+    endResetModel();
 }
 
 void TEditListModel::SetShowValues(bool show)
@@ -38,55 +43,121 @@ void TEditListModel::SetShowValues(bool show)
     Repaint();
 }
 
-void TEditListModel::LinesReset()
+void TEditListModel::ResetEntries()
+{
+    entries_.assign(lines_.size(), Entry{});
+}
+
+void TEditListModel::Reset(std::vector<std::string> lines)
 {
     beginResetModel();
-    entries_.assign(lines_.size(), Entry{});
+    lines_ = std::move(lines);
+    ResetEntries();
     endResetModel();
 }
 
-void TEditListModel::LinesChanged()
+void TEditListModel::Reload(const std::function<void()>& work)
+{
+    beginResetModel();
+    work();
+    ResetEntries();
+    endResetModel();
+}
+
+void TEditListModel::Replace(std::vector<std::string> lines)
+{
+    emit aboutToEdit();
+    Reset(std::move(lines));
+    emit edited();
+}
+
+void TEditListModel::Rewritten()
 {
     if (entries_.size() != lines_.size()) {
-        LinesReset();
-        return;
+        // Rows came or went: the views cannot keep rows they no longer have.
+        beginResetModel();
+        ResetEntries();
+        endResetModel();
+    } else {
+        for (Entry& entry : entries_)
+            entry.read = false;
+        Repaint();
     }
-    for (Entry& entry : entries_)
-        entry.read = false;
-    Repaint();
+    emit edited();
 }
 
-void TEditListModel::LineChanged(int row)
+bool TEditListModel::ValidRow(int row) const
 {
-    if (row < 0 || row >= rowCount() || entries_.size() != lines_.size())
-        return;
-    entries_[static_cast<std::size_t>(row)].read = false;
-    emit dataChanged(index(row, NameColumn), index(row, ValueColumn));
-}
-
-void TEditListModel::LineMoved(int from, int to)
-{
-    const int count = static_cast<int>(entries_.size());
-    if (from < 0 || to < 0 || from >= count || to >= count || from == to || entries_.size() != lines_.size())
-        return;
-    // Qt counts the destination before the move; MoveLine after it.
-    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
-    Entry moved = std::move(entries_[static_cast<std::size_t>(from)]);
-    entries_.erase(entries_.begin() + from);
-    entries_.insert(entries_.begin() + to, std::move(moved));
-    endMoveRows();
+    return row >= 0 && row < rowCount() && entries_.size() == lines_.size();
 }
 
 bool TEditListModel::Rename(int row, const std::string& name)
 {
-    if (row < 0 || row >= rowCount() || entries_.size() != lines_.size() || name == Name(row))
+    if (!ValidRow(row) || name == Name(row))
         return false;
-    const std::string before = lines_[static_cast<std::size_t>(row)];
-    if (!RenameLine(lines_, row, name, nameSeparator_) || lines_[static_cast<std::size_t>(row)] == before)
+    const auto at = static_cast<std::size_t>(row);
+    std::vector<std::string> renamed{lines_[at]};
+    if (!RenameLine(renamed, 0, name, nameSeparator_) || renamed.front() == lines_[at])
         return false;
-    LineChanged(row);
+    emit aboutToEdit();
+    lines_[at] = std::move(renamed.front());
+    entries_[at].read = false;
+    emit dataChanged(index(row, NameColumn), index(row, ValueColumn));
     emit edited();
     return true;
+}
+
+bool TEditListModel::Move(int from, int to)
+{
+    if (!ValidRow(from) || !ValidRow(to) || from == to)
+        return false;
+    emit aboutToEdit();
+    // Qt counts the destination before the move; MoveLine after it.
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+    if (positions_)
+        MoveListedDuplicate(lines_, *positions_, from, to);
+    else
+        MoveLine(lines_, from, to);
+    Entry entry = std::move(entries_[static_cast<std::size_t>(from)]);
+    entries_.erase(entries_.begin() + from);
+    entries_.insert(entries_.begin() + to, std::move(entry));
+    endMoveRows();
+    emit edited();
+    return true;
+}
+
+void TEditListModel::Remove(const std::vector<std::size_t>& rows)
+{
+    if (entries_.size() != lines_.size())
+        return;
+    std::vector<std::size_t> within;
+    for (const std::size_t row : rows) {
+        if (row < lines_.size())
+            within.push_back(row);
+    }
+    if (within.empty())
+        return;
+    emit aboutToEdit();
+    const auto remove = [this, &within] {
+        if (positions_)
+            RemoveListedDuplicates(lines_, *positions_, within);
+        else
+            RemoveRows(lines_, within);
+    };
+    const bool oneRun = within.back() - within.front() + 1 == within.size();
+    if (oneRun) {
+        const auto first = static_cast<std::ptrdiff_t>(within.front());
+        const auto last = static_cast<std::ptrdiff_t>(within.back());
+        beginRemoveRows(QModelIndex(), static_cast<int>(first), static_cast<int>(last));
+        remove();
+        entries_.erase(entries_.begin() + first, entries_.begin() + last + 1);
+        endRemoveRows();
+    } else {
+        // One pass over the lines for all the runs; one removal per run
+        // would move the tail once for each.
+        Reload(remove);
+    }
+    emit edited();
 }
 
 void TEditListModel::Repaint()

@@ -7,10 +7,32 @@ bool TEditListUnit::HasSelectedEntry() const
     return SelIndex >= 0 && static_cast<std::size_t>(SelIndex) < EditList.size();
 }
 
+void TEditListUnit::MarkUndoPoint()
+{
+    std::vector<std::string>().swap(undoCopy_);  // its memory too
+    undoTaken_ = false;
+}
+
+void TEditListUnit::KeepUndoLines()
+{
+    if (undoTaken_)
+        return;
+    undoCopy_ = EditList;
+    undoTaken_ = true;
+}
+
+std::vector<std::string> TEditListUnit::TakeUndoLines()
+{
+    std::vector<std::string> lines = undoTaken_ ? std::move(undoCopy_) : EditList;
+    MarkUndoPoint();
+    return lines;
+}
+
 TStatus TEditListUnit::Load(const std::string& fileName)
 {
     DupIndexList.clear();
     LoadedFile = fileName;
+    MarkUndoPoint();
     platform::TextDocument document;
     const platform::FileResult read = platform::loadTextFile(fileName, document);
     if (!read.ok()) {

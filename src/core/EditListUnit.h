@@ -20,8 +20,11 @@ inline constexpr const char* DefaultDupHeader = "List Duplicate Colors ";
 
 class TEditListUnit {
 public:
+    // The editor reads EditList and DupList freely and changes them only
+    // through its table models (besides this unit's own Load and Save, which
+    // it runs inside a model's Reload), so that no view shows rows that are
+    // gone.
     std::vector<std::string> EditList;   // one colour entry a line, in file order
-    std::vector<std::string> UndoList;   // EditList as last loaded, applied or undone
     std::vector<std::string> DupList;    // the duplicates found by the last search
     std::vector<int> DupIndexList;       // for each DupList line, its position in EditList
     int SelIndex = 0;                    // the entry the name box edits; -1 for none
@@ -52,8 +55,23 @@ public:
     // SelIndex names a line of EditList.
     bool HasSelectedEntry() const;
 
-    // EditList becomes the lines of fileName; the positions of the last
-    // duplicate search are forgotten, since they belong to the old lines.
+    // The lines "Undo Changes" goes back to: EditList as last loaded,
+    // applied, undone or saved as. Until something changes EditList they
+    // are EditList itself, so that a list the user only looks at is held
+    // once.
+    const std::vector<std::string>& UndoLines() const { return undoTaken_ ? undoCopy_ : EditList; }
+    // EditList as it is now is what Undo goes back to.
+    void MarkUndoPoint();
+    // EditList is about to change: Undo keeps a copy of the lines it goes
+    // back to, once.
+    void KeepUndoLines();
+    // The lines Undo goes back to, handed over (the copy, or EditList's
+    // lines); the undo point is then the lines put back.
+    std::vector<std::string> TakeUndoLines();
+
+    // EditList becomes the lines of fileName, and what Undo goes back to;
+    // the positions of the last duplicate search are forgotten, since they
+    // belong to the old lines.
     // On failure EditList is left empty, Readable false, and the status
     // says why.
     TStatus Load(const std::string& fileName);
@@ -72,4 +90,8 @@ public:
     // why. Over the version read, a file another program changed since is
     // kept and the save fails.
     TStatus Save(const std::string& nameSeparator, WriteOver over = WriteOver::VersionRead);
+
+private:
+    std::vector<std::string> undoCopy_;  // UndoLines once EditList changed
+    bool undoTaken_ = false;
 };

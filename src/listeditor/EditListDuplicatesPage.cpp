@@ -24,11 +24,10 @@ void TEditListForm::btnDuplicateColorsClick()
     ClearDuplicates();
     const int searchBy = rgSearchDuplicatesItems->checkedId();
     DuplicateSearch found = SearchDuplicates(unit_.EditList, Separators(), searchBy);
-    unit_.DupList = std::move(found.dupList);
     unit_.DupIndexList.clear();
     for (const std::size_t row : found.dupIndexList)
         unit_.DupIndexList.push_back(static_cast<int>(row));
-    dupModel_->LinesReset();
+    dupModel_->Reset(std::move(found.dupList));
     const QString count = LinesCount(unit_.DupList.size());
     if (unit_.DupList.empty()) {
         lbFileName1->setText(QStringLiteral("Nothing found"));
@@ -78,8 +77,8 @@ void TEditListForm::BtnDelItems1Click()
     if (!ConfirmRowDeletion(ListviewDubbel, unit_.DupList.size(), rows, QStringLiteral(" Color(s)?"))
              .value_or(false))
         return;
-    RemoveListedDuplicates(unit_.DupList, unit_.DupIndexList, rows);
-    dupModel_->LinesReset();
+    // The positions paired with them go too (see PairPositions).
+    dupModel_->Remove(rows);
 }
 
 void TEditListForm::btnDeleteDupColorsClick()
@@ -101,10 +100,14 @@ void TEditListForm::btnDeleteDupColorsClick()
     if (!over)
         return;
     const std::vector<std::size_t> positions(unit_.DupIndexList.begin(), unit_.DupIndexList.end());
-    DeleteDuplicates(unit_.EditList, positions);
-    // Written at once, with any other edit still pending in the editor.
-    const TStatus saved = unit_.Save(host_.NameSeparator(), *over);
-    EditListLinesChanged(true);
+    std::vector<std::string> kept = unit_.EditList;
+    DeleteDuplicates(kept, positions);
+    // Written at once, with any other edit still pending in the editor: the
+    // new lines are no edit that waits for Apply, and Undo still goes back
+    // to the lines before them.
+    unit_.KeepUndoLines();
+    editModel_->Reset(std::move(kept));
+    const TStatus saved = WriteEditList(*over);
     ClearDuplicates();
     lbFileName1->setText(QStringLiteral("Found: ") + QString::number(dupModel_->rowCount())
                          + QStringLiteral(" duplicate Colors"));

@@ -77,9 +77,9 @@ void TEditListForm::btnNewColorListClick()
     const std::string fileName = SaveDial.FileName.toStdString();
     ListView->setUpdatesEnabled(false);
     if (WriteListFile(fileName, lines)) {
-        unit_.EditList = lines;
-        unit_.UndoList = std::move(lines);
-        EditListLinesChanged(true);
+        editModel_->Reset(std::move(lines));
+        unit_.MarkUndoPoint();
+        ForgetDuplicatePositions();
         OpenInMainWindow(fileName);
         // The editor follows the main window's list: the new one, or the
         // one it kept when it refused the file.
@@ -107,5 +107,5 @@ void TEditListForm::btnSaveAsClick()
     OpenInMainWindow(fileName);
     setWindowTitle(QString::fromStdString(host_.ColorListFile()) + QStringLiteral(" - ")
                    + LinesCount(unit_.EditList.size()));
-    unit_.UndoList = unit_.EditList;
+    unit_.MarkUndoPoint();
 }

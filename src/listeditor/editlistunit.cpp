@@ -99,6 +99,7 @@ void TEditListForm::BuildView()
     editModel_ = new TEditListModel(unit_.EditList, unit_.RowColor, this);
     editModel_->SetNamesEditable(true);
     dupModel_ = new TEditListModel(unit_.DupList, unit_.DupRowColor, this);
+    dupModel_->PairPositions(unit_.DupIndexList);
     SetupView(this, editModel_, dupModel_);
 }
 
@@ -147,6 +148,7 @@ void TEditListForm::ConnectHandlers()
     editModel_->FormatColor = [this](TColor color) { return host_.FormatColor(color); };
     dupModel_->FormatColor = [this](TColor color) { return host_.FormatColor(color); };
     connect(editModel_, &TEditListModel::nameEdited, this, &TEditListForm::ListViewEdited);
+    connect(editModel_, &TEditListModel::aboutToEdit, this, [this] { unit_.KeepUndoLines(); });
     connect(editModel_, &TEditListModel::edited, this, &TEditListForm::EditListEdited);
     ConnectView(ListView, &TEditListForm::ListViewDragDrop, &TEditListForm::ListViewKeyUp);
     ConnectView(ListviewDubbel, &TEditListForm::ListviewDubbelDragDrop, &TEditListForm::ListviewDubbelKeyUp);
@@ -221,7 +223,6 @@ void TEditListForm::FormActivate()
         const TStatus loaded = LoadEditList(file);
         ShowEditHeader((EditHeaderPrefix + LinesCount(unit_.EditList.size())).toStdString());
         unit_.SelIndex = -1;
-        unit_.UndoList = unit_.EditList;
         PageControl1->setCurrentIndex(0);
         // With no list open in the main window there is nothing to read.
         if (!loaded.ok() && file != NoColorList) {
@@ -268,9 +269,9 @@ void TEditListForm::FormDropFiles(const QStringList& FileNames)
     // empty, without a message of its own.
     LoadEditList(host_.ColorListFile());
     ShowEditHeader((EditHeaderPrefix + LinesCount(unit_.EditList.size())).toStdString());
-    // Undo, the selection and the pending state follow the new lines, so
-    // that neither Undo nor Apply puts another list's lines into this file.
-    unit_.UndoList = unit_.EditList;
+    // The selection and the pending state follow the new lines (as Undo
+    // does), so that neither Undo nor Apply puts another list's lines into
+    // this file.
     unit_.SelIndex = -1;
     SetChangesPending(false);
 }
@@ -296,8 +297,8 @@ void TEditListForm::SetChangesPending(bool pending)
 
 TStatus TEditListForm::LoadEditList(const std::string& fileName)
 {
-    TStatus loaded = unit_.Load(fileName);
-    editModel_->LinesReset();
+    TStatus loaded;
+    editModel_->Reload([&] { loaded = unit_.Load(fileName); });
     ForgetDuplicatePositions();
     setWindowTitle(QString::fromStdString(fileName) + QStringLiteral(" - ") + LinesCount(unit_.EditList.size()));
     UpdateActions();
@@ -318,8 +319,7 @@ void TEditListForm::ForgetDuplicatePositions()
 
 void TEditListForm::ClearDuplicates()
 {
-    unit_.DupList.clear();
-    dupModel_->LinesReset();
+    dupModel_->Reset({});
     ForgetDuplicatePositions();
 }
 
@@ -353,12 +353,20 @@ std::optional<WriteOver> TEditListForm::MayWriteLoadedFile()
     return std::nullopt;
 }
 
+TStatus TEditListForm::WriteEditList(WriteOver over)
+{
+    // The save may put the first entry first.
+    TStatus saved;
+    editModel_->Reload([&] { saved = unit_.Save(host_.NameSeparator(), over); });
+    return saved;
+}
+
 bool TEditListForm::SaveEditList()
 {
     const std::optional<WriteOver> over = MayWriteLoadedFile();
     if (!over)
         return false;
-    if (const TStatus saved = unit_.Save(host_.NameSeparator(), *over); !saved.ok()) {
+    if (const TStatus saved = WriteEditList(*over); !saved.ok()) {
         ShowOwnError(QString::fromStdString(saved.message));
         return false;
     }
@@ -384,7 +392,6 @@ bool TEditListForm::BtnApplyClick()
     OpenInMainWindow(file);
     const TStatus loaded = LoadEditList(file);
     ShowEditHeader((AppliedHeaderPrefix + LinesCount(unit_.EditList.size())).toStdString());
-    unit_.UndoList = unit_.EditList;
     SetChangesPending(false);
     if (!loaded.ok())
         ShowOwnError(QString::fromStdString(loaded.message));
@@ -415,8 +422,7 @@ void TEditListForm::btnUndoChangesClick()
     if (!changesPending_)
         return;
     ListView->setUpdatesEnabled(false);
-    unit_.EditList = unit_.UndoList;
-    editModel_->LinesReset();
+    editModel_->Reset(unit_.TakeUndoLines());
     ForgetDuplicatePositions();
     ListView->setUpdatesEnabled(true);
     SetChangesPending(false);
@@ -496,7 +502,6 @@ void TEditListForm::ReloadFromMainWindow()
         ShowOwnError(QString::fromStdString(loaded.message));
         return;
     }
-    unit_.UndoList = unit_.EditList;
     BCLabel1->setText(EditHeaderPrefix + LinesCount(unit_.EditList.size()));
     ClearDuplicates();
     PageControl1->setCurrentIndex(0);
@@ -649,13 +654,10 @@ void TEditListForm::ListViewDragDrop(int X, int Y)
     if (row < 0)
         return;
     unit_.DropIndex = row;
-    if (unit_.DragIndex == unit_.DropIndex || !MoveLine(unit_.EditList, unit_.DragIndex, unit_.DropIndex))
+    if (!editModel_->Move(unit_.DragIndex, unit_.DropIndex))
         return;
-    editModel_->LineMoved(unit_.DragIndex, unit_.DropIndex);
     ListView->clearSelection();
     SelectOnly(ListView, unit_.DropIndex);
-    ForgetDuplicatePositions();
-    SetChangesPending(true);
 }
 
 void TEditListForm::ListviewDubbelDragDrop(int X, int Y)
@@ -664,8 +666,7 @@ void TEditListForm::ListviewDubbelDragDrop(int X, int Y)
     if (row < 0)
         return;
     unit_.DropIndex = row;
-    if (MoveListedDuplicate(unit_.DupList, unit_.DupIndexList, unit_.DragIndex, unit_.DropIndex))
-        dupModel_->LineMoved(unit_.DragIndex, unit_.DropIndex);
+    dupModel_->Move(unit_.DragIndex, unit_.DropIndex);
     ListviewDubbel->clearSelection();
 }
 
@@ -735,8 +736,9 @@ void TEditListForm::RenameEntry(const std::string& newName)
 
 void TEditListForm::EditListEdited()
 {
-    // The positions of the last search no longer name the entries it found,
-    // and the change waits for Apply or OK.
+    // Every edit of the lines comes here. The positions of the last search
+    // no longer name the entries it found, and the change waits for Apply
+    // or OK.
     ForgetDuplicatePositions();
     SetChangesPending(true);
 }
@@ -785,26 +787,15 @@ void TEditListForm::ShowLineFault(const ListActionOutcome& outcome, const std::v
     }
 }
 
-void TEditListForm::EditListLinesChanged(bool rowsMoved)
-{
-    if (rowsMoved)
-        editModel_->LinesReset();
-    else
-        editModel_->LinesChanged();
-    ForgetDuplicatePositions();
-}
-
 void TEditListForm::RunNameAction(const std::function<ListActionOutcome(std::vector<std::string>&)>& action)
 {
     if (operationRunning_)
         return;
     const QScopedValueRollback operation(operationRunning_, true);
     ListView->setUpdatesEnabled(false);
-    const ListActionOutcome outcome = action(unit_.EditList);
     // A line that stopped the action leaves the lines before it renamed.
-    EditListLinesChanged(false);
+    const ListActionOutcome outcome = editModel_->Rewrite(action);
     ListView->setUpdatesEnabled(true);
-    SetChangesPending(true);
     if (!outcome.ok())
         ShowLineFault(outcome, unit_.EditList);
 }
@@ -877,8 +868,8 @@ void TEditListForm::InvertColors()
         return;
     }
     ListView->setUpdatesEnabled(false);
-    const InvertOutcome inverted = InvertSelectedColors(unit_.EditList, Separators(), rows);
-    EditListLinesChanged(false);
+    const InvertOutcome inverted = editModel_->Rewrite(
+        [&](std::vector<std::string>& lines) { return InvertSelectedColors(lines, Separators(), rows); });
     // The inverted rows end deselected; a row that stopped the action and
     // the selected rows after it stay selected.
     std::vector<std::size_t> done;
@@ -890,7 +881,6 @@ void TEditListForm::InvertColors()
     ListView->selectionModel()->select(RowRuns(*editModel_, done),
                                        QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     ListView->setUpdatesEnabled(true);
-    SetChangesPending(true);
     Ask(LinesCount(inverted.count)
             + QStringLiteral(" Colors are now inverted and pressing OK Button will apply the Changes."),
         platform::MsgIcon::Information, platform::MsgButtons::Yes);
@@ -908,11 +898,8 @@ void TEditListForm::BtnDelItemsClick()
         ConfirmRowDeletion(ListView, unit_.EditList.size(), rows, QStringLiteral(" item(s)?"));
     if (!agreed)
         return;
-    if (*agreed) {
-        RemoveRows(unit_.EditList, rows);
-        EditListLinesChanged(true);
-        SetChangesPending(true);
-    }
+    if (*agreed)
+        editModel_->Remove(rows);
     setWindowTitle(QStringLiteral("[") + LinesCount(unit_.EditList.size()) + QStringLiteral(" Colors] ")
                    + QString::fromStdString(host_.ColorListFile()));
 }
@@ -924,9 +911,10 @@ void TEditListForm::ListViewColumnClick(int column)
     if (operationRunning_ || (column != 0 && column != 1))
         return;
     const QScopedValueRollback operation(operationRunning_, true);
-    const bool sorted = column == 0 ? SorteerNamen() : SorteerKleuren();
-    if (sorted)
-        SetChangesPending(true);
+    if (column == 0)
+        SorteerNamen();
+    else
+        SorteerKleuren();
 }
 
 bool TEditListForm::SorteerNamen()
@@ -942,13 +930,14 @@ bool TEditListForm::SorteerKleuren()
 bool TEditListForm::SortEditList(int column, bool& ascending, const ListSorter& sort)
 {
     const bool up = ascending;
-    const ListActionOutcome outcome = sort(unit_.EditList, Separators(), up);
+    std::vector<std::string> sorted = unit_.EditList;
+    const ListActionOutcome outcome = sort(sorted, Separators(), up);
     if (!outcome.ok()) {
         ShowLineFault(outcome, unit_.EditList);
         return false;
     }
     ListView->setUpdatesEnabled(false);
-    EditListLinesChanged(true);
+    editModel_->Replace(std::move(sorted));
     ListView->setUpdatesEnabled(true);
     ascending = !up; // the next click sorts the other way
     // The mark of the sorted column shows the direction just applied; the

@@ -140,17 +140,20 @@ private:
                      void (TEditListForm::*keyUp)(int, Qt::KeyboardModifiers));
     void FormCreate();
 
-    // The edit model changed a line: the change is pending.
+    // The edit model changed the lines: the change is pending.
     void EditListEdited();
     // Sets ChangesPending, shows it and enables what follows it.
     void SetChangesPending(bool pending);
-    // Loads EditList from the file and shows the count in the caption. A
-    // failure leaves the editor empty; the status says why.
+    // Loads EditList from the file, which becomes the undo point, and shows
+    // the count in the caption. A failure leaves the editor empty; the
+    // status says why.
     TStatus LoadEditList(const std::string& fileName);
     void ShowEditHeader(const std::string& header);
     void ForgetDuplicatePositions();
     void ClearDuplicates();
     void ApplyRowSelect();
+    // Writes EditList over the loaded file as over allows.
+    TStatus WriteEditList(WriteOver over);
     // Saves EditList; a failure is shown and leaves everything as it was.
     bool SaveEditList();
     // Whether the loaded file may be written over, and which version: the
@@ -178,9 +181,6 @@ private:
     void Inform(const QString& text);
     // The error report of a line that stopped an operation.
     void ShowLineFault(const ListActionOutcome& outcome, const std::vector<std::string>& lines);
-    // EditList was changed by an editing operation after a search: the
-    // positions recorded by it no longer name the entries it found.
-    void EditListLinesChanged(bool rowsMoved);
     void RunNameAction(const std::function<ListActionOutcome(std::vector<std::string>&)>& action);
     using ListSorter = ListActionOutcome (*)(std::vector<std::string>&, const ListSeparators&, bool);
     // The steps both sorts share: sort by the column's key in the direction

@@ -4,9 +4,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 // Why a control does not show whole, or empty when it does: smaller than its
 // minimum size (a label that wraps: than its height at its width), or
@@ -34,13 +39,27 @@ struct ControlsCheck {
     QString fault;   // the first control that fails and why; empty when none
 };
 
+// What CheckControlsNamedAndWhole checks for clipping besides buttons and
+// labels, and what it leaves alone.
+struct ControlsCheckScope {
+    bool boxes = false;                   // combo boxes and line edits too
+    std::vector<const QWidget*> wrapping; // captions that wrap at their width
+    std::vector<const QWidget*> parts;    // parts of a control that names them itself
+};
+
+inline bool IsOneOf(const QWidget* widget, const std::vector<const QWidget*>& widgets)
+{
+    return std::find(widgets.begin(), widgets.end(), widget) != widgets.end();
+}
+
 // Every visible control of the window (less Qt's own parts, named "qt_...")
-// has an accessible name, and every button and label shows whole.
-inline ControlsCheck CheckControlsNamedAndWhole(const QWidget& window)
+// has an accessible name, and every button and label (and, in scope, box)
+// shows whole.
+inline ControlsCheck CheckControlsNamedAndWhole(const QWidget& window, const ControlsCheckScope& scope = {})
 {
     ControlsCheck result;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->objectName().startsWith(QLatin1String("qt_")))
+        if (!widget->isVisible() || widget->objectName().startsWith(QLatin1String("qt_")) || IsOneOf(widget, scope.parts))
             continue;
         const QString what = widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className();
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -48,7 +67,10 @@ inline ControlsCheck CheckControlsNamedAndWhole(const QWidget& window)
             result.fault = what + QStringLiteral(" has no accessible name");
             return result;
         }
-        if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLabel*>(widget))
+        const bool box = qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget);
+        if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLabel*>(widget) && !(scope.boxes && box))
+            continue;
+        if (IsOneOf(widget, scope.wrapping))
             continue;
         ++result.checked;
         const QString clipped = ClippingOf(widget);

@@ -1,11 +1,14 @@
 // The list editor's state: loading a list keeps its encoding for the save,
-// a list that cannot be read is never written over, and the selected entry
-// must be a line.
+// a list that cannot be read is never written over, the selected entry
+// must be a line, and Undo goes back to the lines of the last undo point.
 #include "core/EditListUnit.h"
 
 #include "FileTestUtils.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
 
 namespace {
 
@@ -165,5 +168,90 @@ TEST_P(SelectedEntry, IsALineOfTheList)
 INSTANTIATE_TEST_SUITE_P(Indexes, SelectedEntry,
                          testing::Values(SelectionCase{-1, false}, SelectionCase{0, true}, SelectionCase{2, true},
                                          SelectionCase{3, false}, SelectionCase{-2, false}));
+
+// Each step changes EditList as the editor's model would, after telling the
+// unit what kind of change it is.
+struct UndoCase {
+    const char* what;
+    std::function<void(TEditListUnit&)> steps;
+    Lines undoLines;  // what Undo then goes back to
+    Lines taken;      // what TakeUndoLines hands over
+};
+
+void PrintTo(const UndoCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class UndoPoint : public testing::TestWithParam<UndoCase> {};
+
+TEST_P(UndoPoint, IsTheLinesBeforeTheFirstChange)
+{
+    const UndoCase& c = GetParam();
+    TEditListUnit unit;
+    unit.EditList = {"A,1 1 1", "B,2 2 2"};
+    unit.MarkUndoPoint();
+    c.steps(unit);
+    EXPECT_EQ(unit.UndoLines(), c.undoLines);
+    EXPECT_EQ(unit.TakeUndoLines(), c.taken);
+    // Once taken, the lines put back are the undo point.
+    unit.EditList = c.taken;
+    EXPECT_EQ(unit.UndoLines(), c.taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditListUnit, UndoPoint,
+    testing::Values(
+        UndoCase{"nothing changed", [](TEditListUnit&) {}, {"A,1 1 1", "B,2 2 2"}, {"A,1 1 1", "B,2 2 2"}},
+        UndoCase{"one change",
+                 [](TEditListUnit& u) {
+                     u.KeepUndoLines();
+                     u.EditList[0] = "X,9 9 9";
+                 },
+                 {"A,1 1 1", "B,2 2 2"},
+                 {"A,1 1 1", "B,2 2 2"}},
+        UndoCase{"two changes: the first one's copy stays",
+                 [](TEditListUnit& u) {
+                     u.KeepUndoLines();
+                     u.EditList[0] = "X,9 9 9";
+                     u.KeepUndoLines();
+                     u.EditList.pop_back();
+                 },
+                 {"A,1 1 1", "B,2 2 2"},
+                 {"A,1 1 1", "B,2 2 2"}},
+        UndoCase{"a change, then a new undo point",
+                 [](TEditListUnit& u) {
+                     u.KeepUndoLines();
+                     u.EditList[0] = "X,9 9 9";
+                     u.MarkUndoPoint();
+                 },
+                 {"X,9 9 9", "B,2 2 2"},
+                 {"X,9 9 9", "B,2 2 2"}},
+        UndoCase{"a new undo point, then a change",
+                 [](TEditListUnit& u) {
+                     u.EditList = {"N,5 5 5"};
+                     u.MarkUndoPoint();
+                     u.KeepUndoLines();
+                     u.EditList.push_back("M,6 6 6");
+                 },
+                 {"N,5 5 5"},
+                 {"N,5 5 5"}}));
+
+TEST(EditListUnit, ALoadIsTheUndoPoint)
+{
+    TempFolder folder;
+    const std::string file = folder.withFile("A,1 1 1\r\n", "list.txt");
+    TEditListUnit unit;
+    unit.EditList = {"Old,1 1 1"};
+    unit.MarkUndoPoint();
+    unit.KeepUndoLines();
+    unit.EditList = {"Edited,2 2 2"};
+    ASSERT_TRUE(unit.Load(file).ok());
+    EXPECT_EQ(unit.UndoLines(), (Lines{"A,1 1 1"}));
+    // A list that cannot be read leaves nothing to go back to.
+    unit.KeepUndoLines();
+    EXPECT_FALSE(unit.Load(folder.path("missing.txt")).ok());
+    EXPECT_EQ(unit.UndoLines(), Lines{});
+}
 
 } // namespace

@@ -384,6 +384,20 @@ private slots:
 
     // ---------------------------------------------------------- activation
 
+    // A list the user only looks at is held once; the first edit keeps a
+    // copy for Undo, and Undo hands it back.
+    void theUndoCopyWaitsForTheFirstEdit()
+    {
+        openOn("A,1 1 1\nB,2 2 2\n");
+        QCOMPARE(&form->Unit().UndoLines(), &form->Unit().EditList);
+        dragRow(0, 1);
+        QVERIFY(&form->Unit().UndoLines() != &form->Unit().EditList);
+        QCOMPARE(form->Unit().UndoLines(), (Lines{"A,1 1 1", "B,2 2 2"}));
+        form->btnUndoChanges->click();
+        QCOMPARE(form->Unit().EditList, (Lines{"A,1 1 1", "B,2 2 2"}));
+        QCOMPARE(&form->Unit().UndoLines(), &form->Unit().EditList);
+    }
+
     void activationLoadsTheCurrentList()
     {
         host->notation = NotationHSV;
@@ -393,7 +407,7 @@ private slots:
         QCOMPARE(form->BCLabel1->text(), QStringLiteral("Color List Editor - 3"));
         QCOMPARE(form->Unit().EditHeader, std::string("Color List Editor - 3"));
         QCOMPARE(form->Unit().EditList, (Lines{"Snow,255 250 250", "Red,232 19 19", "\"Red, dark\",139 0 0"}));
-        QCOMPARE(form->Unit().UndoList, form->Unit().EditList);
+        QCOMPARE(form->Unit().UndoLines(), form->Unit().EditList);
         QCOMPARE(form->Unit().SelIndex, -1);
         QVERIFY(form->Unit().EditorOpen);
         QCOMPARE(form->ListView->model()->rowCount(), 3);
@@ -564,7 +578,6 @@ private slots:
         QVERIFY(!form->ChangesPending());
         QCOMPARE_COLOR(form->Panel7->Color(), 0x00FF00);
         QVERIFY(!form->BtnApply->isEnabled());
-        QVERIFY(form->isHidden() || form->Unit().EditorOpen);
         QVERIFY(form->Unit().EditorOpen);
 
         // Undo goes back to what was applied, not to the file as first loaded.
@@ -633,7 +646,7 @@ private slots:
         ::chmod(host->listFile.c_str(), 0644);
         QCOMPARE(ReadBytes(host->listFile), std::string("A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n"));
         QCOMPARE(form->Unit().EditList, (Lines{"B,2 2 2", "A,1 1 1", "C,3 3 3"}));
-        QCOMPARE(form->Unit().UndoList, (Lines{"A,1 1 1", "B,2 2 2", "C,3 3 3"}));
+        QCOMPARE(form->Unit().UndoLines(), (Lines{"A,1 1 1", "B,2 2 2", "C,3 3 3"}));
         QVERIFY(form->ChangesPending());
         QVERIFY(form->Unit().EditorOpen);
         QVERIFY(host->opened.empty());
@@ -749,7 +762,7 @@ private slots:
         WriteBytes(host->listFile, "New,9 9 9\r\nA,1 1 1\r\nB,2 2 2\r\n");
         form->ReloadFromMainWindow();
         QCOMPARE(form->Unit().EditList, (Lines{"New,9 9 9", "A,1 1 1", "B,2 2 2"}));
-        QCOMPARE(form->Unit().UndoList, form->Unit().EditList);
+        QCOMPARE(form->Unit().UndoLines(), form->Unit().EditList);
         QCOMPARE(form->ListView->model()->rowCount(), 3);
         QCOMPARE(form->windowTitle(), QString::fromStdString(host->listFile) + QStringLiteral(" - 3"));
         QCOMPARE(form->BCLabel1->text(), QStringLiteral("Color List Editor - 3"));
@@ -879,8 +892,7 @@ private slots:
     {
         openOn("Snow,255 250 250\r\nNavy,0 0 128\r\n");
         form->ListviewDubbelModel()->SetSeparators(",", " ");
-        form->Unit().DupList = {"Navy,0 0 128"};
-        form->ListviewDubbelModel()->LinesReset();
+        form->ListviewDubbelModel()->Reset({"Navy,0 0 128"});
         QAbstractItemModel* model = form->ListView->model();
         QAbstractItemModel* dup = form->ListviewDubbel->model();
         QVERIFY(!form->cbShowColorValues->isChecked());
@@ -930,7 +942,7 @@ private slots:
             QCOMPARE(form->Unit().EditList, (Lines{"New,2 2 2", "More,3 3 3"}));
             QCOMPARE(form->windowTitle(), QString::fromStdString(folder->path("new.txt")) + QStringLiteral(" - 2"));
             QCOMPARE(form->BCLabel1->text(), QStringLiteral("Color List Editor - 2"));
-            QCOMPARE(form->Unit().UndoList, form->Unit().EditList);
+            QCOMPARE(form->Unit().UndoLines(), form->Unit().EditList);
         } else {
             QCOMPARE(form->Unit().EditList, (Lines{"Old,1 1 1"}));
         }
@@ -979,7 +991,7 @@ private slots:
         // The editor now holds that file as it is: nothing of the old edits
         // is pending or waiting in the undo copy.
         QVERIFY(!form->ChangesPending());
-        QCOMPARE(form->Unit().UndoList, form->Unit().EditList);
+        QCOMPARE(form->Unit().UndoLines(), form->Unit().EditList);
     }
 
     void aDropOnTheEditorAsksBeforeItsChangesGo_data()
@@ -1060,8 +1072,7 @@ private slots:
     void navigationOnAnEmptyListReachesNothing()
     {
         openOn("A,1 1 1\r\n");
-        form->Unit().EditList.clear();
-        form->ListViewModel()->LinesReset();
+        form->ListViewModel()->Reset({});
         form->Unit().SelIndex = -1;
         form->btnNext->click();
         form->btnPrevious->click();
@@ -1145,8 +1156,7 @@ private slots:
         openOn(TenEntries);
         QTest::keyClick(form->ListView, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(form->ListView->selectionModel()->selectedRows().size(), 10);
-        form->Unit().DupList = {"C1,10 0 0", "C1,10 0 0"};
-        form->ListviewDubbelModel()->LinesReset();
+        form->ListviewDubbelModel()->Reset({"C1,10 0 0", "C1,10 0 0"});
         QTest::keyClick(form->ListviewDubbel, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(form->ListviewDubbel->selectionModel()->selectedRows().size(), 2);
         // Delete in the duplicates view does nothing.
@@ -1241,8 +1251,7 @@ private slots:
     {
         openOn("A,1 1 1\r\nB,2 2 2\r\n");
         form->ListviewDubbelModel()->SetSeparators(",", " ");
-        form->Unit().DupList = {"A,1 1 1", "B,2 2 2", "A,1 1 1"};
-        form->ListviewDubbelModel()->LinesReset();
+        form->ListviewDubbelModel()->Reset({"A,1 1 1", "B,2 2 2", "A,1 1 1"});
         form->ListviewDubbel->selectionModel()->select(form->ListviewDubbel->model()->index(0, 0),
                                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         const QPoint press = RowPoint(form->ListviewDubbel, 0);
@@ -1652,7 +1661,7 @@ private slots:
         QCOMPARE_COLOR(form->Panel7->Color(), 0x0000FF);
         QVERIFY(form->BtnApply->isEnabled());
         QCOMPARE(selectedRows(), (std::vector<int>{1})); // the selection is left alone
-        QCOMPARE(form->Unit().UndoList.size(), size_t(5));
+        QCOMPARE(form->Unit().UndoLines().size(), size_t(5));
         QCOMPARE(ReadBytes(host->listFile), bytes); // nothing is written
         QVERIFY(dialogs->shown.empty());
     }
@@ -1722,7 +1731,7 @@ private slots:
         // Twice gives the colours back.
         selectRows({2, 5});
         form->InvertColors();
-        QCOMPARE(form->Unit().EditList, form->Unit().UndoList);
+        QCOMPARE(form->Unit().EditList, form->Unit().UndoLines());
         QCOMPARE(ReadBytes(host->listFile), TenEntries);
     }
 
@@ -1732,7 +1741,7 @@ private slots:
         form->act_invertcolors->trigger();
         QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Select one or more Colors to convert")});
         QCOMPARE(dialogs->shown.front().buttons, platform::MsgButtons::Ok);
-        QCOMPARE(form->Unit().EditList, form->Unit().UndoList);
+        QCOMPARE(form->Unit().EditList, form->Unit().UndoLines());
         QVERIFY(!form->ChangesPending());
     }
 
@@ -2083,7 +2092,7 @@ private slots:
         QVERIFY(!form->btnDeleteDupColors->isEnabled());
         QCOMPARE(form->lbFileName1->text(), QStringLiteral("Found: 0 duplicate Colors"));
         QVERIFY(!form->ChangesPending());
-        QCOMPARE(form->Unit().UndoList.size(), size_t(10));
+        QCOMPARE(form->Unit().UndoLines().size(), size_t(10));
         // The main window takes the file as written, so that its next add or
         // delete does not bring the deleted entries back.
         QCOMPARE(host->opened, (std::vector<std::string>{host->listFile}));
@@ -2396,7 +2405,7 @@ private slots:
         QCOMPARE(host->opened, (std::vector<std::string>{target}));
         QCOMPARE(host->listFile, target);
         QCOMPARE(form->Unit().EditList, (Lines{"C2,20 0 0", "C5,50 0 0", "C8,80 0 0"}));
-        QCOMPARE(form->Unit().UndoList, form->Unit().EditList);
+        QCOMPARE(form->Unit().UndoLines(), form->Unit().EditList);
         QCOMPARE(form->Unit().LoadedFile, target);
         QCOMPARE(form->ListView->model()->rowCount(), 3);
         QCOMPARE(form->windowTitle(), QString::fromStdString(target) + QStringLiteral(" - 3"));
@@ -2438,7 +2447,7 @@ private slots:
         QCOMPARE(ReadBytes(folder->path("list.txt")), std::string("B,2 2 2\r\nA,1 1 1\r\n"));
         QCOMPARE(host->opened, (std::vector<std::string>{target}));
         QCOMPARE(form->windowTitle(), QString::fromStdString(target) + QStringLiteral(" - 2"));
-        QCOMPARE(form->Unit().UndoList, (Lines{"A,1 1 1", "B,2 2 2"}));
+        QCOMPARE(form->Unit().UndoLines(), (Lines{"A,1 1 1", "B,2 2 2"}));
         QVERIFY(form->ChangesPending()); // unchanged
         QCOMPARE(ReadBytes(host->iniFile), std::string("[Files]\r\nFfIst=1\r\n"));
         // OK now writes the new file.
@@ -2510,7 +2519,7 @@ private slots:
         QCOMPARE(QDir(QString::fromStdString(locked)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
                  readOnlyFile ? 1 : 0); // no temporary file left behind
         QCOMPARE(form->Unit().EditList, edited);
-        QCOMPARE(form->Unit().UndoList, (Lines{"B,2 2 2", "A,1 1 1", "B,2 2 2"}));
+        QCOMPARE(form->Unit().UndoLines(), (Lines{"B,2 2 2", "A,1 1 1", "B,2 2 2"}));
         QCOMPARE(form->Unit().LoadedFile, host->listFile);
         QVERIFY(form->ChangesPending());
         QVERIFY(host->opened.empty());
@@ -2580,25 +2589,20 @@ private slots:
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
         QVERIFY(window);
         QCOMPARE(window->role(), QAccessible::Window);
+        // The header and the multi-line button wrap their captions at their
+        // width; the views' column headers are parts of their tables.
+        const ControlsCheckScope scope{true,
+                                       {form->BCLabel1, form->btnDeleteDupColors},
+                                       {form->ListView->horizontalHeader(), form->ListviewDubbel->horizontalHeader()}};
+        int checked = 0;
         for (int page = 0; page < 2; ++page) {
             form->PageControl1->setCurrentIndex(page);
             QApplication::processEvents();
-            for (QWidget* widget : form->findChildren<QWidget*>()) {
-                if (!widget->isVisible() || widget->objectName().startsWith(QLatin1String("qt_")))
-                    continue;
-                const QString what = widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className();
-                if (!qobject_cast<QLabel*>(widget) && !widget->objectName().isEmpty()) {
-                    QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(what));
-                }
-                const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget)
-                                     || qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget);
-                // The multi-line button wraps its caption at its width.
-                if (!control || widget == form->BCLabel1 || widget == form->btnDeleteDupColors)
-                    continue;
-                const QString clipped = ClippingOf(widget);
-                QVERIFY2(clipped.isEmpty(), qPrintable(what + clipped));
-            }
+            const ControlsCheck controls = CheckControlsNamedAndWhole(*form, scope);
+            QVERIFY2(controls.fault.isEmpty(), qPrintable(controls.fault));
+            checked += controls.checked;
         }
+        QCOMPARE(checked, 32);
         QCOMPARE(form->btnNext->accessibleName(), QStringLiteral("Next"));
         QCOMPARE(form->BtnOK->accessibleName(), QStringLiteral("OK"));
         QCOMPARE(form->Edit1->accessibleName(), QStringLiteral("Edit Color Name:"));

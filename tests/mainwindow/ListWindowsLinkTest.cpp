@@ -159,7 +159,7 @@ private slots:
         dialogs->inputAnswers.push_back(QStringLiteral("Mine"));
         form->SaveCurrentColor2List();
         QCOMPARE(editor().Unit().EditList, (Lines{"Mine,232 19 19", "Snow,255 250 250", "Red,255 0 0"}));
-        QCOMPARE(editor().Unit().UndoList, editor().Unit().EditList);
+        QCOMPARE(editor().Unit().UndoLines(), editor().Unit().EditList);
 
         form->RVKColorComboBoxEX->SetItemIndex(1);
         dialogs->messageAnswers.push_back(MsgResult::Yes);
