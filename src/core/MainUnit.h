@@ -6,6 +6,7 @@
 
 #include "base/TextFile.h"
 #include "core/CurrentColorList.h"
+#include "core/ListWindowSetup.h"
 #include "core/MainSettings.h"
 
 class TIniFile;
@@ -55,6 +56,8 @@ struct TMainUnit {
     // CurrentList holds them.
     const std::string& ColorListFile() const { return CurrentList.FileName(); }
     const platform::TextDocument& CurrentColorList() const { return CurrentList.Document(); }
+    // What the list windows are made with, once start-up has set it.
+    TListWindowSetup ListWindowSetup() const { return {ConfigDir, IniFileName, NameSeparator, ValueSeparator}; }
 };
 
 // What the start-up needs to know of the running program.

@@ -103,7 +103,7 @@ void TEditListForm::btnDeleteDupColorsClick()
     const std::vector<std::size_t> positions(unit_.DupIndexList.begin(), unit_.DupIndexList.end());
     DeleteDuplicates(unit_.EditList, positions);
     // Written at once, with any other edit still pending in the editor.
-    const std::optional<std::string> error = unit_.Save(host_.NameSeparator(), *over);
+    const std::optional<std::string> error = unit_.Save(setup_.NameSeparator, *over);
     EditListLinesChanged(true);
     ClearDuplicates();
     lbFileName1->setText(QStringLiteral("Found: ") + QString::number(dupModel_->rowCount())

@@ -1,10 +1,11 @@
 #pragma once
 
-// What the list editor needs of the main window, and all it may reach of
-// it: the open list, the configuration folder and the settings file, the
-// separators, the colour text in the main window's notation, the shared
-// notation choice, opening a list and the whole-row selection option. The main window implements it; tests
-// use a fake.
+// What the list editor needs of the main window while it runs, and all it
+// may reach of it: the open list, the colour text in the main window's
+// notation, the shared notation choice, opening a list and the whole-row
+// selection option. What stays as it is for the whole run (the folders, the
+// settings file, the separators) the editor is given once, when it is made
+// (TListWindowSetup). The main window implements it; tests use a fake.
 
 #include "colour/ColorValue.h"
 
@@ -18,13 +19,6 @@ public:
 
     // The open colour list's file ("[none]" before any list).
     virtual std::string ColorListFile() const = 0;
-    // The configuration folder, ending with "/": where the editor's save
-    // dialogs start.
-    virtual std::string ConfigDir() const = 0;
-    // The program's settings file.
-    virtual std::string IniFileName() const = 0;
-    virtual std::string NameSeparator() const = 0;
-    virtual std::string ValueSeparator() const = 0;
     // The colour as text in the main window's notation.
     virtual QString FormatColor(TColor color) = 0;
     // The main window's notation index (0-9).

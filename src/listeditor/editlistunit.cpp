@@ -72,8 +72,8 @@ QItemSelection RowRuns(const QAbstractItemModel& model, const std::vector<std::s
 
 } // namespace
 
-TEditListForm::TEditListForm(TListEditorHost& host, QWidget* parent)
-    : platform::TForm(parent), host_(host)
+TEditListForm::TEditListForm(const TListWindowSetup& setup, TListEditorHost& host, QWidget* parent)
+    : platform::TForm(parent), setup_(setup), host_(host)
 {
     BuildView();
     platform::NameControlsForAccessibility(this);
@@ -170,9 +170,9 @@ void TEditListForm::ConnectView(TEditListView* view, void (TEditListForm::*drop)
 
 void TEditListForm::FormCreate()
 {
-    editModel_->SetSeparators(host_.NameSeparator(), host_.ValueSeparator());
-    dupModel_->SetSeparators(host_.NameSeparator(), host_.ValueSeparator());
-    const TIniFile ini(host_.IniFileName());
+    editModel_->SetSeparators(setup_.NameSeparator, setup_.ValueSeparator);
+    dupModel_->SetSeparators(setup_.NameSeparator, setup_.ValueSeparator);
+    const TIniFile ini(setup_.IniFileName);
     const TEditListSettings settings = TEditListSettings::Read(ini);
     const TEditListSettings defaults;
     platform::RestoreWindowPosition(*this, ini, "EdWindow", {defaults.Left, defaults.Top});
@@ -198,7 +198,7 @@ void TEditListForm::FormDeactivate()
     settings.lSortNameAZ = unit_.lSortNameAZ;
     settings.lSortColorLD = unit_.lSortColorLD;
     settings.RowSelect = host_.RowSelect();
-    TIniFile ini(host_.IniFileName());
+    TIniFile ini(setup_.IniFileName);
     settings.Write(ini);
 }
 
@@ -358,7 +358,7 @@ bool TEditListForm::SaveEditList()
     const std::optional<WriteOver> over = MayWriteLoadedFile();
     if (!over)
         return false;
-    if (const std::optional<std::string> error = unit_.Save(host_.NameSeparator(), *over)) {
+    if (const std::optional<std::string> error = unit_.Save(setup_.NameSeparator, *over)) {
         ShowOwnError(QString::fromStdString(*error));
         return false;
     }
@@ -745,7 +745,7 @@ void TEditListForm::EditListEdited()
 
 ListSeparators TEditListForm::Separators() const
 {
-    return ListSeparators{host_.NameSeparator(), host_.ValueSeparator()};
+    return ListSeparators{setup_.NameSeparator, setup_.ValueSeparator};
 }
 
 std::vector<std::size_t> TEditListForm::SelectedRows(const QTableView* view)
@@ -777,7 +777,7 @@ void TEditListForm::ShowLineFault(const ListActionOutcome& outcome, const std::v
     const QString line = outcome.faultRow < lines.size() ? QString::fromStdString(lines[outcome.faultRow]) : QString();
     if (outcome.fault == LineFault::NoNameSeparator) {
         ShowOwnError(QStringLiteral("Line ") + number + QStringLiteral(" has no \"")
-                     + QString::fromStdString(host_.NameSeparator())
+                     + QString::fromStdString(setup_.NameSeparator)
                      + QStringLiteral("\" between a name and its color: ") + line);
     } else if (outcome.fault == LineFault::NoColorValues) {
         ShowOwnError(QStringLiteral("Line ") + number + QStringLiteral(" does not give three color values: ")

@@ -5,10 +5,11 @@
 // "Apply"; "Undo Changes" goes back to the lines as last loaded or applied.
 // The main window shows it, keeps it current while it is open (through
 // ReloadFromMainWindow and CopyAsChanged) and is reached only through a
-// TListEditorHost.
+// TListEditorHost; the paths and separators it is given when it is made.
 
 #include "core/EditListEntry.h"
 #include "core/EditListUnit.h"
+#include "core/ListWindowSetup.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDialogs.h"
 #include "listeditor/EditListFormView.h"
@@ -31,8 +32,8 @@ class TEditListForm : public platform::TForm, public TEditListFormView {
     Q_OBJECT
 
 public:
-    // Reads the editor's settings from the host's settings file.
-    explicit TEditListForm(TListEditorHost& host, QWidget* parent = nullptr);
+    // Reads the editor's settings from the setup's settings file.
+    TEditListForm(const TListWindowSetup& setup, TListEditorHost& host, QWidget* parent = nullptr);
     ~TEditListForm() override;
 
     TEditListUnit& Unit() { return unit_; }
@@ -219,6 +220,7 @@ private:
     // it was opened on, or -1 off the rows.
     void PopUpMenu(int row, const QPoint& global);
 
+    const TListWindowSetup setup_;
     TListEditorHost& host_;
     TEditListUnit unit_;
     bool changesPending_ = false;

@@ -9,7 +9,7 @@ TListEditorLink::TListEditorLink(TMainForm& form)
     // A window of the main window's, not of the program's group: a window
     // manager that keeps such a group window above every dialog of the
     // group (openbox) would cover the main window's own questions with it.
-    , editor_(std::make_unique<TEditListForm>(*this, &form))
+    , editor_(std::make_unique<TEditListForm>(form.Unit().ListWindowSetup(), *this, &form))
 {
 }
 
@@ -61,26 +61,6 @@ void TListEditorLink::NotationChanged(int index)
 std::string TListEditorLink::ColorListFile() const
 {
     return form_.Unit().ColorListFile();
-}
-
-std::string TListEditorLink::ConfigDir() const
-{
-    return form_.Unit().ConfigDir;
-}
-
-std::string TListEditorLink::IniFileName() const
-{
-    return form_.Unit().IniFileName;
-}
-
-std::string TListEditorLink::NameSeparator() const
-{
-    return form_.Unit().NameSeparator;
-}
-
-std::string TListEditorLink::ValueSeparator() const
-{
-    return form_.Unit().ValueSeparator;
 }
 
 QString TListEditorLink::FormatColor(TColor color)

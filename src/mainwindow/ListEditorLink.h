@@ -34,10 +34,6 @@ public:
     void NotationChanged(int index);
 
     std::string ColorListFile() const override;
-    std::string ConfigDir() const override;
-    std::string IniFileName() const override;
-    std::string NameSeparator() const override;
-    std::string ValueSeparator() const override;
     QString FormatColor(TColor color) override;
     int NotationIndex() const override;
     void CopyAsChange(int index) override;

@@ -7,7 +7,7 @@
 TNewListLink::TNewListLink(TMainForm& form)
     : form_(form)
     // The main window's, as the list editor (see TListEditorLink).
-    , dialog_(std::make_unique<TNewListForm>(*this, &form))
+    , dialog_(std::make_unique<TNewListForm>(form.Unit().ListWindowSetup(), *this, &form))
 {
 }
 
@@ -23,26 +23,6 @@ void TNewListLink::ShowDialog()
 std::string TNewListLink::ColorListFile() const
 {
     return form_.Unit().ColorListFile();
-}
-
-std::string TNewListLink::ConfigDir() const
-{
-    return form_.Unit().ConfigDir;
-}
-
-std::string TNewListLink::IniFileName() const
-{
-    return form_.Unit().IniFileName;
-}
-
-std::string TNewListLink::NameSeparator() const
-{
-    return form_.Unit().NameSeparator;
-}
-
-std::string TNewListLink::ValueSeparator() const
-{
-    return form_.Unit().ValueSeparator;
 }
 
 StackColorValues TNewListLink::StackColors() const

@@ -6,6 +6,7 @@
 
 #include "core/ColorLists.h"
 #include "core/ColorNotations.h"
+#include "core/ListWindowSetup.h"
 #include "core/MainSettings.h"
 #include "desktop/Dialogs.h"
 #include "listeditor/ListEditorHost.h"
@@ -16,9 +17,9 @@
 
 class FakeHost final : public TListEditorHost {
 public:
+    // What the main window makes the editor with; tests set the paths.
+    TListWindowSetup setup{"", "", ",", " "};
     std::string listFile = NoColorList;
-    std::string iniFile;
-    std::string configDir;
     int notation = NotationHashHex;
     bool rowSelect = false;
     std::vector<std::string> opened;
@@ -26,10 +27,6 @@ public:
     TEditListForm* editor = nullptr;
 
     std::string ColorListFile() const override { return listFile; }
-    std::string ConfigDir() const override { return configDir; }
-    std::string IniFileName() const override { return iniFile; }
-    std::string NameSeparator() const override { return ","; }
-    std::string ValueSeparator() const override { return " "; }
     QString FormatColor(TColor color) override
     {
         NotationControls controls;
