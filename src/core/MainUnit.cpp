@@ -63,6 +63,14 @@ void TakeStoredOptions(TMainUnit& unit, const TMainSettings& stored)
     unit.lEscapeButton = stored.lEscapeButton;
 }
 
+void StoreRowSelect(const TMainUnit& unit)
+{
+    TIniFile ini(unit.IniFileName);
+    TEditListSettings settings = TEditListSettings::Read(ini);
+    settings.RowSelect = unit.RowSelect;
+    settings.Write(ini);
+}
+
 void PutOptions(const TMainUnit& unit, TMainSettings& settings)
 {
     settings.ColorListFile = unit.ColorListFile();

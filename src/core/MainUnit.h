@@ -90,6 +90,9 @@ TConfigSetup SetupConfigPaths(TMainUnit& unit, const TStartEnvironment& environm
 // its position, or the missing start list while that is kept.
 void TakeStoredOptions(TMainUnit& unit, const TMainSettings& stored);
 void PutOptions(const TMainUnit& unit, TMainSettings& settings);
+// Writes RowSelect with the list editor's keys as they stand in the
+// settings file, in one save, as the editor writes them.
+void StoreRowSelect(const TMainUnit& unit);
 
 // The list start-up opens: the stored list when its file exists, else the
 // built-in "colors.txt" of the configuration folder.

@@ -30,8 +30,8 @@ public:
     // that is no colour list with its own message and keeps the open list,
     // unless the refused file is that list's own: then it has no list open.
     virtual void OpenColorList(const std::string& fileName) = 0;
-    // Whole-row selection in the editor's views; the editor reads and writes
-    // its settings key, the options dialog changes it.
+    // Whole-row selection in the editor's views: read from the settings at
+    // the program's start and changed by the options dialog; the editor
+    // writes it back with its own keys.
     virtual bool RowSelect() const = 0;
-    virtual void SetRowSelect(bool rowSelect) = 0;
 };

@@ -181,7 +181,6 @@ void TEditListForm::FormCreate()
     cbShowColorValues->setChecked(settings.cbShowRGB);
     unit_.lSortNameAZ = settings.lSortNameAZ;
     unit_.lSortColorLD = settings.lSortColorLD;
-    host_.SetRowSelect(settings.RowSelect);
     cbShowColorValuesClick();
     SetChangesPending(false);
     ApplyRowSelect();

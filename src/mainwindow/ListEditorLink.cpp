@@ -87,8 +87,3 @@ bool TListEditorLink::RowSelect() const
 {
     return form_.Unit().RowSelect;
 }
-
-void TListEditorLink::SetRowSelect(bool rowSelect)
-{
-    form_.Unit().RowSelect = rowSelect;
-}

@@ -39,7 +39,6 @@ public:
     void CopyAsChange(int index) override;
     void OpenColorList(const std::string& fileName) override;
     bool RowSelect() const override;
-    void SetRowSelect(bool rowSelect) override;
 
 private:
     TMainForm& form_;

@@ -29,11 +29,11 @@ void TOptionsLink::ShowOptions()
     QObject::connect(dialog, &QDialog::finished, &form_, [this, dialog, rowSelectAtOpen](int result) {
         if (result != QDialog::Accepted)
             return;
-        // The editor owns the key, but writes it only when it loses the focus:
-        // without this a change made here would not outlive a run in which the
-        // editor was never opened.
+        // The editor writes the key only when it loses the focus: without this
+        // a change made here would not outlive a run in which the editor was
+        // never opened.
         if (Unit().RowSelect != rowSelectAtOpen)
-            form_.StoreListEditorSettings();
+            StoreRowSelect(Unit());
         if (Unit().Portable != dialog->PortableAtOpen())
             ConfirmPortableChange(dialog->PortableAtOpen());
     });

@@ -218,6 +218,9 @@ void TMainForm::FormCreate()
         CopyAs->setCurrentIndex(stored.CopyAs >= 0 && stored.CopyAs < CopyAs->count() ? stored.CopyAs : 0);
     }
     TakeStoredOptions(unit, stored);
+    // The editor's key, read here with the rest: the options dialog shows it
+    // before the editor was ever made.
+    unit.RowSelect = TEditListSettings::Read(ini).RowSelect;
 
     setFixedSize(unit.StartWidth, unit.StartHeight);
     // As stored while its title bar is on a screen; off every screen it
@@ -343,9 +346,6 @@ void TMainForm::btnCloseClick()
 
 void TMainForm::btnOptionsClick()
 {
-    // The dialog shows the editor's row-select setting, which the editor
-    // reads from its settings when it is made.
-    MakeListWindows();
     options_.ShowOptions();
 }
 
@@ -364,11 +364,6 @@ void TMainForm::btnAboutClick()
     auto* about = new TAboutForm(this);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->show();  // modal to the whole program, as the dialog makes itself
-}
-
-void TMainForm::StoreListEditorSettings()
-{
-    ListEditor().Editor().FormDeactivate();
 }
 
 // ------------------------------------------- what the links may change

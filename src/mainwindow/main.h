@@ -73,8 +73,6 @@ public:
     // shut-down; false, with this instance going on, when the start failed.
     bool RestartApplication();
     void btnAboutClick();
-    // Writes the list editor's settings now, as it does when it loses the focus.
-    void StoreListEditorSettings();
 
     // What the list windows and the options dialog may change of the main
     // window; they reach its controls only through these.

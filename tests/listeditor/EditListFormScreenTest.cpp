@@ -75,6 +75,7 @@ private slots:
         host = std::make_unique<FakeHost>();
         host->setup.IniFileName = folder->path("hueharvester.ini");
         host->listFile = folder->withFile(TenEntries, "list.txt");
+        host->ReadStartSettings();
         form = std::make_unique<TEditListForm>(host->setup, *host);
         host->editor = form.get();
         form->show();

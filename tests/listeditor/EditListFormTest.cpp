@@ -101,6 +101,7 @@ private:
 
     void create()
     {
+        host->ReadStartSettings();
         form = std::make_unique<TEditListForm>(host->setup, *host);
         host->editor = form.get();
     }

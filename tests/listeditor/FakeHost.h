@@ -8,6 +8,7 @@
 #include "core/ColorNotations.h"
 #include "core/ListWindowSetup.h"
 #include "core/MainSettings.h"
+#include "support/MyIniFiles.h"
 #include "desktop/Dialogs.h"
 #include "listeditor/ListEditorHost.h"
 #include "listeditor/editlistunit.h"
@@ -21,7 +22,7 @@ public:
     TListWindowSetup setup{"", "", ",", " "};
     std::string listFile = NoColorList;
     int notation = NotationHashHex;
-    bool rowSelect = false;
+    bool rowSelect = false;  // see ReadStartSettings
     std::vector<std::string> opened;
     std::vector<int> notationChanges;
     TEditListForm* editor = nullptr;
@@ -52,5 +53,7 @@ public:
             platform::showMessage(QStringLiteral("Cannot open this file because it is not a Color List file."));
     }
     bool RowSelect() const override { return rowSelect; }
-    void SetRowSelect(bool value) override { rowSelect = value; }
+
+    // What the main window reads for the editor at the program's start.
+    void ReadStartSettings() { rowSelect = TEditListSettings::Read(TIniFile(setup.IniFileName)).RowSelect; }
 };

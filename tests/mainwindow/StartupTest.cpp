@@ -92,6 +92,26 @@ private slots:
         endRun();
     }
 
+    // The list editor's key is read with the main window's settings, so the
+    // options dialog shows it before the editor was made.
+    void theRowSelectKeyIsReadAtStart_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("rowSelect");
+        QTest::newRow("off") << QByteArray("[Options]\r\nRowSelect=0\r\n") << false;
+        QTest::newRow("on") << QByteArray("[Options]\r\nRowSelect=1\r\n") << true;
+        QTest::newRow("missing") << QByteArray("[Options]\r\nlAuto=1\r\n") << true;
+    }
+
+    void theRowSelectKeyIsReadAtStart()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, rowSelect);
+        writeSettings(settings.toStdString());
+        start();
+        QCOMPARE(form->Unit().RowSelect, rowSelect);
+    }
+
     void firstStartWritesTheCataloguesAndEndsOnTheCssList()
     {
         start();
