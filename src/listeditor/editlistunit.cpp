@@ -451,7 +451,7 @@ void TEditListForm::CopyAsCLEChange(int index)
     label5->setText(index == NotationHSV ? HsvNotice : QString());
 }
 
-void TEditListForm::CopyAsChanged(int index)
+void TEditListForm::FollowMainNotation(int index)
 {
     {
         const QSignalBlocker blocker(CopyAsCLE);
@@ -459,6 +459,14 @@ void TEditListForm::CopyAsChanged(int index)
     }
     editModel_->Repaint();
     dupModel_->Repaint();
+}
+
+void TEditListForm::HideForTray()
+{
+    if (!unit_.EditorOpen)
+        return;
+    unit_.RestoreFromTray = true;
+    hide();
 }
 
 void TEditListForm::cbShowColorValuesClick()

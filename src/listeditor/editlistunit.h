@@ -4,7 +4,8 @@
 // list as a whole, on a copy of its lines, and writes it back with "OK" or
 // "Apply"; "Undo Changes" goes back to the lines as last loaded or applied.
 // The main window shows it, keeps it current while it is open (through
-// ReloadFromMainWindow and CopyAsChanged) and is reached only through a
+// ReloadFromMainWindow and FollowMainNotation) and hides it for the tray
+// (HideForTray). The editor reaches the main window only through a
 // TListEditorHost; the paths and separators it is given when it is made.
 
 #include "core/EditListEntry.h"
@@ -74,7 +75,12 @@ public:
     // may go on (nothing was pending, the changes were written, or they
     // were discarded).
     bool SettlePendingEdits();
-    void CopyAsChanged(int index);
+    // The main window's notation changed: the editor's notation box and the
+    // colour texts of both views follow it.
+    void FollowMainNotation(int index);
+    // The main window goes to the tray: the open editor hides with it and,
+    // when it is shown again, keeps its lines as they are once.
+    void HideForTray();
 
     // Views, selection, drag and rename.
     void ListViewClick();

@@ -40,10 +40,7 @@ bool TListEditorLink::SettlePendingEdits()
 
 void TListEditorLink::HideForTray()
 {
-    if (!EditorOpen())
-        return;
-    editor_->Unit().RestoreFromTray = true;
-    editor_->hide();
+    editor_->HideForTray();
 }
 
 void TListEditorLink::ShowAfterTray()
@@ -55,7 +52,7 @@ void TListEditorLink::ShowAfterTray()
 void TListEditorLink::NotationChanged(int index)
 {
     if (EditorOpen())
-        editor_->CopyAsChanged(index);
+        editor_->FollowMainNotation(index);
 }
 
 std::string TListEditorLink::ColorListFile() const
@@ -80,7 +77,7 @@ void TListEditorLink::CopyAsChange(int index)
 
 void TListEditorLink::OpenColorList(const std::string& fileName)
 {
-    form_.OpenCurrentColorList(fileName);
+    form_.SwitchCurrentList(fileName);
 }
 
 bool TListEditorLink::RowSelect() const

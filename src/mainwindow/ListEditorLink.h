@@ -25,8 +25,7 @@ public:
     void Reload();
     // Before a command reloads the open editor: see TEditListForm::SettlePendingEdits.
     bool SettlePendingEdits();
-    // The main window goes to the tray: the open editor hides with it and,
-    // when it comes back, keeps its lines as they are once.
+    // The main window goes to the tray: see TEditListForm::HideForTray.
     void HideForTray();
     // The main window is back: the open editor shows again.
     void ShowAfterTray();

@@ -32,7 +32,7 @@ StackColorValues TNewListLink::StackColors() const
 
 void TNewListLink::OpenColorList(const std::string& fileName)
 {
-    form_.OpenCurrentColorList(fileName);
+    form_.SwitchCurrentList(fileName);
 }
 
 void TNewListLink::RefreshListEditor()

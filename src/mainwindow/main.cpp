@@ -395,7 +395,7 @@ StackColorValues TMainForm::StackColors() const
     return colors;
 }
 
-void TMainForm::OpenCurrentColorList(const std::string& fileName)
+void TMainForm::SwitchCurrentList(const std::string& fileName)
 {
     OpenColorList(fileName, RVKColorComboBoxEX, unit_.CurrentList);
 }
@@ -512,11 +512,6 @@ void TMainForm::pStackClick(QObject* Sender)
 }
 
 // ---------------------------------------------------------- colour lists
-
-bool TMainForm::IsColorListLine(const std::string& Line) const
-{
-    return ::IsColorListLine(Line, unit_.NameSeparator);
-}
 
 void TMainForm::OpenColorList(const std::string& FileName, TRVKColorComboBoxEX* Combo, TCurrentColorList& List)
 {

@@ -81,8 +81,9 @@ public:
     void SetNotation(int index);
     void SetShowColorNames(bool showNames);
     StackColorValues StackColors() const;
-    // Opens a file as the current colour list, in the colour combo.
-    void OpenCurrentColorList(const std::string& fileName);
+    // Makes the file the current colour list, shown in the colour combo (or
+    // refuses it with OpenColorList's message).
+    void SwitchCurrentList(const std::string& fileName);
 
     // The colour cascade.
     void mbColorPreviewColorChange();
@@ -118,7 +119,6 @@ public:
     void CopyAsChange(QObject* Sender);
 
     // The current colour list.
-    bool IsColorListLine(const std::string& Line) const;
     void OpenColorList(const std::string& FileName, TRVKColorComboBoxEX* Combo, TCurrentColorList& List);
     std::optional<TColor> GetListColor(int Index) const;
     void SetColorNameHint();

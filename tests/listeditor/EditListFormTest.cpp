@@ -797,9 +797,9 @@ private slots:
         form->CopyAsCLE->setCurrentIndex(NotationHSV);
         QCOMPARE(form->label5->text(), QStringLiteral("HSV did not work"));
 
-        // A change in the main window comes back as CopyAsChanged.
+        // A change in the main window comes back as FollowMainNotation.
         host->notation = NotationInteger;
-        form->CopyAsChanged(NotationInteger);
+        form->FollowMainNotation(NotationInteger);
         QCOMPARE(form->CopyAsCLE->currentIndex(), int(NotationInteger));
         QCOMPARE(host->notationChanges.size(), size_t(2));
         QCOMPARE(form->ListView->model()->data(form->ListView->model()->index(0, 1)).toString(),

@@ -41,7 +41,7 @@ public:
         notation = index;
         notationChanges.push_back(index);
         if (editor && editor->Unit().EditorOpen)
-            editor->CopyAsChanged(index);
+            editor->FollowMainNotation(index);
     }
     void OpenColorList(const std::string& fileName) override
     {
