@@ -86,6 +86,19 @@ TConfigSetup StartMainUnit(TMainUnit& unit, const TStartEnvironment& environment
 // leaves the paths in use all the same: the saves of this run fail quietly.
 TConfigSetup SetupConfigPaths(TMainUnit& unit, const TStartEnvironment& environment);
 
+// The flags the options dialog shows and sets, as one value.
+struct TOptionFlags {
+    bool lAuto = false;
+    bool ShowColorNames = false;
+    bool lEscapeButton = false;
+    bool RowSelect = true;
+    bool Portable = false;
+
+    bool operator==(const TOptionFlags&) const = default;
+};
+TOptionFlags OptionFlagsOf(const TMainUnit& unit);
+void TakeOptionFlags(TMainUnit& unit, const TOptionFlags& flags);
+
 // The unit's option flags as stored, and back; back with the open list and
 // its position, or the missing start list while that is kept.
 void TakeStoredOptions(TMainUnit& unit, const TMainSettings& stored);

@@ -178,6 +178,39 @@ INSTANTIATE_TEST_SUITE_P(
                            "lSortNameAZ=1\r\nlSortColorLD=1\r\n[EdWindow]\r\nLeft=140\r\nTop=120\r\n"}),
     [](const ::testing::TestParamInfo<RowSelectStoreCase>& info) { return std::string(info.param.name); });
 
+// Two patterns in which every flag differs from its neighbours, so that a
+// flag carried into another's place shows.
+TEST(MainUnitOptionFlags, GoToTheDialogAndComeBack)
+{
+    for (const bool first : {true, false}) {
+        TMainUnit unit;
+        unit.lAuto = first;
+        unit.ShowColorNames = !first;
+        unit.lEscapeButton = first;
+        unit.RowSelect = !first;
+        unit.Portable = first;
+        const TOptionFlags flags = OptionFlagsOf(unit);
+        EXPECT_EQ(flags.lAuto, first);
+        EXPECT_EQ(flags.ShowColorNames, !first);
+        EXPECT_EQ(flags.lEscapeButton, first);
+        EXPECT_EQ(flags.RowSelect, !first);
+        EXPECT_EQ(flags.Portable, first);
+
+        TMainUnit taken;
+        taken.lAuto = !first;
+        taken.ShowColorNames = first;
+        taken.lEscapeButton = !first;
+        taken.RowSelect = first;
+        taken.Portable = !first;
+        TakeOptionFlags(taken, flags);
+        EXPECT_EQ(taken.lAuto, first);
+        EXPECT_EQ(taken.ShowColorNames, !first);
+        EXPECT_EQ(taken.lEscapeButton, first);
+        EXPECT_EQ(taken.RowSelect, !first);
+        EXPECT_EQ(taken.Portable, first);
+    }
+}
+
 TEST(MainUnitFinish, WritesTheSettingsWaitsAndRecordsTheFlag)
 {
     TempFolder folder;

@@ -117,7 +117,8 @@ private slots:
         const QPoint optionsButton = CentreIn(layoutForm.btnOptions, &layoutForm);
         const QPoint closeButton = CentreIn(layoutForm.btnClose, &layoutForm);
         TOptionsLink layoutLink(layoutForm);
-        TOptionForm layoutDialog(layoutLink, nullptr);
+        // Its values change nothing of where its boxes and buttons lie.
+        TOptionForm layoutDialog(TOptionValues{}, layoutLink, nullptr);
         layoutDialog.setAttribute(Qt::WA_DontShowOnScreen);
         layoutDialog.show();
         const QPoint portableBox = layoutDialog.cbPortable->mapTo(
