@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-class TMainForm : public platform::TForm, public TMainFormView {
+class TMainForm : public platform::TForm {
     Q_OBJECT
 
 public:
@@ -43,6 +43,9 @@ public:
     // The current colour: the colour of the "Current Color" panel.
     TColor CurrentColor() const;
 
+    // The controls and commands, made with the form. Other windows go
+    // through the form's methods below; tests drive the controls here.
+    const TMainFormView& View() const { return view_; }
     TMainUnit& Unit() { return unit_; }
     const TStartEnvironment& Environment() const { return environment_; }
     // The new-list dialog and the list editor, made hidden once the window
@@ -200,6 +203,7 @@ private:
     std::optional<ColorControlsState> beforePick_;
     TStartEnvironment environment_;
 
+    TMainFormView view_;
     TMainUnit unit_;
     TColorListStrip* listStrip_ = nullptr;  // made with the view
     TWindowModes* modes_ = nullptr;                // made with the view

@@ -114,8 +114,8 @@ private slots:
         TMainForm layoutForm(layoutRun.environment());
         layoutForm.setAttribute(Qt::WA_DontShowOnScreen);
         layoutForm.show();
-        const QPoint optionsButton = CentreIn(layoutForm.btnOptions, &layoutForm);
-        const QPoint closeButton = CentreIn(layoutForm.btnClose, &layoutForm);
+        const QPoint optionsButton = CentreIn(layoutForm.View().btnOptions, &layoutForm);
+        const QPoint closeButton = CentreIn(layoutForm.View().btnClose, &layoutForm);
         TOptionsLink layoutLink(layoutForm);
         // Its values change nothing of where its boxes and buttons lie.
         TOptionForm layoutDialog(TOptionValues{}, layoutLink, nullptr);
