@@ -8,6 +8,7 @@
 #include "core/CurrentColorList.h"
 #include "core/ListWindowSetup.h"
 #include "core/MainSettings.h"
+#include "core/OptionFlags.h"
 
 class TIniFile;
 
@@ -86,16 +87,7 @@ TConfigSetup StartMainUnit(TMainUnit& unit, const TStartEnvironment& environment
 // leaves the paths in use all the same: the saves of this run fail quietly.
 TConfigSetup SetupConfigPaths(TMainUnit& unit, const TStartEnvironment& environment);
 
-// The flags the options dialog shows and sets, as one value.
-struct TOptionFlags {
-    bool lAuto = false;
-    bool ShowColorNames = false;
-    bool lEscapeButton = false;
-    bool RowSelect = true;
-    bool Portable = false;
-
-    bool operator==(const TOptionFlags&) const = default;
-};
+// The unit's flags for the options dialog, and back.
 TOptionFlags OptionFlagsOf(const TMainUnit& unit);
 void TakeOptionFlags(TMainUnit& unit, const TOptionFlags& flags);
 

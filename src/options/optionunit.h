@@ -10,7 +10,7 @@
 // asks whether a changed portable flag should restart the program
 // (PortableAtOpen tells it what the flag was).
 
-#include "core/MainUnit.h"
+#include "core/OptionFlags.h"
 
 #include <QDialog>
 
