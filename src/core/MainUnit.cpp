@@ -63,6 +63,32 @@ void TakeStoredOptions(TMainUnit& unit, const TMainSettings& stored)
     unit.lEscapeButton = stored.lEscapeButton;
 }
 
+TOptionFlags OptionFlagsOf(const TMainUnit& unit)
+{
+    return {.lAuto = unit.lAuto,
+            .ShowColorNames = unit.ShowColorNames,
+            .lEscapeButton = unit.lEscapeButton,
+            .RowSelect = unit.RowSelect,
+            .Portable = unit.Portable};
+}
+
+void TakeOptionFlags(TMainUnit& unit, const TOptionFlags& flags)
+{
+    unit.lAuto = flags.lAuto;
+    unit.ShowColorNames = flags.ShowColorNames;
+    unit.lEscapeButton = flags.lEscapeButton;
+    unit.RowSelect = flags.RowSelect;
+    unit.Portable = flags.Portable;
+}
+
+void StoreRowSelect(const TMainUnit& unit)
+{
+    TIniFile ini(unit.IniFileName);
+    TEditListSettings settings = TEditListSettings::Read(ini);
+    settings.RowSelect = unit.RowSelect;
+    settings.Write(ini);
+}
+
 void PutOptions(const TMainUnit& unit, TMainSettings& settings)
 {
     settings.ColorListFile = unit.ColorListFile();

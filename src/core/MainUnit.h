@@ -6,7 +6,9 @@
 
 #include "base/TextFile.h"
 #include "core/CurrentColorList.h"
+#include "core/ListWindowSetup.h"
 #include "core/MainSettings.h"
+#include "core/OptionFlags.h"
 
 class TIniFile;
 
@@ -55,6 +57,8 @@ struct TMainUnit {
     // CurrentList holds them.
     const std::string& ColorListFile() const { return CurrentList.FileName(); }
     const platform::TextDocument& CurrentColorList() const { return CurrentList.Document(); }
+    // What the list windows are made with, once start-up has set it.
+    TListWindowSetup ListWindowSetup() const { return {ConfigDir, IniFileName, NameSeparator, ValueSeparator}; }
 };
 
 // What the start-up needs to know of the running program.
@@ -83,10 +87,17 @@ TConfigSetup StartMainUnit(TMainUnit& unit, const TStartEnvironment& environment
 // leaves the paths in use all the same: the saves of this run fail quietly.
 TConfigSetup SetupConfigPaths(TMainUnit& unit, const TStartEnvironment& environment);
 
+// The unit's flags for the options dialog, and back.
+TOptionFlags OptionFlagsOf(const TMainUnit& unit);
+void TakeOptionFlags(TMainUnit& unit, const TOptionFlags& flags);
+
 // The unit's option flags as stored, and back; back with the open list and
 // its position, or the missing start list while that is kept.
 void TakeStoredOptions(TMainUnit& unit, const TMainSettings& stored);
 void PutOptions(const TMainUnit& unit, TMainSettings& settings);
+// Writes RowSelect with the list editor's keys as they stand in the
+// settings file, in one save, as the editor writes them.
+void StoreRowSelect(const TMainUnit& unit);
 
 // The list start-up opens: the stored list when its file exists, else the
 // built-in "colors.txt" of the configuration folder.

@@ -98,9 +98,10 @@ void TEditListFormView::SetupView(QWidget* form, TEditListModel* editModel, TEdi
 
 namespace {
 
-// The value column fills what the name column leaves: given its own width
-// too, the two would not fit beside the vertical scroll bar.
-void SetUpView(QTableView* view, const QString& name, TEditListModel* model, int nameWidth)
+// A table of a list's entries, named and on its model. The value
+// column fills what the name column leaves: given its own width too, the
+// two would not fit beside the vertical scroll bar.
+void SetUpListTable(QTableView* view, const QString& name, TEditListModel* model, int nameWidth)
 {
     platform::NameControl(view, name);
     view->setModel(model);
@@ -215,7 +216,7 @@ QWidget* TEditListFormView::BuildEditPage(QStyle* style, TEditListModel* model)
     ListView = new TEditListView(tabEditColors);
     ListViewHeader = new TSortMarkHeader(ListView);
     ListView->setHorizontalHeader(ListViewHeader);
-    SetUpView(ListView, QStringLiteral("ListView"), model, 275);
+    SetUpListTable(ListView, QStringLiteral("ListView"), model, 275);
     ListView->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     ListView->setItemDelegateForColumn(TEditListModel::NameColumn, new TNameEditDelegate(ListView));
     platform::SetHint(ListView, QStringLiteral("Click Header te sort Column"));
@@ -331,7 +332,7 @@ QWidget* TEditListFormView::BuildDuplicatesPage(TEditListModel* model)
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
     ListviewDubbel = new TEditListView(tabDuplicateColors);
-    SetUpView(ListviewDubbel, QStringLiteral("ListviewDubbel"), model, 280);
+    SetUpListTable(ListviewDubbel, QStringLiteral("ListviewDubbel"), model, 280);
     ListviewDubbel->setEditTriggers(QAbstractItemView::NoEditTriggers);
     body->addWidget(ListviewDubbel, 1);
 

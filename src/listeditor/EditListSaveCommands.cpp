@@ -22,9 +22,9 @@ const QString SaveDialFilter = QStringLiteral("Text Files (*.txt);;All Files (*)
 bool TEditListForm::ExecuteSaveDial(const QString& title, const char* filterKey, const QString& proposedName)
 {
     SaveDial.Title = title;
-    SaveDial.InitialDir = QString::fromStdString(host_.ConfigDir());
+    SaveDial.InitialDir = QString::fromStdString(setup_.ConfigDir);
     SaveDial.Filter = SaveDialFilter;
-    SaveDial.FilterIndex = ReadFilesInteger(filterKey, host_.IniFileName());
+    SaveDial.FilterIndex = ReadFilesInteger(filterKey, setup_.IniFileName);
     SaveDial.DefaultExt.clear();  // a name typed without an extension is used as typed
     SaveDial.OverwritePrompt = true;
     SaveDial.PathMustExist = true;
@@ -33,7 +33,7 @@ bool TEditListForm::ExecuteSaveDial(const QString& title, const char* filterKey,
         return false;
     // The filter memory is a convenience: when the settings file cannot be
     // written the user hears why, and the file is still written.
-    const FilesWriteResult remembered = WriteFilesInteger(SaveDial.FilterIndex, filterKey, host_.IniFileName());
+    const FilesWriteResult remembered = WriteFilesInteger(SaveDial.FilterIndex, filterKey, setup_.IniFileName);
     if (!remembered.ok())
         ShowOwnError(QString::fromStdString(remembered.message));
     return true;

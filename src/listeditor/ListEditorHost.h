@@ -1,10 +1,11 @@
 #pragma once
 
-// What the list editor needs of the main window, and all it may reach of
-// it: the open list, the configuration folder and the settings file, the
-// separators, the colour text in the main window's notation, the shared
-// notation choice, opening a list and the whole-row selection option. The main window implements it; tests
-// use a fake.
+// What the list editor needs of the main window while it runs, and all it
+// may reach of it: the open list, the colour text in the main window's
+// notation, the shared notation choice, opening a list and the whole-row
+// selection option. What stays as it is for the whole run (the folders, the
+// settings file, the separators) the editor is given once, when it is made
+// (TListWindowSetup). The main window implements it; tests use a fake.
 
 #include "colour/ColorValue.h"
 
@@ -18,13 +19,6 @@ public:
 
     // The open colour list's file ("[none]" before any list).
     virtual std::string ColorListFile() const = 0;
-    // The configuration folder, ending with "/": where the editor's save
-    // dialogs start.
-    virtual std::string ConfigDir() const = 0;
-    // The program's settings file.
-    virtual std::string IniFileName() const = 0;
-    virtual std::string NameSeparator() const = 0;
-    virtual std::string ValueSeparator() const = 0;
     // The colour as text in the main window's notation.
     virtual QString FormatColor(TColor color) = 0;
     // The main window's notation index (0-9).
@@ -36,8 +30,8 @@ public:
     // that is no colour list with its own message and keeps the open list,
     // unless the refused file is that list's own: then it has no list open.
     virtual void OpenColorList(const std::string& fileName) = 0;
-    // Whole-row selection in the editor's views; the editor reads and writes
-    // its settings key, the options dialog changes it.
+    // Whole-row selection in the editor's views: read from the settings at
+    // the program's start and changed by the options dialog; the editor
+    // writes it back with its own keys.
     virtual bool RowSelect() const = 0;
-    virtual void SetRowSelect(bool rowSelect) = 0;
 };

@@ -72,8 +72,8 @@ QItemSelection RowRuns(const QAbstractItemModel& model, const std::vector<std::s
 
 } // namespace
 
-TEditListForm::TEditListForm(TListEditorHost& host, QWidget* parent)
-    : platform::TForm(parent), host_(host)
+TEditListForm::TEditListForm(const TListWindowSetup& setup, TListEditorHost& host, QWidget* parent)
+    : platform::TForm(parent), setup_(setup), host_(host)
 {
     BuildView();
     platform::NameControlsForAccessibility(this);
@@ -172,9 +172,9 @@ void TEditListForm::ConnectView(TEditListView* view, void (TEditListForm::*drop)
 
 void TEditListForm::FormCreate()
 {
-    editModel_->SetSeparators(host_.NameSeparator(), host_.ValueSeparator());
-    dupModel_->SetSeparators(host_.NameSeparator(), host_.ValueSeparator());
-    const TIniFile ini(host_.IniFileName());
+    editModel_->SetSeparators(setup_.NameSeparator, setup_.ValueSeparator);
+    dupModel_->SetSeparators(setup_.NameSeparator, setup_.ValueSeparator);
+    const TIniFile ini(setup_.IniFileName);
     const TEditListSettings settings = TEditListSettings::Read(ini);
     const TEditListSettings defaults;
     platform::RestoreWindowPosition(*this, ini, "EdWindow", {defaults.Left, defaults.Top});
@@ -183,7 +183,6 @@ void TEditListForm::FormCreate()
     cbShowColorValues->setChecked(settings.cbShowRGB);
     unit_.lSortNameAZ = settings.lSortNameAZ;
     unit_.lSortColorLD = settings.lSortColorLD;
-    host_.SetRowSelect(settings.RowSelect);
     cbShowColorValuesClick();
     SetChangesPending(false);
     ApplyRowSelect();
@@ -200,7 +199,7 @@ void TEditListForm::FormDeactivate()
     settings.lSortNameAZ = unit_.lSortNameAZ;
     settings.lSortColorLD = unit_.lSortColorLD;
     settings.RowSelect = host_.RowSelect();
-    TIniFile ini(host_.IniFileName());
+    TIniFile ini(setup_.IniFileName);
     settings.Write(ini);
 }
 
@@ -357,7 +356,7 @@ TStatus TEditListForm::WriteEditList(WriteOver over)
 {
     // The save may put the first entry first.
     TStatus saved;
-    editModel_->Reload([&] { saved = unit_.Save(host_.NameSeparator(), over); });
+    editModel_->Reload([&] { saved = unit_.Save(setup_.NameSeparator, over); });
     return saved;
 }
 
@@ -458,7 +457,7 @@ void TEditListForm::CopyAsCLEChange(int index)
     label5->setText(index == NotationHSV ? HsvNotice : QString());
 }
 
-void TEditListForm::CopyAsChanged(int index)
+void TEditListForm::FollowMainNotation(int index)
 {
     {
         const QSignalBlocker blocker(CopyAsCLE);
@@ -466,6 +465,14 @@ void TEditListForm::CopyAsChanged(int index)
     }
     editModel_->Repaint();
     dupModel_->Repaint();
+}
+
+void TEditListForm::HideForTray()
+{
+    if (!unit_.EditorOpen)
+        return;
+    unit_.RestoreFromTray = true;
+    hide();
 }
 
 void TEditListForm::cbShowColorValuesClick()
@@ -747,7 +754,7 @@ void TEditListForm::EditListEdited()
 
 ListSeparators TEditListForm::Separators() const
 {
-    return ListSeparators{host_.NameSeparator(), host_.ValueSeparator()};
+    return ListSeparators{setup_.NameSeparator, setup_.ValueSeparator};
 }
 
 std::vector<std::size_t> TEditListForm::SelectedRows(const QTableView* view)
@@ -779,7 +786,7 @@ void TEditListForm::ShowLineFault(const ListActionOutcome& outcome, const std::v
     const QString line = outcome.faultRow < lines.size() ? QString::fromStdString(lines[outcome.faultRow]) : QString();
     if (outcome.fault == LineFault::NoNameSeparator) {
         ShowOwnError(QStringLiteral("Line ") + number + QStringLiteral(" has no \"")
-                     + QString::fromStdString(host_.NameSeparator())
+                     + QString::fromStdString(setup_.NameSeparator)
                      + QStringLiteral("\" between a name and its color: ") + line);
     } else if (outcome.fault == LineFault::NoColorValues) {
         ShowOwnError(QStringLiteral("Line ") + number + QStringLiteral(" does not give three color values: ")

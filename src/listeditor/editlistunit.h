@@ -4,12 +4,14 @@
 // list as a whole, on a copy of its lines, and writes it back with "OK" or
 // "Apply"; "Undo Changes" goes back to the lines as last loaded or applied.
 // The main window shows it, keeps it current while it is open (through
-// ReloadFromMainWindow and CopyAsChanged) and is reached only through a
-// TListEditorHost.
+// ReloadFromMainWindow and FollowMainNotation) and hides it for the tray
+// (HideForTray). The editor reaches the main window only through a
+// TListEditorHost; the paths and separators it is given when it is made.
 
 #include "base/Status.h"
 #include "core/EditListEntry.h"
 #include "core/EditListUnit.h"
+#include "core/ListWindowSetup.h"
 #include "desktop/Dialogs.h"
 #include "desktop/FileDialogs.h"
 #include "listeditor/EditListFormView.h"
@@ -32,8 +34,8 @@ class TEditListForm : public platform::TForm, public TEditListFormView {
     Q_OBJECT
 
 public:
-    // Reads the editor's settings from the host's settings file.
-    explicit TEditListForm(TListEditorHost& host, QWidget* parent = nullptr);
+    // Reads the editor's settings from the setup's settings file.
+    TEditListForm(const TListWindowSetup& setup, TListEditorHost& host, QWidget* parent = nullptr);
     ~TEditListForm() override;
 
     TEditListUnit& Unit() { return unit_; }
@@ -74,7 +76,12 @@ public:
     // may go on (nothing was pending, the changes were written, or they
     // were discarded).
     bool SettlePendingEdits();
-    void CopyAsChanged(int index);
+    // The main window's notation changed: the editor's notation box and the
+    // colour texts of both views follow it.
+    void FollowMainNotation(int index);
+    // The main window goes to the tray: the open editor hides with it and,
+    // when it is shown again, keeps its lines as they are once.
+    void HideForTray();
 
     // Views, selection, drag and rename.
     void ListViewClick();
@@ -220,6 +227,7 @@ private:
     // it was opened on, or -1 off the rows.
     void PopUpMenu(int row, const QPoint& global);
 
+    const TListWindowSetup setup_;
     TListEditorHost& host_;
     TEditListUnit unit_;
     bool changesPending_ = false;

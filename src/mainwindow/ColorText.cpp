@@ -30,7 +30,7 @@ void TMainForm::btnCopyClick()
 {
     // Qt reports no clipboard errors; a clipboard no one can write simply
     // keeps its old text, and the text stays in the edit box.
-    QGuiApplication::clipboard()->setText(TrimControls(EdColor->text()));
+    QGuiApplication::clipboard()->setText(TrimControls(view_.EdColor->text()));
 }
 
 void TMainForm::btnPasteClick()
@@ -42,21 +42,21 @@ void TMainForm::btnPasteClick()
         return;
     }
     const CopyAtEnd copy(*this);
-    EdColor->setText(QString());
-    EdColor->paste();
-    pNewColor->SetColor(ParseColor(EdColor->text()));
+    view_.EdColor->setText(QString());
+    view_.EdColor->paste();
+    view_.pNewColor->SetColor(ParseColor(view_.EdColor->text()));
     SetCurrentColor(CurrentColor());
 }
 
 QString TMainForm::FormatColor(TColor c)
 {
     NotationControls controls;
-    controls.hsvTexts = {spEditH->Text().toStdString(), spEditS->Text().toStdString(),
-                         spEditV->Text().toStdString()};
-    controls.sliders = {RedColorPicker->Red(), GreenColorPicker->Green(), BlueColorPicker->Blue()};
+    controls.hsvTexts = {view_.spEditH->Text().toStdString(), view_.spEditS->Text().toStdString(),
+                         view_.spEditV->Text().toStdString()};
+    controls.sliders = {view_.RedColorPicker->Red(), view_.GreenColorPicker->Green(), view_.BlueColorPicker->Blue()};
     controls.decimalSeparator = LocaleDecimalSeparator();
 
-    const std::optional<std::string> text = FormatColorText(CopyAs->currentIndex(), c, controls);
+    const std::optional<std::string> text = FormatColorText(view_.CopyAs->currentIndex(), c, controls);
     if (text) {
         notationMessageShown_ = false;
         return QString::fromStdString(*text);
@@ -72,11 +72,11 @@ QString TMainForm::FormatColor(TColor c)
 
 TColor TMainForm::ParseColor(const QString& text)
 {
-    const ParseOutcome outcome = ParseColorText(text.toStdString(), CopyAs->currentIndex());
-    if (outcome.index != CopyAs->currentIndex()) {
+    const ParseOutcome outcome = ParseColorText(text.toStdString(), view_.CopyAs->currentIndex());
+    if (outcome.index != view_.CopyAs->currentIndex()) {
         // Detection only moves the selection; the hint keeps the old notation.
-        const QSignalBlocker blocker(CopyAs);
-        CopyAs->setCurrentIndex(outcome.index);
+        const QSignalBlocker blocker(view_.CopyAs);
+        view_.CopyAs->setCurrentIndex(outcome.index);
     }
 
     const auto reject = [this](const std::string& message) {
@@ -90,11 +90,11 @@ TColor TMainForm::ParseColor(const QString& text)
     case ParseOutcome::Kind::Message:
         return reject(outcome.message);
     case ParseOutcome::Kind::RGBText:
-        if (!RGBTExtToColor(this, EdColor->text()))
+        if (!RGBTExtToColor(this, view_.EdColor->text()))
             return reject("Cannot create  RGB Color from: \r\r" + trimmed);
         return CurrentColor();
     case ParseOutcome::Kind::HSVText:
-        if (!HSVTextToColor(this, EdColor->text()))
+        if (!HSVTextToColor(this, view_.EdColor->text()))
             return reject("Cannot create HSV Color from: \r\r" + trimmed);
         return CurrentColor();
     case ParseOutcome::Kind::Nothing:
@@ -108,9 +108,9 @@ bool TMainForm::RGBTExtToColor(QObject*, const QString& text)
     const auto fields = ParseRGBFields(text.toStdString());
     if (!fields)
         return false;
-    spRed->setValue((*fields)[0]);
-    spGreen->setValue((*fields)[1]);
-    spBlue->setValue((*fields)[2]);
+    view_.spRed->setValue((*fields)[0]);
+    view_.spGreen->setValue((*fields)[1]);
+    view_.spBlue->setValue((*fields)[2]);
     return true;
 }
 
@@ -119,10 +119,10 @@ bool TMainForm::HSVTextToColor(QObject*, const QString& text)
     const auto fields = ParseHSVFields(text.toStdString());
     if (!fields)
         return false;
-    spEditH->SetValue(fields->values[0]);
-    spEditS->SetValue(fields->values[1]);
-    spEditV->SetValue(fields->values[2]);
-    EdColor->setText(QString::fromStdString(fields->editText));
+    view_.spEditH->SetValue(fields->values[0]);
+    view_.spEditS->SetValue(fields->values[1]);
+    view_.spEditV->SetValue(fields->values[2]);
+    view_.EdColor->setText(QString::fromStdString(fields->editText));
     return true;
 }
 
@@ -131,16 +131,16 @@ void TMainForm::EdColorKeyUp(QObject*, int Key, Qt::KeyboardModifiers)
     if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
         return;
     const CopyAtEnd copy(*this);
-    pNewColor->SetColor(ParseColor(EdColor->text()));
+    view_.pNewColor->SetColor(ParseColor(view_.EdColor->text()));
     SetCurrentColor(CurrentColor());
 }
 
 void TMainForm::CopyAsChange(QObject*)
 {
     const CopyAtEnd copy(*this);
-    EdColor->setText(FormatColor(CurrentColor()));
-    CopyAs->setToolTip(CopyAs->currentText());
+    view_.EdColor->setText(FormatColor(CurrentColor()));
+    view_.CopyAs->setToolTip(view_.CopyAs->currentText());
     CopyIfAuto();
     if (listEditor_)
-        listEditor_->NotationChanged(CopyAs->currentIndex());
+        listEditor_->NotationChanged(view_.CopyAs->currentIndex());
 }

@@ -9,7 +9,7 @@ TListEditorLink::TListEditorLink(TMainForm& form)
     // A window of the main window's, not of the program's group: a window
     // manager that keeps such a group window above every dialog of the
     // group (openbox) would cover the main window's own questions with it.
-    , editor_(std::make_unique<TEditListForm>(*this, &form))
+    , editor_(std::make_unique<TEditListForm>(form.Unit().ListWindowSetup(), *this, &form))
 {
 }
 
@@ -40,10 +40,7 @@ bool TListEditorLink::SettlePendingEdits()
 
 void TListEditorLink::HideForTray()
 {
-    if (!EditorOpen())
-        return;
-    editor_->Unit().RestoreFromTray = true;
-    editor_->hide();
+    editor_->HideForTray();
 }
 
 void TListEditorLink::ShowAfterTray()
@@ -55,32 +52,12 @@ void TListEditorLink::ShowAfterTray()
 void TListEditorLink::NotationChanged(int index)
 {
     if (EditorOpen())
-        editor_->CopyAsChanged(index);
+        editor_->FollowMainNotation(index);
 }
 
 std::string TListEditorLink::ColorListFile() const
 {
     return form_.Unit().ColorListFile();
-}
-
-std::string TListEditorLink::ConfigDir() const
-{
-    return form_.Unit().ConfigDir;
-}
-
-std::string TListEditorLink::IniFileName() const
-{
-    return form_.Unit().IniFileName;
-}
-
-std::string TListEditorLink::NameSeparator() const
-{
-    return form_.Unit().NameSeparator;
-}
-
-std::string TListEditorLink::ValueSeparator() const
-{
-    return form_.Unit().ValueSeparator;
 }
 
 QString TListEditorLink::FormatColor(TColor color)
@@ -100,15 +77,10 @@ void TListEditorLink::CopyAsChange(int index)
 
 void TListEditorLink::OpenColorList(const std::string& fileName)
 {
-    form_.OpenCurrentColorList(fileName);
+    form_.SwitchCurrentList(fileName);
 }
 
 bool TListEditorLink::RowSelect() const
 {
     return form_.Unit().RowSelect;
-}
-
-void TListEditorLink::SetRowSelect(bool rowSelect)
-{
-    form_.Unit().RowSelect = rowSelect;
 }

@@ -25,8 +25,7 @@ public:
     void Reload();
     // Before a command reloads the open editor: see TEditListForm::SettlePendingEdits.
     bool SettlePendingEdits();
-    // The main window goes to the tray: the open editor hides with it and,
-    // when it comes back, keeps its lines as they are once.
+    // The main window goes to the tray: see TEditListForm::HideForTray.
     void HideForTray();
     // The main window is back: the open editor shows again.
     void ShowAfterTray();
@@ -34,16 +33,11 @@ public:
     void NotationChanged(int index);
 
     std::string ColorListFile() const override;
-    std::string ConfigDir() const override;
-    std::string IniFileName() const override;
-    std::string NameSeparator() const override;
-    std::string ValueSeparator() const override;
     QString FormatColor(TColor color) override;
     int NotationIndex() const override;
     void CopyAsChange(int index) override;
     void OpenColorList(const std::string& fileName) override;
     bool RowSelect() const override;
-    void SetRowSelect(bool rowSelect) override;
 
 private:
     TMainForm& form_;

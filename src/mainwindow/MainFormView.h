@@ -1,8 +1,8 @@
 #pragma once
 
 // The main window's view: every control and command of the form, made and
-// laid out in one place. The form derives from it, as from a Designer form
-// class, and wires the commands to its handlers.
+// laid out in one place. The form holds it, as a Designer form's ui object,
+// and wires the commands to its handlers.
 
 #include "core/MainSettings.h"
 

@@ -7,7 +7,7 @@
 TNewListLink::TNewListLink(TMainForm& form)
     : form_(form)
     // The main window's, as the list editor (see TListEditorLink).
-    , dialog_(std::make_unique<TNewListForm>(*this, &form))
+    , dialog_(std::make_unique<TNewListForm>(form.Unit().ListWindowSetup(), *this, &form))
 {
 }
 
@@ -25,26 +25,6 @@ std::string TNewListLink::ColorListFile() const
     return form_.Unit().ColorListFile();
 }
 
-std::string TNewListLink::ConfigDir() const
-{
-    return form_.Unit().ConfigDir;
-}
-
-std::string TNewListLink::IniFileName() const
-{
-    return form_.Unit().IniFileName;
-}
-
-std::string TNewListLink::NameSeparator() const
-{
-    return form_.Unit().NameSeparator;
-}
-
-std::string TNewListLink::ValueSeparator() const
-{
-    return form_.Unit().ValueSeparator;
-}
-
 StackColorValues TNewListLink::StackColors() const
 {
     return form_.StackColors();
@@ -52,7 +32,7 @@ StackColorValues TNewListLink::StackColors() const
 
 void TNewListLink::OpenColorList(const std::string& fileName)
 {
-    form_.OpenCurrentColorList(fileName);
+    form_.SwitchCurrentList(fileName);
 }
 
 void TNewListLink::RefreshListEditor()

@@ -21,10 +21,6 @@ public:
     void ShowDialog();
 
     std::string ColorListFile() const override;
-    std::string ConfigDir() const override;
-    std::string IniFileName() const override;
-    std::string NameSeparator() const override;
-    std::string ValueSeparator() const override;
     StackColorValues StackColors() const override;
     void OpenColorList(const std::string& fileName) override;
     void RefreshListEditor() override;

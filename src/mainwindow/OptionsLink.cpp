@@ -23,23 +23,40 @@ TOptionsLink::TOptionsLink(TMainForm& form)
 
 void TOptionsLink::ShowOptions()
 {
-    auto* dialog = new TOptionForm(*this, &form_);
+    auto* dialog = new TOptionForm(Values(), *this, &form_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    const bool rowSelectAtOpen = Unit().RowSelect;
-    QObject::connect(dialog, &QDialog::finished, &form_, [this, dialog, rowSelectAtOpen](int result) {
+    QObject::connect(dialog, &QDialog::finished, &form_, [this, dialog](int result) {
         if (result != QDialog::Accepted)
             return;
-        // The editor owns the key, but writes it only when it loses the focus:
-        // without this a change made here would not outlive a run in which the
-        // editor was never opened.
-        if (Unit().RowSelect != rowSelectAtOpen)
-            form_.StoreListEditorSettings();
-        if (Unit().Portable != dialog->PortableAtOpen())
+        TakeFlags(dialog->Flags());
+        if (dialog->Flags().Portable != dialog->PortableAtOpen())
             ConfirmPortableChange(dialog->PortableAtOpen());
     });
     // Shown, not open()ed: open() would make it modal to the main window
     // alone, while the dialog blocks the list windows too.
     platform::ShowWindow(*dialog, form_);
+}
+
+TOptionValues TOptionsLink::Values() const
+{
+    const TMainUnit& unit = form_.Unit();
+    return {.Flags = OptionFlagsOf(unit),
+            .ConfigDir = unit.ConfigDir,
+            .ProgramFolder = ProgramLocationOf(form_.Environment().ExecutableFile).ExeFolder,
+            .IniFileName = unit.IniFileName,
+            .PortableIniName = unit.PortableIniName};
+}
+
+void TOptionsLink::TakeFlags(const TOptionFlags& flags)
+{
+    TMainUnit& unit = form_.Unit();
+    const bool rowSelectChanged = flags.RowSelect != unit.RowSelect;
+    TakeOptionFlags(unit, flags);
+    // The editor writes the key only when it loses the focus: without this
+    // a change made here would not outlive a run in which the editor was
+    // never opened.
+    if (rowSelectChanged)
+        StoreRowSelect(unit);
 }
 
 void TOptionsLink::ConfirmPortableChange(bool portableAtOpen)
@@ -55,18 +72,9 @@ void TOptionsLink::ConfirmPortableChange(bool portableAtOpen)
                                            platform::MsgButtons::Ok);
         return;
     }
-    Unit().Portable = portableAtOpen;
-    IniWriteBool("options", "portable", portableAtOpen, Unit().PortableIniName);
-}
-
-TMainUnit& TOptionsLink::Unit()
-{
-    return form_.Unit();
-}
-
-std::string TOptionsLink::ProgramFolder() const
-{
-    return ProgramLocationOf(form_.Environment().ExecutableFile).ExeFolder;
+    TMainUnit& unit = form_.Unit();
+    unit.Portable = portableAtOpen;
+    IniWriteBool("options", "portable", portableAtOpen, unit.PortableIniName);
 }
 
 void TOptionsLink::SetComboShowNames(bool showNames)

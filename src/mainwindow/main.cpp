@@ -38,9 +38,9 @@ TMainForm::TMainForm(const TStartEnvironment& environment, QWidget* parent)
     : platform::TForm(parent)
     , environment_(environment)
 {
-    SetupView(this);
-    listStrip_ = new TColorListStrip(*RVKColorComboBoxEX, unit_, this);
-    modes_ = new TWindowModes(*this, *this, unit_);
+    view_.SetupView(this);
+    listStrip_ = new TColorListStrip(*view_.RVKColorComboBoxEX, unit_, this);
+    modes_ = new TWindowModes(*this, view_, unit_);
     connect(new platform::TKeyPreview(*this), &platform::TKeyPreview::keyReleased, this, &TMainForm::FormKeyUp);
     connect(listStrip_, &TColorListStrip::titleChanged, this, &QWidget::setWindowTitle);
     // Pending edits of the editor never vanish unasked under a command of the strip.
@@ -101,97 +101,97 @@ TListEditorLink& TMainForm::ListEditor()
 
 TColor TMainForm::CurrentColor() const
 {
-    return pNewColor->Color();
+    return view_.pNewColor->Color();
 }
 
 void TMainForm::ConnectCommands()
 {
-    connect(actCopy, &QAction::triggered, this, &TMainForm::btnCopyClick);
-    connect(actPaste, &QAction::triggered, this, &TMainForm::btnPasteClick);
-    connect(actOnTop, &QAction::triggered, this, &TMainForm::StayonTop);
-    connect(actOnTray, &QAction::triggered, this, &TMainForm::btnOnTrayClick);
-    connect(actPlusMin, &QAction::triggered, this, &TMainForm::btnPlusMinClick);
-    connect(actColorDial1, &QAction::triggered, this, &TMainForm::btnColorDial1Click);
-    connect(actClose, &QAction::triggered, this, &TMainForm::btnCloseClick);
-    connect(actHelp, &QAction::triggered, this, &TMainForm::btnHelpClick);
-    connect(actOptions, &QAction::triggered, this, &TMainForm::btnOptionsClick);
-    connect(actAbout, &QAction::triggered, this, &TMainForm::btnAboutClick);
-    connect(actShowTitleBar, &QAction::triggered, this, &TMainForm::btnShowTitleBarClick);
+    connect(view_.actCopy, &QAction::triggered, this, &TMainForm::btnCopyClick);
+    connect(view_.actPaste, &QAction::triggered, this, &TMainForm::btnPasteClick);
+    connect(view_.actOnTop, &QAction::triggered, this, &TMainForm::StayonTop);
+    connect(view_.actOnTray, &QAction::triggered, this, &TMainForm::btnOnTrayClick);
+    connect(view_.actPlusMin, &QAction::triggered, this, &TMainForm::btnPlusMinClick);
+    connect(view_.actColorDial1, &QAction::triggered, this, &TMainForm::btnColorDial1Click);
+    connect(view_.actClose, &QAction::triggered, this, &TMainForm::btnCloseClick);
+    connect(view_.actHelp, &QAction::triggered, this, &TMainForm::btnHelpClick);
+    connect(view_.actOptions, &QAction::triggered, this, &TMainForm::btnOptionsClick);
+    connect(view_.actAbout, &QAction::triggered, this, &TMainForm::btnAboutClick);
+    connect(view_.actShowTitleBar, &QAction::triggered, this, &TMainForm::btnShowTitleBarClick);
     connect(modes_, &TWindowModes::trayIconClicked, this, &TMainForm::TrayIconClick);
-    connect(MenuItem1, &QAction::triggered, this, &TMainForm::MenuItem1Click);
-    connect(MenuItem2, &QAction::triggered, this, &TMainForm::MenuItem2Click);
+    connect(view_.MenuItem1, &QAction::triggered, this, &TMainForm::MenuItem1Click);
+    connect(view_.MenuItem2, &QAction::triggered, this, &TMainForm::MenuItem2Click);
     // Without a tray the window was minimised; the desktop brings it back.
     connect(modes_, &TWindowModes::restoredFromMinimised, this, &TMainForm::TrayIconClick);
-    connect(actInvertColor, &QAction::triggered, this, &TMainForm::btnInvertColorClick);
-    connect(actOpenColorList, &QAction::triggered, this, &TMainForm::btnOpenColorListClick);
-    connect(actGet12Colors, &QAction::triggered, this, &TMainForm::btnGet12ColorsClick);
-    connect(actSaveCurrentColor2List, &QAction::triggered, this, &TMainForm::SaveCurrentColor2List);
-    connect(actDeleteColorfromList, &QAction::triggered, this, &TMainForm::DeleteColorfromList);
-    connect(actCreateNewLists, &QAction::triggered, this, &TMainForm::btnCreateNewListsClick);
-    connect(actEditColors, &QAction::triggered, this, &TMainForm::btnEditColorsClick);
+    connect(view_.actInvertColor, &QAction::triggered, this, &TMainForm::btnInvertColorClick);
+    connect(view_.actOpenColorList, &QAction::triggered, this, &TMainForm::btnOpenColorListClick);
+    connect(view_.actGet12Colors, &QAction::triggered, this, &TMainForm::btnGet12ColorsClick);
+    connect(view_.actSaveCurrentColor2List, &QAction::triggered, this, &TMainForm::SaveCurrentColor2List);
+    connect(view_.actDeleteColorfromList, &QAction::triggered, this, &TMainForm::DeleteColorfromList);
+    connect(view_.actCreateNewLists, &QAction::triggered, this, &TMainForm::btnCreateNewListsClick);
+    connect(view_.actEditColors, &QAction::triggered, this, &TMainForm::btnEditColorsClick);
     connect(listStrip_, &TColorListStrip::currentListReplaced, this, &TMainForm::RefreshListEditor);
 }
 
 void TMainForm::ConnectHandlers()
 {
-    connect(mbColorPreview, &platform::TmbColorPreview::colorChanged, this, &TMainForm::mbColorPreviewColorChange);
+    connect(view_.mbColorPreview, &platform::TmbColorPreview::colorChanged, this, &TMainForm::mbColorPreviewColorChange);
     for (platform::ColorSlider* slider :
-         std::initializer_list<platform::ColorSlider*>{RedColorPicker, GreenColorPicker, BlueColorPicker})
+         std::initializer_list<platform::ColorSlider*>{view_.RedColorPicker, view_.GreenColorPicker, view_.BlueColorPicker})
         connect(slider, &platform::ColorSlider::changed, this, [this, slider] { RedColorPickerChange(slider); });
-    for (QSpinBox* edit : {spRed, spGreen, spBlue})
+    for (QSpinBox* edit : {view_.spRed, view_.spGreen, view_.spBlue})
         connect(edit, &QSpinBox::textChanged, this, &TMainForm::spRedChange);
-    connect(HueColorPicker, &platform::ColorSlider::changed, this, &TMainForm::HueColorPickerChange);
-    connect(SatColorPicker, &platform::ColorSlider::changed, this, &TMainForm::SatColorPickerChange);
-    connect(LVColorPicker, &platform::ColorSlider::changed, this, &TMainForm::SatColorPickerChange);
-    connect(spEditH, &platform::TSpinEditEx::changed, this, &TMainForm::spEditHChange);
-    connect(spEditS, &platform::TSpinEditEx::changed, this, &TMainForm::spEditSChange);
-    connect(spEditV, &platform::TSpinEditEx::changed, this, &TMainForm::spEditVChange);
+    connect(view_.HueColorPicker, &platform::ColorSlider::changed, this, &TMainForm::HueColorPickerChange);
+    connect(view_.SatColorPicker, &platform::ColorSlider::changed, this, &TMainForm::SatColorPickerChange);
+    connect(view_.LVColorPicker, &platform::ColorSlider::changed, this, &TMainForm::SatColorPickerChange);
+    connect(view_.spEditH, &platform::TSpinEditEx::changed, this, &TMainForm::spEditHChange);
+    connect(view_.spEditS, &platform::TSpinEditEx::changed, this, &TMainForm::spEditSChange);
+    connect(view_.spEditV, &platform::TSpinEditEx::changed, this, &TMainForm::spEditVChange);
     for (platform::FractionSlider* slider :
-         std::initializer_list<platform::FractionSlider*>{HueColorPicker, SatColorPicker, LVColorPicker})
+         std::initializer_list<platform::FractionSlider*>{view_.HueColorPicker, view_.SatColorPicker, view_.LVColorPicker})
         connect(slider, &platform::FractionSlider::mouseReleased, this, &TMainForm::DoeRGBKleuren);
-    for (platform::TSpinEditEx* edit : {spEditH, spEditS, spEditV})
+    for (platform::TSpinEditEx* edit : {view_.spEditH, view_.spEditS, view_.spEditV})
         connect(edit, &platform::TSpinEditEx::keyReleased, this, &TMainForm::DoeRGBKleuren);
 
-    connect(Magnifier, &TMagnifier::shown, this,
-            [this, lens = Magnifier](int x, int y, TColor color) { MagnifierShow(lens, x, y, color); });
-    connect(pColorPick, &platform::TPanel::mousePressed, this,
+    connect(view_.Magnifier, &TMagnifier::shown, this,
+            [this, lens = view_.Magnifier](int x, int y, TColor color) { MagnifierShow(lens, x, y, color); });
+    connect(view_.pColorPick, &platform::TPanel::mousePressed, this,
             [this](Qt::MouseButton button, Qt::MouseButtons held, QPointF p) { pColorPickMouseDown(button, held, p); });
-    connect(pColorPick, &platform::TPanel::mouseMoved, this,
+    connect(view_.pColorPick, &platform::TPanel::mouseMoved, this,
             [this](Qt::MouseButtons held, QPointF p) { pColorPickMouseMove(held, p); });
-    connect(pColorPick, &platform::TPanel::mouseReleased, this,
+    connect(view_.pColorPick, &platform::TPanel::mouseReleased, this,
             [this](Qt::MouseButton button, Qt::MouseButtons held, QPointF p) { pColorPickMouseUp(button, held, p); });
-    connect(mbDeskPickerButton1, &TmbDeskPickerButton::selColorChanged, this,
-            [this, button = mbDeskPickerButton1] { mbDeskPickerButton1SelColorChange(button); });
-    connect(mbDeskPickerButton1, &TmbDeskPickerButton::aboutToPick, this, &TMainForm::DeskPickerStarted);
-    connect(mbDeskPickerButton1, &TmbDeskPickerButton::pickEnded, this, &TMainForm::DeskPickerEnded);
+    connect(view_.mbDeskPickerButton1, &TmbDeskPickerButton::selColorChanged, this,
+            [this, button = view_.mbDeskPickerButton1] { mbDeskPickerButton1SelColorChange(button); });
+    connect(view_.mbDeskPickerButton1, &TmbDeskPickerButton::aboutToPick, this, &TMainForm::DeskPickerStarted);
+    connect(view_.mbDeskPickerButton1, &TmbDeskPickerButton::pickEnded, this, &TMainForm::DeskPickerEnded);
     // A drag of an RGB slider is one action: its copy waits for the release.
     for (platform::ColorSlider* slider :
-         std::initializer_list<platform::ColorSlider*>{RedColorPicker, GreenColorPicker, BlueColorPicker})
+         std::initializer_list<platform::ColorSlider*>{view_.RedColorPicker, view_.GreenColorPicker, view_.BlueColorPicker})
         connect(slider, &QAbstractSlider::sliderReleased, this, &TMainForm::CopyIfPending);
 
     for (int i = 0; i < StackSize; ++i) {
-        connect(btnStack[i], &QToolButton::clicked, this, [this, i] { btnStackClick(btnStack[i]); });
-        connect(pStack[i], &platform::TPanel::clicked, this, [this, panel = pStack[i]] { pStackClick(panel); });
+        connect(view_.btnStack[i], &QToolButton::clicked, this, [this, i] { btnStackClick(view_.btnStack[i]); });
+        connect(view_.pStack[i], &platform::TPanel::clicked, this, [this, panel = view_.pStack[i]] { pStackClick(panel); });
     }
 
-    connect(EdColor, &TActiveEdit::keyReleased, this,
-            [this, edit = EdColor](int key, Qt::KeyboardModifiers shift) { EdColorKeyUp(edit, key, shift); });
-    connect(RVKColorComboBoxEX, &TRVKColorComboBoxEX::changed, this, &TMainForm::RVKColorComboBoxEXChange);
-    connect(RVKColorComboBoxEX, &TRVKColorComboBoxEX::dropDown, this, &TMainForm::DropDownWidth);
-    connect(CopyAs, &QComboBox::currentIndexChanged, this, [this] { CopyAsChange(CopyAs); });
+    connect(view_.EdColor, &TActiveEdit::keyReleased, this,
+            [this, edit = view_.EdColor](int key, Qt::KeyboardModifiers shift) { EdColorKeyUp(edit, key, shift); });
+    connect(view_.RVKColorComboBoxEX, &TRVKColorComboBoxEX::changed, this, &TMainForm::RVKColorComboBoxEXChange);
+    connect(view_.RVKColorComboBoxEX, &TRVKColorComboBoxEX::dropDown, this, &TMainForm::DropDownWidth);
+    connect(view_.CopyAs, &QComboBox::currentIndexChanged, this, [this] { CopyAsChange(view_.CopyAs); });
 }
 
 void TMainForm::FormCreate()
 {
     TMainUnit& unit = unit_;
     TakeConfigSetup(StartMainUnit(unit, environment_));
-    RVKColorComboBoxEX->SetSeparator1(unit.NameSeparator);
-    RVKColorComboBoxEX->SetSeparator2(unit.ValueSeparator);
+    view_.RVKColorComboBoxEX->SetSeparator1(unit.NameSeparator);
+    view_.RVKColorComboBoxEX->SetSeparator2(unit.ValueSeparator);
 
     TIniFile ini(unit.IniFileName);
     const TMainSettings stored = ReadMainSettings(ini);
-    spZoom->setValue(stored.Zoom);
-    spWidth->setValue(stored.LensSize);
+    view_.spZoom->setValue(stored.Zoom);
+    view_.spWidth->setValue(stored.LensSize);
     // The whole cascade runs here while auto-copy is off and the notation is
     // the first one; the exact colour and its text are put in place below,
     // because the cascade can leave the panel at the colour rebuilt from
@@ -199,25 +199,28 @@ void TMainForm::FormCreate()
     SetCurrentColor(stored.Color);
     const TColor startColor = stored.Color;
     for (int i = 0; i < StackSize; ++i)
-        pStack[i]->SetColor(stored.StackColors[i]);
+        view_.pStack[i]->SetColor(stored.StackColors[i]);
 
     listStrip_->OpenCatalogues(environment_.Sleep);
 
     const TStartList startList = StartListOf(ini, unit);
-    OpenColorList(startList.FileName, RVKColorComboBoxEX, unit.CurrentList);
+    OpenColorList(startList.FileName, view_.RVKColorComboBoxEX, unit.CurrentList);
     unit.StoredSettings = stored;
     unit.StoredSettings.ColorListFile = startList.StoredFile;
     KeepMissingStartList(unit, startList, stored.ColorComboBox);
     if (!startList.Stored)
-        RVKColorComboBoxEX->SetItemIndex(0);
-    RVKColorComboBoxEX->SetItemIndex(stored.ColorComboBox); // ignored beyond the rows
+        view_.RVKColorComboBoxEX->SetItemIndex(0);
+    view_.RVKColorComboBoxEX->SetItemIndex(stored.ColorComboBox); // ignored beyond the rows
     SetColorNameHint();
     {
         // A position outside the ten notations starts on the first.
-        const QSignalBlocker blocker(CopyAs);
-        CopyAs->setCurrentIndex(stored.CopyAs >= 0 && stored.CopyAs < CopyAs->count() ? stored.CopyAs : 0);
+        const QSignalBlocker blocker(view_.CopyAs);
+        view_.CopyAs->setCurrentIndex(stored.CopyAs >= 0 && stored.CopyAs < view_.CopyAs->count() ? stored.CopyAs : 0);
     }
     TakeStoredOptions(unit, stored);
+    // The editor's key, read here with the rest: the options dialog shows it
+    // before the editor was ever made.
+    unit.RowSelect = TEditListSettings::Read(ini).RowSelect;
 
     setFixedSize(unit.StartWidth, unit.StartHeight);
     // As stored while its title bar is on a screen; off every screen it
@@ -227,15 +230,15 @@ void TMainForm::FormCreate()
     if (unit.ShowTitleBar)
         new platform::TFramedSize(*this, {unit.StartWidth, unit.StartHeight}, startPosition);
     ApplyStayOnTop();
-    EdColor->setText(FormatColor(startColor));
-    pNewColor->SetColor(startColor);
-    pNewColor->SetFontColor(ContrastColor(startColor));
-    RVKColorComboBoxEX->SetShowNames(unit.ShowColorNames);
+    view_.EdColor->setText(FormatColor(startColor));
+    view_.pNewColor->SetColor(startColor);
+    view_.pNewColor->SetFontColor(ContrastColor(startColor));
+    view_.RVKColorComboBoxEX->SetShowNames(unit.ShowColorNames);
     // A tool window with its small title bar, or no title bar at all.
     setWindowFlag(Qt::Tool, true);
     setWindowFlag(Qt::FramelessWindowHint, !unit.ShowTitleBar);
     setAttribute(Qt::WA_QuitOnClose, true);  // which the tool flag turned off
-    CopyAs->setToolTip(CopyAs->currentText());
+    view_.CopyAs->setToolTip(view_.CopyAs->currentText());
 }
 
 void TMainForm::TakeConfigSetup(const TConfigSetup& setup)
@@ -254,15 +257,15 @@ void TMainForm::FormDestroy()
     const QPoint position = platform::FramePosition(*this);
     settings.Top = position.y();
     settings.Left = position.x();
-    settings.Zoom = spZoom->value();
-    settings.LensSize = spWidth->value();
+    settings.Zoom = view_.spZoom->value();
+    settings.LensSize = view_.spWidth->value();
     settings.Color = CurrentColor();
-    settings.ColorComboBox = RVKColorComboBoxEX->ItemIndex();
+    settings.ColorComboBox = view_.RVKColorComboBoxEX->ItemIndex();
     for (int i = 0; i < StackSize; ++i)
-        settings.StackColors[i] = pStack[i]->Color();
-    settings.CopyAs = CopyAs->currentIndex();
+        settings.StackColors[i] = view_.pStack[i]->Color();
+    settings.CopyAs = view_.CopyAs->currentIndex();
     settings.ClientHeight = height();
-    settings.CapButton = btnPlusMin->text().toStdString();
+    settings.CapButton = view_.btnPlusMin->text().toStdString();
     settings.ImageIndex = modes_->SizeButtonImageIndex();
     PutOptions(unit_, settings);
     const platform::FileResult saved = FinishMainUnit(unit_, settings, environment_);
@@ -343,9 +346,6 @@ void TMainForm::btnCloseClick()
 
 void TMainForm::btnOptionsClick()
 {
-    // The dialog shows the editor's row-select setting, which the editor
-    // reads from its settings when it is made.
-    MakeListWindows();
     options_.ShowOptions();
 }
 
@@ -366,43 +366,38 @@ void TMainForm::btnAboutClick()
     about->show();  // modal to the whole program, as the dialog makes itself
 }
 
-void TMainForm::StoreListEditorSettings()
-{
-    ListEditor().Editor().FormDeactivate();
-}
-
 // ------------------------------------------- what the links may change
 
 int TMainForm::NotationIndex() const
 {
-    return CopyAs->currentIndex();
+    return view_.CopyAs->currentIndex();
 }
 
 void TMainForm::SetNotation(int index)
 {
     {
-        const QSignalBlocker blocker(CopyAs);
-        CopyAs->setCurrentIndex(index);
+        const QSignalBlocker blocker(view_.CopyAs);
+        view_.CopyAs->setCurrentIndex(index);
     }
-    CopyAsChange(CopyAs);
+    CopyAsChange(view_.CopyAs);
 }
 
 void TMainForm::SetShowColorNames(bool showNames)
 {
-    RVKColorComboBoxEX->SetShowNames(showNames);
+    view_.RVKColorComboBoxEX->SetShowNames(showNames);
 }
 
 StackColorValues TMainForm::StackColors() const
 {
     StackColorValues colors{};
     for (std::size_t i = 0; i < colors.size(); ++i)
-        colors[i] = pStack[i]->Color();
+        colors[i] = view_.pStack[i]->Color();
     return colors;
 }
 
-void TMainForm::OpenCurrentColorList(const std::string& fileName)
+void TMainForm::SwitchCurrentList(const std::string& fileName)
 {
-    OpenColorList(fileName, RVKColorComboBoxEX, unit_.CurrentList);
+    OpenColorList(fileName, view_.RVKColorComboBoxEX, unit_.CurrentList);
 }
 
 // --------------------------------------------------- roads to the colour
@@ -411,19 +406,19 @@ void TMainForm::pColorPickMouseDown(Qt::MouseButton Button, Qt::MouseButtons Shi
 {
     if (Button != Qt::LeftButton || !(Shift & Qt::LeftButton))
         return;
-    Magnifier->SetZoomFactor(spZoom->value());
-    Magnifier->SetSize(spWidth->value());
-    pColorPick->SetCaption(QString());
+    view_.Magnifier->SetZoomFactor(view_.spZoom->value());
+    view_.Magnifier->SetSize(view_.spWidth->value());
+    view_.pColorPick->SetCaption(QString());
     // The lens keeps a snapshot of the screen taken at its start: paint the
     // empty caption first, or the lens would show the old one.
-    pColorPick->repaint();
-    Magnifier->BeginMagnify(P);
+    view_.pColorPick->repaint();
+    view_.Magnifier->BeginMagnify(P);
 }
 
 void TMainForm::pColorPickMouseMove(Qt::MouseButtons Shift, QPointF P)
 {
     if (Shift & Qt::LeftButton)
-        Magnifier->Magnify(P);
+        view_.Magnifier->Magnify(P);
 }
 
 void TMainForm::pColorPickMouseUp(Qt::MouseButton Button, Qt::MouseButtons, QPointF)
@@ -431,28 +426,28 @@ void TMainForm::pColorPickMouseUp(Qt::MouseButton Button, Qt::MouseButtons, QPoi
     if (Button != Qt::LeftButton)
         return;
     const CopyAtEnd copy(*this);
-    Magnifier->EndMagnify();
+    view_.Magnifier->EndMagnify();
     // A lens that found the screen unreadable showed no colour to take.
-    if (Magnifier->ScreenUnreadable()) {
-        pColorPick->SetCaption(QStringLiteral("Click and Drag"));
+    if (view_.Magnifier->ScreenUnreadable()) {
+        view_.pColorPick->SetCaption(QStringLiteral("Click and Drag"));
         return;
     }
-    Relay(pColorPick->Color());
-    pColorPick->SetColor(clWhite);
-    pColorPick->SetCaption(QStringLiteral("Click and Drag"));
+    Relay(view_.pColorPick->Color());
+    view_.pColorPick->SetColor(clWhite);
+    view_.pColorPick->SetCaption(QStringLiteral("Click and Drag"));
     SetPanelFontContrast();
     CopyIfAuto();
 }
 
 void TMainForm::MagnifierShow(QObject*, int, int, TColor Color)
 {
-    pColorPick->SetColor(Color);
+    view_.pColorPick->SetColor(Color);
 }
 
 void TMainForm::mbDeskPickerButton1SelColorChange(QObject*)
 {
     const CopyAtEnd copy(*this);
-    Relay(mbDeskPickerButton1->SelectedColor());
+    Relay(view_.mbDeskPickerButton1->SelectedColor());
     SetPanelFontContrast();
     CopyIfAuto();
 }
@@ -467,7 +462,7 @@ void TMainForm::DeskPickerEnded()
     // Every move has shown the colour under the cursor; a cancel asked for
     // nothing to change, so all of it goes back, and the clipboard, which
     // waits for the end of the pick, is never written.
-    if (beforePick_ && mbDeskPickerButton1->SelectedColor() == clNone) {
+    if (beforePick_ && view_.mbDeskPickerButton1->SelectedColor() == clNone) {
         RestoreControls(*beforePick_);
         copyPending_ = false;
     }
@@ -477,7 +472,7 @@ void TMainForm::DeskPickerEnded()
 
 void TMainForm::btnInvertColorClick()
 {
-    pNewColor->SetColor(InvertColor(CurrentColor()));
+    view_.pNewColor->SetColor(InvertColor(CurrentColor()));
     Relay(CurrentColor());
 }
 
@@ -489,15 +484,15 @@ void TMainForm::btnColorDial1Click()
     const std::optional<TColor> chosen = platform::dialogs().chooseColor(CurrentColor(), customColors);
     if (!chosen)
         return;
-    pNewColor->SetColor(*chosen);
+    view_.pNewColor->SetColor(*chosen);
     SetCurrentColor(CurrentColor());
 }
 
 void TMainForm::btnStackClick(QObject* Sender)
 {
     for (int i = 0; i < StackSize; ++i) {
-        if (Sender == btnStack[i]) {
-            pStack[i]->SetColor(CurrentColor());
+        if (Sender == view_.btnStack[i]) {
+            view_.pStack[i]->SetColor(CurrentColor());
             return;
         }
     }
@@ -506,9 +501,9 @@ void TMainForm::btnStackClick(QObject* Sender)
 void TMainForm::pStackClick(QObject* Sender)
 {
     for (int i = 0; i < StackSize; ++i) {
-        if (Sender == pStack[i]) {
+        if (Sender == view_.pStack[i]) {
             const CopyAtEnd copy(*this);
-            pNewColor->SetColor(pStack[i]->Color());
+            view_.pNewColor->SetColor(view_.pStack[i]->Color());
             SetCurrentColor(CurrentColor());
             CopyIfAuto();
             return;
@@ -517,11 +512,6 @@ void TMainForm::pStackClick(QObject* Sender)
 }
 
 // ---------------------------------------------------------- colour lists
-
-bool TMainForm::IsColorListLine(const std::string& Line) const
-{
-    return ::IsColorListLine(Line, unit_.NameSeparator);
-}
 
 void TMainForm::OpenColorList(const std::string& FileName, TRVKColorComboBoxEX* Combo, TCurrentColorList& List)
 {
@@ -541,7 +531,7 @@ void TMainForm::SetColorNameHint()
 void TMainForm::RVKColorComboBoxEXChange()
 {
     // An entry that gives no colour leaves the current colour alone.
-    if (const std::optional<TColor> color = GetListColor(RVKColorComboBoxEX->ItemIndex()))
+    if (const std::optional<TColor> color = GetListColor(view_.RVKColorComboBoxEX->ItemIndex()))
         Relay(*color);
     SetColorNameHint();
 }
@@ -560,11 +550,11 @@ void TMainForm::DeleteColorfromList()
 
 void TMainForm::btnGet12ColorsClick()
 {
-    const int index = RVKColorComboBoxEX->ItemIndex();
+    const int index = view_.RVKColorComboBoxEX->ItemIndex();
     for (int k = 0; k < StackSize; ++k) {
         // Entries past the end of the list, or without a colour, leave their slot alone.
         if (const std::optional<TColor> color = GetListColor(index + k))
-            pStack[k]->SetColor(*color);
+            view_.pStack[k]->SetColor(*color);
     }
 }
 

@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-class TMainForm : public platform::TForm, public TMainFormView {
+class TMainForm : public platform::TForm {
     Q_OBJECT
 
 public:
@@ -43,6 +43,9 @@ public:
     // The current colour: the colour of the "Current Color" panel.
     TColor CurrentColor() const;
 
+    // The controls and commands, made with the form. Other windows go
+    // through the form's methods below; tests drive the controls here.
+    const TMainFormView& View() const { return view_; }
     TMainUnit& Unit() { return unit_; }
     const TStartEnvironment& Environment() const { return environment_; }
     // The new-list dialog and the list editor, made hidden once the window
@@ -73,8 +76,6 @@ public:
     // shut-down; false, with this instance going on, when the start failed.
     bool RestartApplication();
     void btnAboutClick();
-    // Writes the list editor's settings now, as it does when it loses the focus.
-    void StoreListEditorSettings();
 
     // What the list windows and the options dialog may change of the main
     // window; they reach its controls only through these.
@@ -83,8 +84,9 @@ public:
     void SetNotation(int index);
     void SetShowColorNames(bool showNames);
     StackColorValues StackColors() const;
-    // Opens a file as the current colour list, in the colour combo.
-    void OpenCurrentColorList(const std::string& fileName);
+    // Makes the file the current colour list, shown in the colour combo (or
+    // refuses it with OpenColorList's message).
+    void SwitchCurrentList(const std::string& fileName);
 
     // The colour cascade.
     void mbColorPreviewColorChange();
@@ -120,7 +122,6 @@ public:
     void CopyAsChange(QObject* Sender);
 
     // The current colour list.
-    bool IsColorListLine(const std::string& Line) const;
     void OpenColorList(const std::string& FileName, TRVKColorComboBoxEX* Combo, TCurrentColorList& List);
     std::optional<TColor> GetListColor(int Index) const;
     void SetColorNameHint();
@@ -202,6 +203,7 @@ private:
     std::optional<ColorControlsState> beforePick_;
     TStartEnvironment environment_;
 
+    TMainFormView view_;
     TMainUnit unit_;
     TColorListStrip* listStrip_ = nullptr;  // made with the view
     TWindowModes* modes_ = nullptr;                // made with the view

@@ -1,10 +1,11 @@
 #pragma once
 
-// What the new-list dialog needs of the main window, and all it may reach
-// of it: the open list, the configuration folder and the settings file, the
-// separators, the stack colours, opening a list, and the reload of the list
-// editor after a list file was written. The main window implements it;
-// tests use a fake.
+// What the new-list dialog needs of the main window while it runs, and all
+// it may reach of it: the open list, the stack colours, opening a list, and
+// the reload of the list editor after a list file was written. What stays
+// as it is for the whole run (the folders, the settings file, the
+// separators) the dialog is given once, when it is made (TListWindowSetup).
+// The main window implements it; tests use a fake.
 
 #include "core/NewListFiles.h"
 
@@ -17,12 +18,6 @@ public:
 
     // The open colour list's file ("[none]" before any list).
     virtual std::string ColorListFile() const = 0;
-    // The folder the save dialogs start in.
-    virtual std::string ConfigDir() const = 0;
-    // The program's settings file.
-    virtual std::string IniFileName() const = 0;
-    virtual std::string NameSeparator() const = 0;
-    virtual std::string ValueSeparator() const = 0;
     // The fifteen stack colours in slot order, as the stack panels hold them
     // (a system colour is not resolved).
     virtual StackColorValues StackColors() const = 0;

@@ -87,8 +87,8 @@ bool Shown(const TStatus& result)
 
 } // namespace
 
-TNewListForm::TNewListForm(TNewListHost& host, QWidget* parent)
-    : platform::TForm(parent), host_(host)
+TNewListForm::TNewListForm(const TListWindowSetup& setup, TNewListHost& host, QWidget* parent)
+    : platform::TForm(parent), setup_(setup), host_(host)
 {
     BuildView();
     platform::NameControlsForAccessibility(this);
@@ -171,7 +171,7 @@ void TNewListForm::ConnectHandlers()
 void TNewListForm::FormCreate()
 {
     {
-        const TIniFile ini(host_.IniFileName());
+        const TIniFile ini(setup_.IniFileName);
         platform::RestoreWindowPosition(*this, ini, Section, {DefaultTopLeft, DefaultTopLeft});
         cbActivate->setChecked(ini.ReadBool(Section, "cbActivate", true));
     }
@@ -187,7 +187,7 @@ void TNewListForm::ShowCurrentList()
 
 void TNewListForm::FormDeactivate()
 {
-    TIniFile ini(host_.IniFileName());
+    TIniFile ini(setup_.IniFileName);
     ini.BeginUpdate();
     platform::SaveWindowPosition(*this, ini, Section);
     ini.WriteBool(Section, "cbActivate", cbActivate->isChecked());
@@ -203,12 +203,12 @@ void TNewListForm::changeEvent(QEvent* event)
 
 std::string TNewListForm::StackColorsText() const
 {
-    return ::StackColorsText(host_.StackColors(), host_.NameSeparator(), host_.ValueSeparator());
+    return ::StackColorsText(host_.StackColors(), setup_.NameSeparator, setup_.ValueSeparator);
 }
 
 bool TNewListForm::SaveStackColorList(const std::string& FileName)
 {
-    return Shown(::SaveStackColorList(FileName, host_.StackColors(), host_.NameSeparator(), host_.ValueSeparator()));
+    return Shown(::SaveStackColorList(FileName, host_.StackColors(), setup_.NameSeparator, setup_.ValueSeparator));
 }
 
 bool TNewListForm::SaveEmptyColorList(const std::string& FileName)
@@ -220,8 +220,8 @@ void TNewListForm::CreateList(const QString& title, const std::string& filesKey,
 {
     const platform::DialogOwner owner(this);
     platform::TSaveDialog dialog;
-    dialog.InitialDir = QString::fromStdString(host_.ConfigDir());
-    dialog.FilterIndex = ReadFilesInteger(filesKey, host_.IniFileName());
+    dialog.InitialDir = QString::fromStdString(setup_.ConfigDir);
+    dialog.FilterIndex = ReadFilesInteger(filesKey, setup_.IniFileName);
     dialog.Title = title;
     dialog.Filter = ListFilter;
     dialog.OverwritePrompt = true;
@@ -238,7 +238,7 @@ void TNewListForm::CreateList(const QString& title, const std::string& filesKey,
     }
     // The filter memory is a convenience: when the settings file cannot be
     // written the user hears why, and the list is still made.
-    const FilesWriteResult memory = WriteFilesInteger(dialog.FilterIndex, filesKey, host_.IniFileName());
+    const FilesWriteResult memory = WriteFilesInteger(dialog.FilterIndex, filesKey, setup_.IniFileName);
     if (!memory.ok())
         platform::dialogs().showError(QString::fromStdString(memory.message));
     const std::string fileName = dialog.FileName.toStdString();
@@ -279,8 +279,8 @@ void TNewListForm::BtnAppendStackColorsClick()
         return;
     // The main window adds them as it adds a colour: to the lines it holds,
     // after the check that the file is still the one it read.
-    host_.AppendToCurrentList(AppendStackColorLines({}, host_.StackColors(), host_.NameSeparator(),
-                                                    host_.ValueSeparator()));
+    host_.AppendToCurrentList(AppendStackColorLines({}, host_.StackColors(), setup_.NameSeparator,
+                                                    setup_.ValueSeparator));
 }
 
 void TNewListForm::BtnCloseClick()

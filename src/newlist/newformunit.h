@@ -5,8 +5,10 @@
 // stack colours to the current list. With "Make the new Color List active"
 // on, a new list becomes the current list at once. The main window makes it
 // hidden at start-up, shows it without blocking itself and reaches it only
-// through a TNewListHost.
+// through a TNewListHost; the paths and separators it is given when it is
+// made.
 
+#include "core/ListWindowSetup.h"
 #include "widgets/Form.h"
 
 #include <string>
@@ -23,9 +25,9 @@ class TNewListForm : public platform::TForm {
     Q_OBJECT
 
 public:
-    // Reads the dialog's settings from the host's settings file and shows
+    // Reads the dialog's settings from the setup's settings file and shows
     // the host's current list.
-    explicit TNewListForm(TNewListHost& host, QWidget* parent = nullptr);
+    TNewListForm(const TListWindowSetup& setup, TNewListHost& host, QWidget* parent = nullptr);
     ~TNewListForm() override;
 
     // Controls, named as the form names them, from top to bottom.
@@ -76,5 +78,6 @@ private:
     // memory under filesKey, the writer, and the opening of the new list.
     void CreateList(const QString& title, const std::string& filesKey, Writer writer);
 
+    const TListWindowSetup setup_;
     TNewListHost& host_;
 };

@@ -1,23 +1,15 @@
 #pragma once
 
-// What the options dialog needs of the main window, and all it may reach of
-// it: the unit whose flags and paths it shows and sets, the program's folder,
-// and the colour combo that takes the names option at once. The main window
-// implements it; tests use a fake.
-
-#include <string>
-
-struct TMainUnit;
+// What the options dialog needs of the main window while it is open, and
+// all it may reach of it: the colour combo that takes the names option at
+// once. The flags and folders it shows come in as a value (TOptionValues)
+// and the flags go back out as one; the main window implements this and
+// applies them; tests use a fake.
 
 class TOptionsHost {
 public:
     virtual ~TOptionsHost() = default;
 
-    // The flags lAuto, ShowColorNames, lEscapeButton, RowSelect and Portable,
-    // and ConfigDir, IniFileName and PortableIniName.
-    virtual TMainUnit& Unit() = 0;
-    // The folder of the running executable, ending with "/".
-    virtual std::string ProgramFolder() const = 0;
     // The colour combo draws entry names, or not, from now on.
     virtual void SetComboShowNames(bool showNames) = 0;
 };

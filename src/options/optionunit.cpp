@@ -1,6 +1,5 @@
 #include "options/optionunit.h"
 
-#include "core/MainUnit.h"
 #include "desktop/AccessibleWindow.h"
 #include "desktop/Dialogs.h"
 #include "desktop/ShellOpen.h"
@@ -103,8 +102,8 @@ QSize AtLeast(const QSize& size, const QWidget* widget)
 
 } // namespace
 
-TOptionForm::TOptionForm(TOptionsHost& host, QWidget* parent)
-    : QDialog(parent), host_(host)
+TOptionForm::TOptionForm(const TOptionValues& values, TOptionsHost& host, QWidget* parent)
+    : QDialog(parent), values_(values), host_(host), flags_(values.Flags)
 {
     BuildView();
     platform::NameControlsForAccessibility(this);
@@ -190,19 +189,18 @@ void TOptionForm::ConnectHandlers()
 
 void TOptionForm::FormCreate()
 {
-    const TMainUnit& unit = host_.Unit();
     {
-        const TIniFile ini(unit.IniFileName);
+        const TIniFile ini(values_.IniFileName);
         platform::RestoreWindowPosition(*this, ini, Section, {DefaultTopLeft, DefaultTopLeft});
     }
-    portableAtOpen_ = unit.Portable;
-    cbCopyColor2Cl->setChecked(unit.lAuto);
-    cbShowCNames->setChecked(unit.ShowColorNames);
-    cbPortable->setChecked(unit.Portable);
-    cbEsc2Tray->setChecked(unit.lEscapeButton);
-    cbRowSelect->setChecked(unit.RowSelect);
-    const QString configDir = QString::fromStdString(unit.ConfigDir);
-    const QString programDir = QString::fromStdString(host_.ProgramFolder());
+    const TOptionFlags& flags = values_.Flags;
+    cbCopyColor2Cl->setChecked(flags.lAuto);
+    cbShowCNames->setChecked(flags.ShowColorNames);
+    cbPortable->setChecked(flags.Portable);
+    cbEsc2Tray->setChecked(flags.lEscapeButton);
+    cbRowSelect->setChecked(flags.RowSelect);
+    const QString configDir = QString::fromStdString(values_.ConfigDir);
+    const QString programDir = QString::fromStdString(values_.ProgramFolder);
     Label1->setText(QStringLiteral("Config Directory: ") + configDir);
     Label1->setToolTip(configDir);
     Label2->setText(QStringLiteral("Program Directory: ") + programDir);
@@ -211,7 +209,7 @@ void TOptionForm::FormCreate()
 
 void TOptionForm::FormDeactivate()
 {
-    TIniFile ini(host_.Unit().IniFileName);
+    TIniFile ini(values_.IniFileName);
     ini.BeginUpdate();
     platform::SaveWindowPosition(*this, ini, Section);
     ini.EndUpdate();
@@ -232,16 +230,15 @@ void TOptionForm::done(int result)
 
 void TOptionForm::btnOKClick()
 {
-    TMainUnit& unit = host_.Unit();
-    unit.lAuto = cbCopyColor2Cl->isChecked();
-    unit.ShowColorNames = cbShowCNames->isChecked();
-    host_.SetComboShowNames(unit.ShowColorNames);
-    unit.Portable = cbPortable->isChecked();
-    unit.lEscapeButton = cbEsc2Tray->isChecked();
-    unit.RowSelect = cbRowSelect->isChecked();
+    flags_.lAuto = cbCopyColor2Cl->isChecked();
+    flags_.ShowColorNames = cbShowCNames->isChecked();
+    host_.SetComboShowNames(flags_.ShowColorNames);
+    flags_.Portable = cbPortable->isChecked();
+    flags_.lEscapeButton = cbEsc2Tray->isChecked();
+    flags_.RowSelect = cbRowSelect->isChecked();
     // The dialog closes with OK all the same: the flags are taken over, and
     // the main window's restart question still follows.
-    if (!IniWriteBool("options", "portable", unit.Portable, unit.PortableIniName))
+    if (!IniWriteBool("options", "portable", flags_.Portable, values_.PortableIniName))
         platform::dialogs().messageBox(QString::fromLatin1(NoWritePermissionText), {}, platform::MsgIcon::Error, platform::MsgButtons::Ok);
 }
 
@@ -250,10 +247,10 @@ void TOptionForm::btnOKClick()
 // the user sees for himself whether a file manager opened.
 void TOptionForm::btnOpenConfigDirClick()
 {
-    ShellOpen(host_.Unit().ConfigDir);
+    ShellOpen(values_.ConfigDir);
 }
 
 void TOptionForm::btnOpenProgramDirClick()
 {
-    ShellOpen(host_.ProgramFolder());
+    ShellOpen(values_.ProgramFolder);
 }

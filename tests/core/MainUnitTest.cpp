@@ -136,6 +136,81 @@ TEST(MainUnitOptions, GoToTheSettingsAndComeBack)
     EXPECT_TRUE(restored.lEscapeButton);
 }
 
+// The options dialog changes RowSelect while the editor may never have been
+// made: the key goes in with the editor's others as the file holds them.
+struct RowSelectStoreCase {
+    const char* name;
+    std::string before;
+    bool rowSelect;
+    std::string after;
+};
+
+void PrintTo(const RowSelectStoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MainUnitRowSelect : public ::testing::TestWithParam<RowSelectStoreCase> {};
+
+TEST_P(MainUnitRowSelect, IsStoredWithTheEditorsKeys)
+{
+    const RowSelectStoreCase& c = GetParam();
+    TempFolder folder;
+    TMainUnit unit;
+    unit.IniFileName = folder.path("hh.ini");
+    if (!c.before.empty())
+        WriteBytes(unit.IniFileName, c.before);
+    unit.RowSelect = c.rowSelect;
+    StoreRowSelect(unit);
+    EXPECT_EQ(ReadBytes(unit.IniFileName), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MainUnitRowSelect,
+    ::testing::Values(
+        RowSelectStoreCase{"NoFileOff", "", false,
+                           "[EdWindow]\r\nTop=10\r\nLeft=10\r\n[Options]\r\nrgSearchDuplicates=1\r\n"
+                           "cbShowRGB=0\r\nlSortNameAZ=1\r\nlSortColorLD=1\r\nRowSelect=0\r\n"},
+        RowSelectStoreCase{"StoredKeysStay",
+                           "[Options]\r\nlAuto=0\r\nRowSelect=0\r\ncbShowRGB=1\r\n[EdWindow]\r\nLeft=140\r\nTop=120\r\n",
+                           true,
+                           "[Options]\r\nlAuto=0\r\nRowSelect=1\r\ncbShowRGB=1\r\nrgSearchDuplicates=1\r\n"
+                           "lSortNameAZ=1\r\nlSortColorLD=1\r\n[EdWindow]\r\nLeft=140\r\nTop=120\r\n"}),
+    [](const ::testing::TestParamInfo<RowSelectStoreCase>& info) { return std::string(info.param.name); });
+
+// Two patterns in which every flag differs from its neighbours, so that a
+// flag carried into another's place shows.
+TEST(MainUnitOptionFlags, GoToTheDialogAndComeBack)
+{
+    for (const bool first : {true, false}) {
+        TMainUnit unit;
+        unit.lAuto = first;
+        unit.ShowColorNames = !first;
+        unit.lEscapeButton = first;
+        unit.RowSelect = !first;
+        unit.Portable = first;
+        const TOptionFlags flags = OptionFlagsOf(unit);
+        EXPECT_EQ(flags.lAuto, first);
+        EXPECT_EQ(flags.ShowColorNames, !first);
+        EXPECT_EQ(flags.lEscapeButton, first);
+        EXPECT_EQ(flags.RowSelect, !first);
+        EXPECT_EQ(flags.Portable, first);
+
+        TMainUnit taken;
+        taken.lAuto = !first;
+        taken.ShowColorNames = first;
+        taken.lEscapeButton = !first;
+        taken.RowSelect = first;
+        taken.Portable = !first;
+        TakeOptionFlags(taken, flags);
+        EXPECT_EQ(taken.lAuto, first);
+        EXPECT_EQ(taken.ShowColorNames, !first);
+        EXPECT_EQ(taken.lEscapeButton, first);
+        EXPECT_EQ(taken.RowSelect, !first);
+        EXPECT_EQ(taken.Portable, first);
+    }
+}
+
 TEST(MainUnitFinish, WritesTheSettingsWaitsAndRecordsTheFlag)
 {
     TempFolder folder;

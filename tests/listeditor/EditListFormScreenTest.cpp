@@ -73,9 +73,10 @@ private slots:
         dialogs = std::make_unique<ScriptedDialogs>();
         folder = std::make_unique<TempFolder>();
         host = std::make_unique<FakeHost>();
-        host->iniFile = folder->path("hueharvester.ini");
+        host->setup.IniFileName = folder->path("hueharvester.ini");
         host->listFile = folder->withFile(TenEntries, "list.txt");
-        form = std::make_unique<TEditListForm>(*host);
+        host->ReadStartSettings();
+        form = std::make_unique<TEditListForm>(host->setup, *host);
         host->editor = form.get();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));

@@ -101,7 +101,8 @@ private:
 
     void create()
     {
-        form = std::make_unique<TEditListForm>(*host);
+        host->ReadStartSettings();
+        form = std::make_unique<TEditListForm>(host->setup, *host);
         host->editor = form.get();
     }
 
@@ -267,7 +268,7 @@ private slots:
         dialogs = std::make_unique<ScriptedDialogs>();
         folder = std::make_unique<TempFolder>();
         host = std::make_unique<FakeHost>();
-        host->iniFile = folder->path("hueharvester.ini");
+        host->setup.IniFileName = folder->path("hueharvester.ini");
     }
 
     void cleanup()
@@ -304,13 +305,13 @@ private slots:
         QVERIFY(form->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(form->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(form->acceptDrops());
-        QVERIFY(!FileExists(host->iniFile)); // creation only reads
+        QVERIFY(!FileExists(host->setup.IniFileName)); // creation only reads
         QVERIFY(dialogs->shown.empty());
     }
 
     void settingsAreReadAndWrittenBack()
     {
-        WriteBytes(host->iniFile, "[EdWindow]\r\nTop=120\r\nLeft=140\r\n[Options]\r\nrgSearchDuplicates=0\r\n"
+        WriteBytes(host->setup.IniFileName, "[EdWindow]\r\nTop=120\r\nLeft=140\r\n[Options]\r\nrgSearchDuplicates=0\r\n"
                                   "cbShowRGB=1\r\nlSortNameAZ=0\r\nlSortColorLD=0\r\nRowSelect=0\r\n");
         host->rowSelect = true;
         create();
@@ -328,7 +329,7 @@ private slots:
         form->Unit().lSortNameAZ = true;
         host->rowSelect = true;
         form->FormDeactivate();
-        QCOMPARE(ReadBytes(host->iniFile),
+        QCOMPARE(ReadBytes(host->setup.IniFileName),
                  std::string("[EdWindow]\r\nTop=44\r\nLeft=33\r\n[Options]\r\nrgSearchDuplicates=1\r\n"
                              "cbShowRGB=0\r\nlSortNameAZ=1\r\nlSortColorLD=0\r\nRowSelect=1\r\n"));
     }
@@ -343,11 +344,11 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QPoint, expected);
         QFETCH(QByteArray, written);
-        WriteBytes(host->iniFile, "[EdWindow]\r\n" + stored.toStdString());
+        WriteBytes(host->setup.IniFileName, "[EdWindow]\r\n" + stored.toStdString());
         create();
         QCOMPARE(form->pos(), expected);
         form->FormDeactivate();
-        QCOMPARE(ReadBytes(host->iniFile), "[EdWindow]\r\n" + written.toStdString()
+        QCOMPARE(ReadBytes(host->setup.IniFileName), "[EdWindow]\r\n" + written.toStdString()
                                                + "[Options]\r\nrgSearchDuplicates=1\r\ncbShowRGB=0\r\n"
                                                  "lSortNameAZ=1\r\nlSortColorLD=1\r\nRowSelect=1\r\n");
     }
@@ -356,7 +357,7 @@ private slots:
     {
         create();
         form->FormDeactivate();
-        QCOMPARE(ReadBytes(host->iniFile),
+        QCOMPARE(ReadBytes(host->setup.IniFileName),
                  std::string("[EdWindow]\r\nTop=10\r\nLeft=10\r\n[Options]\r\nrgSearchDuplicates=1\r\n"
                              "cbShowRGB=0\r\nlSortNameAZ=1\r\nlSortColorLD=1\r\nRowSelect=1\r\n"));
     }
@@ -365,17 +366,17 @@ private slots:
     // the settings file for the nine keys, never a half-written file.
     void okWritesTheSettingsInOneSave()
     {
-        WriteBytes(host->iniFile, "[Windows]\r\nTop=15\r\n");
+        WriteBytes(host->setup.IniFileName, "[Windows]\r\nTop=15\r\n");
         openOn("Snow,255 250 250\r\n");
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->move(33, 44);
         form->cbShowColorValues->setChecked(true);
-        SaveCounter counter(host->iniFile);
+        SaveCounter counter(host->setup.IniFileName);
         QVERIFY(counter.watching());
         form->BtnOK->click();
-        QTRY_COMPARE(ReadBytes(host->iniFile),
+        QTRY_COMPARE(ReadBytes(host->setup.IniFileName),
                      std::string("[Windows]\r\nTop=15\r\n[EdWindow]\r\nTop=44\r\nLeft=33\r\n[Options]\r\n"
                                  "rgSearchDuplicates=1\r\ncbShowRGB=1\r\nlSortNameAZ=1\r\nlSortColorLD=1\r\n"
                                  "RowSelect=1\r\n"));
@@ -716,7 +717,7 @@ private slots:
     // edits pending: never the list it had before, nor one that is gone.
     void theNextShowingFollowsTheMainWindowsList()
     {
-        host->configDir = folder->path("");
+        host->setup.ConfigDir = folder->path("");
         openOn(TenEntries);
         form->show();
         selectRows({1, 4, 7});
@@ -809,9 +810,9 @@ private slots:
         form->CopyAsCLE->setCurrentIndex(NotationHSV);
         QCOMPARE(form->label5->text(), QStringLiteral("HSV did not work"));
 
-        // A change in the main window comes back as CopyAsChanged.
+        // A change in the main window comes back as FollowMainNotation.
         host->notation = NotationInteger;
-        form->CopyAsChanged(NotationInteger);
+        form->FollowMainNotation(NotationInteger);
         QCOMPARE(form->CopyAsCLE->currentIndex(), int(NotationInteger));
         QCOMPARE(host->notationChanges.size(), size_t(2));
         QCOMPARE(form->ListView->model()->data(form->ListView->model()->index(0, 1)).toString(),
@@ -1962,7 +1963,7 @@ private slots:
         QVERIFY(dialogs->shown.empty());
         // The directions are kept in the settings.
         form->FormDeactivate();
-        QVERIFY(ReadBytes(host->iniFile).find("lSortNameAZ=1\r\nlSortColorLD=1\r\n") != std::string::npos);
+        QVERIFY(ReadBytes(host->setup.IniFileName).find("lSortNameAZ=1\r\nlSortColorLD=1\r\n") != std::string::npos);
     }
 
     void aStoppedSortLeavesTheLinesAndTheMarkAlone_data()
@@ -2360,7 +2361,7 @@ private slots:
 
     void theDuplicatesAreSavedAsANewList()
     {
-        host->configDir = folder->path("");
+        host->setup.ConfigDir = folder->path("");
         openOn("\"Red, dark\",139 0 0\r\n\"Red, dark\" ,139 0 0\r\nA,1 1 1\r\n");
         form->btnDuplicateColors1Click(); // nothing found yet: nothing happens
         QVERIFY(dialogs->shown.empty());
@@ -2380,7 +2381,7 @@ private slots:
         QVERIFY(request.confirmOverwrite);
         QVERIFY(request.pathMustExist);
         QCOMPARE(ReadBytes(target), std::string("\"Red, dark\",139 0 0\r\n"));
-        QCOMPARE(ReadBytes(host->iniFile), std::string("[Files]\r\nFIss=2\r\n"));
+        QCOMPARE(ReadBytes(host->setup.IniFileName), std::string("[Files]\r\nFIss=2\r\n"));
         QVERIFY(host->opened.empty()); // the file is not opened
         // The next time the dialog starts with its last file and the stored filter.
         form->btnDuplicateColors1Click();
@@ -2392,7 +2393,7 @@ private slots:
 
     void aNewListFromTheSelectedRows()
     {
-        host->configDir = folder->path("");
+        host->setup.ConfigDir = folder->path("");
         openOn(TenEntries);
         selectRows({7, 1, 4});
         const std::string target = folder->path("new.txt");
@@ -2409,7 +2410,7 @@ private slots:
         QCOMPARE(form->Unit().LoadedFile, target);
         QCOMPARE(form->ListView->model()->rowCount(), 3);
         QCOMPARE(form->windowTitle(), QString::fromStdString(target) + QStringLiteral(" - 3"));
-        QCOMPARE(ReadBytes(host->iniFile), std::string("[Files]\r\nFfIss=1\r\n"));
+        QCOMPARE(ReadBytes(host->setup.IniFileName), std::string("[Files]\r\nFfIss=1\r\n"));
         QCOMPARE(ReadBytes(folder->path("list.txt")), TenEntries); // the old list stays as it was
     }
 
@@ -2425,22 +2426,22 @@ private slots:
         QCOMPARE(dialogs->shown.front().kind, ScriptedDialogs::Kind::SaveFile);
         QCOMPARE(form->Unit().EditList.size(), size_t(10));
         QVERIFY(host->opened.empty());
-        QVERIFY(!FileExists(host->iniFile));
+        QVERIFY(!FileExists(host->setup.IniFileName));
     }
 
     void saveAsProposesTheCurrentNameInTheConfigurationFolder()
     {
         QVERIFY(QDir().mkpath(QString::fromStdString(folder->path("config"))));
-        host->configDir = folder->path("config") + "/";
+        host->setup.ConfigDir = folder->path("config") + "/";
         openOn("B,2 2 2\r\nA,1 1 1\r\n");
         dragRow(0, 1);
-        WriteBytes(host->iniFile, "[Files]\r\nFfIst=2\r\n");
-        const std::string target = host->configDir + "list.txt";
+        WriteBytes(host->setup.IniFileName, "[Files]\r\nFfIst=2\r\n");
+        const std::string target = host->setup.ConfigDir + "list.txt";
         answerSave(target, 1);
         form->btnSaveAs->click();
         const platform::FileDialogRequest request = dialogs->shown.front().fileRequest;
         QCOMPARE(request.title, QStringLiteral("Save Color List as"));
-        QCOMPARE(request.initialDir, QString::fromStdString(host->configDir));
+        QCOMPARE(request.initialDir, QString::fromStdString(host->setup.ConfigDir));
         QCOMPARE(request.fileName, QStringLiteral("list.txt"));
         QCOMPARE(request.filterIndex, 2);
         QCOMPARE(ReadBytes(target), std::string("A,1 1 1\r\nB,2 2 2\r\n"));
@@ -2449,7 +2450,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QString::fromStdString(target) + QStringLiteral(" - 2"));
         QCOMPARE(form->Unit().UndoLines(), (Lines{"A,1 1 1", "B,2 2 2"}));
         QVERIFY(form->ChangesPending()); // unchanged
-        QCOMPARE(ReadBytes(host->iniFile), std::string("[Files]\r\nFfIst=1\r\n"));
+        QCOMPARE(ReadBytes(host->setup.IniFileName), std::string("[Files]\r\nFfIst=1\r\n"));
         // OK now writes the new file.
         form->Unit().EditList = {"C,3 3 3"};
         form->BtnOKClick();
@@ -2459,7 +2460,7 @@ private slots:
 
     void saveAsKeepsTheEncodingOfTheList()
     {
-        host->configDir = folder->path("");
+        host->setup.ConfigDir = folder->path("");
         openOn(std::string("\xEF\xBB\xBF" "A,1 2 3\r\n"));
         const std::string target = folder->path("copy.txt");
         answerSave(target);

@@ -6,7 +6,9 @@
 
 #include "core/ColorLists.h"
 #include "core/ColorNotations.h"
+#include "core/ListWindowSetup.h"
 #include "core/MainSettings.h"
+#include "support/MyIniFiles.h"
 #include "desktop/Dialogs.h"
 #include "listeditor/ListEditorHost.h"
 #include "listeditor/editlistunit.h"
@@ -16,20 +18,16 @@
 
 class FakeHost final : public TListEditorHost {
 public:
+    // What the main window makes the editor with; tests set the paths.
+    TListWindowSetup setup{"", "", ",", " "};
     std::string listFile = NoColorList;
-    std::string iniFile;
-    std::string configDir;
     int notation = NotationHashHex;
-    bool rowSelect = false;
+    bool rowSelect = false;  // see ReadStartSettings
     std::vector<std::string> opened;
     std::vector<int> notationChanges;
     TEditListForm* editor = nullptr;
 
     std::string ColorListFile() const override { return listFile; }
-    std::string ConfigDir() const override { return configDir; }
-    std::string IniFileName() const override { return iniFile; }
-    std::string NameSeparator() const override { return ","; }
-    std::string ValueSeparator() const override { return " "; }
     QString FormatColor(TColor color) override
     {
         NotationControls controls;
@@ -43,7 +41,7 @@ public:
         notation = index;
         notationChanges.push_back(index);
         if (editor && editor->Unit().EditorOpen)
-            editor->CopyAsChanged(index);
+            editor->FollowMainNotation(index);
     }
     void OpenColorList(const std::string& fileName) override
     {
@@ -55,5 +53,7 @@ public:
             platform::showMessage(QStringLiteral("Cannot open this file because it is not a Color List file."));
     }
     bool RowSelect() const override { return rowSelect; }
-    void SetRowSelect(bool value) override { rowSelect = value; }
+
+    // What the main window reads for the editor at the program's start.
+    void ReadStartSettings() { rowSelect = TEditListSettings::Read(TIniFile(setup.IniFileName)).RowSelect; }
 };

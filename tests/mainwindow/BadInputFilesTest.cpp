@@ -308,7 +308,7 @@ private slots:
         if (c.outcome == Outcome::Opens) {
             QCOMPARE(dialogs->messages(), QStringList{});
             expected[c.file] = expected[c.file].substr(0, expected[c.file].size() - c.bytes.size()) + c.afterAdd;
-            QCOMPARE(form->RVKColorComboBoxEX->count(), c.entries + 1);
+            QCOMPARE(form->View().RVKColorComboBoxEX->count(), c.entries + 1);
         } else {
             QCOMPARE(dialogs->messages(), QStringList{saveError});
         }
@@ -316,13 +316,13 @@ private slots:
         QVERIFY2(after == expected, qPrintable(Differences(after, expected)));
 
         dialogs->clear();
-        form->RVKColorComboBoxEX->SetItemIndex(0);
+        form->View().RVKColorComboBoxEX->SetItemIndex(0);
         dialogs->messageAnswers.push_back(MsgResult::Yes);
         form->DeleteColorfromList();
         if (c.outcome == Outcome::Opens) {
             QCOMPARE(dialogs->messages(),
                      QStringList{QStringLiteral("Are You Sure to delete Color \r") + QString::fromStdString(c.addName)});
-            QCOMPARE(form->RVKColorComboBoxEX->count(), c.entries);
+            QCOMPARE(form->View().RVKColorComboBoxEX->count(), c.entries);
         } else {
             QCOMPARE(dialogs->messages(),
                      (QStringList{QStringLiteral("Are You Sure to delete Color \r") + QString::fromStdString(c.firstName),

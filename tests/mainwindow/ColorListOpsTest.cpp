@@ -72,7 +72,7 @@ private:
         if (writer == QLatin1String("add")) {
             dialogs->inputAnswers.push_back(QStringLiteral("New"));
         } else {
-            form->RVKColorComboBoxEX->SetItemIndex(1);
+            form->View().RVKColorComboBoxEX->SetItemIndex(1);
             dialogs->messageAnswers.push_back(MsgResult::Yes);
         }
         dialogs->messageAnswers.insert(dialogs->messageAnswers.end(), answers);
@@ -117,25 +117,25 @@ private slots:
 
     void openingSelectsTheFirstEntryAndChangesNoColour()
     {
-        const QString hintBefore = form->RVKColorComboBoxEX->toolTip();
+        const QString hintBefore = form->View().RVKColorComboBoxEX->toolTip();
         open(listFile("five.txt", ListText(5)));
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 5);
-        QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 0);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 5);
+        QCOMPARE(form->View().RVKColorComboBoxEX->ItemIndex(), 0);
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - five.txt - 5"));
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
-        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), hintBefore); // a drop leaves the hint
+        QCOMPARE(form->View().RVKColorComboBoxEX->toolTip(), hintBefore); // a drop leaves the hint
         QCOMPARE(form->Unit().CurrentColorList().lines.size(), size_t(5));
     }
 
     void pickingAnEntryRelaysItsColourAndNamesIt()
     {
         open(listFile("five.txt", ListText(5, 10)));
-        form->RVKColorComboBoxEX->SetItemIndex(2);
+        form->View().RVKColorComboBoxEX->SetItemIndex(2);
         form->RVKColorComboBoxEXChange();
-        QCOMPARE(form->RedColorPicker->Red(), 12);
-        QCOMPARE(form->GreenColorPicker->Green(), 24);
-        QCOMPARE(form->BlueColorPicker->Blue(), 36);
-        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Entry 12"));
+        QCOMPARE(form->View().RedColorPicker->Red(), 12);
+        QCOMPARE(form->View().GreenColorPicker->Green(), 24);
+        QCOMPARE(form->View().BlueColorPicker->Blue(), 36);
+        QCOMPARE(form->View().RVKColorComboBoxEX->toolTip(), QStringLiteral("Entry 12"));
     }
 
     // The closed box cuts a long name with an ellipsis; its hint, which
@@ -143,11 +143,11 @@ private slots:
     void aLongNameIsCutInTheBoxAndWholeInItsHint()
     {
         open(listFile("salmon.txt", "Snow,255 250 250\r\n\"My Salmon, bright\",250 128 114\r\n"));
-        form->RVKColorComboBoxEX->SetItemIndex(1);
+        form->View().RVKColorComboBoxEX->SetItemIndex(1);
         form->RVKColorComboBoxEXChange();
-        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("My Salmon, bright"));
-        QCOMPARE(form->RVKColorComboBoxEX->accessibleName(), QStringLiteral("My Salmon, bright"));
-        const QString shown = form->RVKColorComboBoxEX->ClosedBoxName();
+        QCOMPARE(form->View().RVKColorComboBoxEX->toolTip(), QStringLiteral("My Salmon, bright"));
+        QCOMPARE(form->View().RVKColorComboBoxEX->accessibleName(), QStringLiteral("My Salmon, bright"));
+        const QString shown = form->View().RVKColorComboBoxEX->ClosedBoxName();
         QVERIFY2(shown.endsWith(QChar(0x2026)) && QStringLiteral("My Salmon, bright").startsWith(shown.chopped(1)),
                  qPrintable(shown));
     }
@@ -155,8 +155,8 @@ private slots:
     void anEntryWithoutAColourChangesNothing()
     {
         open(listFile("odd.txt", "Good,1 2 3\r\nno colour here\r\nBad,1  2 3\r\n"));
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 3); // only the first line is tested
-        form->RVKColorComboBoxEX->SetItemIndex(2);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 3); // only the first line is tested
+        form->View().RVKColorComboBoxEX->SetItemIndex(2);
         form->RVKColorComboBoxEXChange();
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
         QCOMPARE(form->GetListColor(1), std::nullopt);
@@ -168,14 +168,14 @@ private slots:
     {
         open(listFile("quoted.txt", "\"Red, dark\",255 0 0\r\n"));
         form->SetColorNameHint();
-        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Red, dark"));
+        QCOMPARE(form->View().RVKColorComboBoxEX->toolTip(), QStringLiteral("Red, dark"));
 
         const std::string previous = form->Unit().ColorListFile();
         form->FormDropFiles({QString::fromStdString(listFile("foreign.txt", "Red, dark,255 0 0\r\n"))});
         QCOMPARE(dialogs->messages(),
                  QStringList{QStringLiteral("Cannot open this file because it is not a Color List file.")});
         QCOMPARE(form->Unit().ColorListFile(), previous);
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 1);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 1);
         QCOMPARE(form->Unit().CurrentColorList().lines, std::vector<std::string>{"\"Red, dark\",255 0 0"});
         // The title names the list that stays open, not the refused file.
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - quoted.txt - 1"));
@@ -253,14 +253,14 @@ private slots:
     {
         const std::string path = listFile("add.txt", ListText(2));
         open(path);
-        form->pStackClick(form->pStack[10]); // pure blue ($FF0000)
+        form->pStackClick(form->View().pStack[10]); // pure blue ($FF0000)
         dialogs->inputAnswers.push_back(QStringLiteral("  Deep blue \t"));
         form->SaveCurrentColor2List();
         QCOMPARE(dialogs->shown.front().caption, QStringLiteral("HueHarvester"));
         QCOMPARE(dialogs->shown.front().text, QStringLiteral("Color Name"));
         QCOMPARE(ReadBytes(path), "Deep blue,0 0 255\r\n" + ListText(2));
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 3);
-        QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 0);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 3);
+        QCOMPARE(form->View().RVKColorComboBoxEX->ItemIndex(), 0);
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - add.txt - 3"));
 
         dialogs->inputAnswers.push_back(QStringLiteral("Red, dark"));
@@ -295,11 +295,11 @@ private slots:
         const std::string original = "Cr\xE8me,255 253 208\r\nCaf\xE9,1 2 3\r\n";
         const std::string path = listFile("windows.txt", original);
         open(path);
-        QCOMPARE(form->RVKColorComboBoxEX->itemText(0), QStringLiteral("Cr\u00E8me,255 253 208"));
+        QCOMPARE(form->View().RVKColorComboBoxEX->itemText(0), QStringLiteral("Cr\u00E8me,255 253 208"));
         form->RVKColorComboBoxEXChange();
-        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Cr\u00E8me"));
+        QCOMPARE(form->View().RVKColorComboBoxEX->toolTip(), QStringLiteral("Cr\u00E8me"));
 
-        form->pStackClick(form->pStack[10]); // pure blue
+        form->pStackClick(form->View().pStack[10]); // pure blue
         dialogs->inputAnswers.push_back(QStringLiteral("\u03A9mega"));
         form->SaveCurrentColor2List();
         QCOMPARE(dialogs->messages(),
@@ -311,7 +311,7 @@ private slots:
         dialogs->inputAnswers.push_back(QStringLiteral("Cr\u00E8me br\u00FBl\u00E9" "e"));
         form->SaveCurrentColor2List();
         QCOMPARE(ReadBytes(path), "Cr\xE8me br\xFBl\xE9" "e,0 0 255\r\n" + original);
-        QCOMPARE(form->RVKColorComboBoxEX->itemText(0), QStringLiteral("Cr\u00E8me br\u00FBl\u00E9" "e,0 0 255"));
+        QCOMPARE(form->View().RVKColorComboBoxEX->itemText(0), QStringLiteral("Cr\u00E8me br\u00FBl\u00E9" "e,0 0 255"));
     }
 
     void anAddedNameHoldsNoControlCharacter_data()
@@ -330,11 +330,11 @@ private slots:
         QFETCH(QByteArray, line);
         const std::string path = listFile("add.txt", ListText(2));
         open(path);
-        form->pStackClick(form->pStack[10]); // pure blue
+        form->pStackClick(form->View().pStack[10]); // pure blue
         dialogs->inputAnswers.push_back(answer);
         form->SaveCurrentColor2List();
         QCOMPARE(QByteArray::fromStdString(ReadBytes(path)), line + QByteArray::fromStdString(ListText(2)));
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 3);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 3);
         QCOMPARE(form->Unit().ColorListFile(), path);
     }
 
@@ -343,12 +343,12 @@ private slots:
         const std::string name = std::string(251, 'n') + ".txt";
         const std::string path = listFile(name, ListText(2));
         open(path);
-        form->pStackClick(form->pStack[10]); // pure blue
+        form->pStackClick(form->View().pStack[10]); // pure blue
         dialogs->inputAnswers.push_back(QStringLiteral("Deep blue"));
         form->SaveCurrentColor2List();
         QCOMPARE(dialogs->shown.size(), size_t(1));  // the name question only
         QCOMPARE(ReadBytes(path), "Deep blue,0 0 255\r\n" + ListText(2));
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 3);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 3);
     }
 
     void aListThatCannotBeSavedIsReportedAndStaysAsItsFile()
@@ -390,7 +390,7 @@ private slots:
         // Reopened from disk and refused: no list is left to write back.
         QCOMPARE(form->Unit().ColorListFile(), std::string("[none]"));
         QVERIFY(form->Unit().CurrentColorList().lines.empty());
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 0);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 0);
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
     }
 
@@ -414,7 +414,7 @@ private slots:
         // The edit is taken back and the window shows the file as it is now.
         QCOMPARE(form->Unit().CurrentColorList().lines,
                  (std::vector<std::string>{"Theirs,9 9 9", "A,1 1 1", "B,2 2 2", "C,3 3 3"}));
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 4);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 4);
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - list.txt - 4"));
 
         // Its own lines again, changed once more by the other program.
@@ -462,7 +462,7 @@ private slots:
 
         const std::string five = listFile("five.txt", ListText(5));
         open(five);
-        form->RVKColorComboBoxEX->SetItemIndex(2);
+        form->View().RVKColorComboBoxEX->SetItemIndex(2);
         dialogs->clear();
         dialogs->messageAnswers.push_back(MsgResult::No);
         form->DeleteColorfromList();
@@ -473,8 +473,8 @@ private slots:
         dialogs->messageAnswers.push_back(MsgResult::Yes);
         form->DeleteColorfromList();
         QCOMPARE(ReadBytes(five), ListText(2) + ListText(2, 3));
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 4);
-        QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 0);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 4);
+        QCOMPARE(form->View().RVKColorComboBoxEX->ItemIndex(), 0);
     }
 
     // Deleting the first entry of a list whose next line is empty: the
@@ -490,7 +490,7 @@ private slots:
         form->DeleteColorfromList();
         QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Are You Sure to delete Color \rSnow")});
         QCOMPARE(ReadBytes(path), std::string("Red,255 0 0\r\n\r\n# comment\r\nBlue,0 0 255\r\n"));
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 4);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 4);
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - snow.txt - 4"));
         open(listFile("other.txt", ListText(2)));
         open(path);
@@ -502,7 +502,7 @@ private slots:
     {
         const std::string path = listFile("lf.txt", "A,1 1 1\nB,2 2 2\n");
         open(path);
-        form->pStackClick(form->pStack[10]);  // pure blue
+        form->pStackClick(form->View().pStack[10]);  // pure blue
         dialogs->inputAnswers.push_back(QStringLiteral("Blue"));
         form->SaveCurrentColor2List();
         QCOMPARE(ReadBytes(path), std::string("Blue,0 0 255\nA,1 1 1\nB,2 2 2\n"));
@@ -511,18 +511,18 @@ private slots:
     void fifteenEntriesGoToTheStack()
     {
         open(listFile("twenty.txt", ListText(20)));
-        form->RVKColorComboBoxEX->SetItemIndex(3);
+        form->View().RVKColorComboBoxEX->SetItemIndex(3);
         form->btnGet12ColorsClick();
         for (int k = 0; k < 15; ++k)
-            QCOMPARE_COLOR(form->pStack[k]->Color(), EntryColorOf(3 + k));
+            QCOMPARE_COLOR(form->View().pStack[k]->Color(), EntryColorOf(3 + k));
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
 
         // Near the end, the slots past the last entry keep their colours.
-        form->RVKColorComboBoxEX->SetItemIndex(15);
+        form->View().RVKColorComboBoxEX->SetItemIndex(15);
         form->btnGet12ColorsClick();
         for (int k = 0; k < 5; ++k)
-            QCOMPARE_COLOR(form->pStack[k]->Color(), EntryColorOf(15 + k));
-        QCOMPARE_COLOR(form->pStack[5]->Color(), EntryColorOf(8));
+            QCOMPARE_COLOR(form->View().pStack[k]->Color(), EntryColorOf(15 + k));
+        QCOMPARE_COLOR(form->View().pStack[5]->Color(), EntryColorOf(8));
     }
 
     void theOpenDialogStartsInTheConfigurationFolderAndRemembers()
@@ -536,7 +536,7 @@ private slots:
         QCOMPARE(shown.fileRequest.initialDir, QString::fromStdString(program->configDir()));
         QCOMPARE(shown.fileRequest.filterIndex, 2);
         QCOMPARE(form->Unit().ColorListFile(), path);
-        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Entry 0"));
+        QCOMPARE(form->View().RVKColorComboBoxEX->toolTip(), QStringLiteral("Entry 0"));
         const TIniFile ini(form->Unit().IniFileName);
         QCOMPARE(ini.ReadString("Files", "LOP", ""), program->root.path().toStdString() + "/");
         QCOMPARE(ini.ReadInteger("Files", "FI", 0), 1);
@@ -550,13 +550,13 @@ private slots:
         const std::string longName(60, 'W');
         open(listFile("long.txt", "Short,1 2 3\r\n" + longName + ",4 5 6\r\n"));
         form->DropDownWidth();
-        const QFontMetrics metrics(form->RVKColorComboBoxEX->font());
+        const QFontMetrics metrics(form->View().RVKColorComboBoxEX->font());
         const int text = metrics.horizontalAdvance(QString::fromStdString(longName + ",4 5 6"));
-        QCOMPARE(form->RVKColorComboBoxEX->DroppedWidth(), text + 55 + 48 + 10);
+        QCOMPARE(form->View().RVKColorComboBoxEX->DroppedWidth(), text + 55 + 48 + 10);
 
         open(listFile("short.txt", "A,1 2 3\r\n"));
         form->DropDownWidth();
-        QCOMPARE(form->RVKColorComboBoxEX->DroppedWidth(), 194);
+        QCOMPARE(form->View().RVKColorComboBoxEX->DroppedWidth(), 194);
     }
 
     // Measuring every row of a long list at every opening froze the window
@@ -579,14 +579,14 @@ private slots:
         timer.restart();
         form->DropDownWidth();
         const qint64 later = timer.elapsed();
-        const int width = form->RVKColorComboBoxEX->DroppedWidth();
+        const int width = form->View().RVKColorComboBoxEX->DroppedWidth();
         QVERIFY2(first < 400, qPrintable(QStringLiteral("the first opening took %1 ms").arg(first)));
         QVERIFY2(later < 200, qPrintable(QStringLiteral("a later opening took %1 ms").arg(later)));
 
-        const QFontMetrics metrics(form->RVKColorComboBoxEX->font());
+        const QFontMetrics metrics(form->View().RVKColorComboBoxEX->font());
         std::vector<int> widths;
-        for (int i = 0; i < form->RVKColorComboBoxEX->count(); ++i)
-            widths.push_back(metrics.horizontalAdvance(form->RVKColorComboBoxEX->itemText(i)));
+        for (int i = 0; i < form->View().RVKColorComboBoxEX->count(); ++i)
+            widths.push_back(metrics.horizontalAdvance(form->View().RVKColorComboBoxEX->itemText(i)));
         QCOMPARE(width, DropDownListWidth(194, 95, widths));
         QCOMPARE(width, metrics.horizontalAdvance(QStringLiteral("A much longer name in the middle of the list,144 128 64"))
                             + 55 + 48 + 10);

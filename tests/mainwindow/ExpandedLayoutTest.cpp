@@ -71,9 +71,9 @@ private slots:
         QVERIFY(Controls(&form).size() > 40);
         QCOMPARE(LayoutFaults(&form), QStringList());
 
-        form.btnPlusMin->click();
+        form.View().btnPlusMin->click();
         QCOMPARE(form.height(), 31);
-        form.btnPlusMin->click();
+        form.View().btnPlusMin->click();
         // Laid out anew before the window is painted.
         QTest::qWait(50);
         QCOMPARE(LayoutFaults(&form), QStringList());

@@ -195,10 +195,10 @@ private slots:
         TestProgram program;
         TMainForm form(program.environment());
         QStringList commands;
-        AddActions(commands, form.ToolBar1->actions(), true);
-        for (const QToolButton* button : form.Panel2->findChildren<QToolButton*>())
+        AddActions(commands, form.View().ToolBar1->actions(), true);
+        for (const QToolButton* button : form.View().Panel2->findChildren<QToolButton*>())
             commands.append(CommandName(button));
-        AddActions(commands, form.pmTrayIcon->actions(), false);
+        AddActions(commands, form.View().pmTrayIcon->actions(), false);
         for (const QWidget* window : std::initializer_list<const QWidget*>{&form.EditListForm(), &form.NewListForm()}) {
             AddActions(commands, window->findChildren<QAction*>(), false);
             for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())

@@ -58,7 +58,7 @@ private:
     {
         form->FormDropFiles({QString::fromStdString(path)});
         QCOMPARE(form->Unit().ColorListFile(), path);
-        form->btnEditColors->click();
+        form->View().btnEditColors->click();
         QTRY_VERIFY(editor().isActiveWindow());
         QVERIFY(editor().Unit().EditorOpen);
     }
@@ -91,17 +91,17 @@ private:
             dialogs->messageAnswers.push_back(settle);
             form->SaveCurrentColor2List();
         } else if (command == QLatin1String("delete")) {
-            form->RVKColorComboBoxEX->SetItemIndex(1);  // Red
+            form->View().RVKColorComboBoxEX->SetItemIndex(1);  // Red
             dialogs->messageAnswers.push_back(MsgResult::Yes);
             dialogs->messageAnswers.push_back(settle);
             form->DeleteColorfromList();
         } else if (command == QLatin1String("append")) {
-            form->btnCreateNewLists->click();
+            form->View().btnCreateNewLists->click();
             dialogs->messageAnswers.push_back(MsgResult::Yes);
             dialogs->messageAnswers.push_back(settle);
             form->NewListForm().BtnAppendStackColors->click();
         } else {
-            form->btnCreateNewLists->click();
+            form->View().btnCreateNewLists->click();
             form->NewListForm().cbActivate->setChecked(true);
             dialogs->fileAnswers.push_back(platform::FileDialogAnswer{otherName, 1});
             dialogs->messageAnswers.push_back(settle);
@@ -140,8 +140,8 @@ private slots:
     void theEditorIsMadeHiddenAndItsButtonShowsItOnTheCurrentList()
     {
         QVERIFY(!editor().isVisible());
-        QCOMPARE(form->btnEditColors->toolTip(), QStringLiteral("Edit Color List"));
-        QCOMPARE(form->btnEditColors->accessibleName(), QStringLiteral("Edit Color List"));
+        QCOMPARE(form->View().btnEditColors->toolTip(), QStringLiteral("Edit Color List"));
+        QCOMPARE(form->View().btnEditColors->accessibleName(), QStringLiteral("Edit Color List"));
 
         const std::string path = listFile("three.txt", "Snow,255 250 250\r\nRed,255 0 0\r\nTeal,0 128 128\r\n");
         openInEditor(path);
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(editor().Unit().EditList, (Lines{"Mine,232 19 19", "Snow,255 250 250", "Red,255 0 0"}));
         QCOMPARE(editor().Unit().UndoLines(), editor().Unit().EditList);
 
-        form->RVKColorComboBoxEX->SetItemIndex(1);
+        form->View().RVKColorComboBoxEX->SetItemIndex(1);
         dialogs->messageAnswers.push_back(MsgResult::Yes);
         form->DeleteColorfromList();
         QCOMPARE(editor().Unit().EditList, (Lines{"Mine,232 19 19", "Red,255 0 0"}));
@@ -180,12 +180,12 @@ private slots:
     void theNotationIsSharedBothWays()
     {
         openInEditor(listFile("one.txt", "Red,255 0 0\r\n"));
-        form->CopyAs->setCurrentIndex(3); // "RGB"
+        form->View().CopyAs->setCurrentIndex(3); // "RGB"
         QCOMPARE(editor().CopyAsCLE->currentIndex(), 3);
 
         editor().CopyAsCLE->setCurrentIndex(1); // "hex"
-        QCOMPARE(form->CopyAs->currentIndex(), 1);
-        QCOMPARE(form->EdColor->text(), QStringLiteral("E81313"));
+        QCOMPARE(form->View().CopyAs->currentIndex(), 1);
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("E81313"));
         QCOMPARE(editor().CopyAsCLE->currentIndex(), 1);
     }
 
@@ -199,7 +199,7 @@ private slots:
 
         QCOMPARE(ReadBytes(path), std::string("Snow,255 250 250\r\nScarlet,255 0 0\r\n"));
         QCOMPARE(form->Unit().CurrentColorList().lines, (Lines{"Snow,255 250 250", "Scarlet,255 0 0"}));
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 2);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 2);
         QVERIFY(!editor().isVisible());
         QVERIFY(!editor().Unit().EditorOpen);
     }
@@ -219,7 +219,7 @@ private slots:
         const std::string seven = "C1,1 1 1\r\nC2,2 2 2\r\nC4,4 4 4\r\nC6,6 6 6\r\nC7,7 7 7\r\nC9,9 9 9\r\n"
                                   "C11,11 11 11\r\n";
         QCOMPARE(ReadBytes(path), seven);
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 7);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 7);
 
         form->activateWindow();
         QTRY_VERIFY(form->isActiveWindow());
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(ReadBytes(path), std::string("Snow,255 250 250\r\nno colour here\r\n"));
         QVERIFY(dialogs->shown.empty());
         QCOMPARE(form->Unit().ColorListFile(), path);
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 2);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 2);
         QCOMPARE(editor().Unit().EditList, (Lines{"Snow,255 250 250", "no colour here"}));
     }
 
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(dialogs->messages(),
                  QStringList{QStringLiteral("Cannot open this file because it is not a Color List file.")});
         QCOMPARE(form->Unit().ColorListFile(), std::string("[none]"));
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 0);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 0);
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
 
         form->activateWindow();
@@ -332,15 +332,15 @@ private slots:
         QCOMPARE(dialogs->messages().size(), messages);
         QCOMPARE(form->windowTitle(), title);
         QCOMPARE(form->Unit().ColorListFile(), stillOpen ? list : std::string("[none]"));
-        QCOMPARE(form->RVKColorComboBoxEX->count(), stillOpen ? 5 : 0);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), stillOpen ? 5 : 0);
     }
 
     void theNewListButtonShowsTheDialogOnTheOpenList()
     {
         QVERIFY(!form->NewListForm().isVisible());
-        QCOMPARE(form->btnCreateNewLists->toolTip(), QStringLiteral("Create new Color Lists"));
-        QCOMPARE(form->btnCreateNewLists->accessibleName(), QStringLiteral("Create new Color Lists"));
-        form->btnCreateNewLists->click();
+        QCOMPARE(form->View().btnCreateNewLists->toolTip(), QStringLiteral("Create new Color Lists"));
+        QCOMPARE(form->View().btnCreateNewLists->accessibleName(), QStringLiteral("Create new Color Lists"));
+        form->View().btnCreateNewLists->click();
         QVERIFY(form->NewListForm().isVisible());
         QCOMPARE(form->NewListForm().lbCurrentName->text(), QString::fromStdString(form->Unit().ColorListFile()));
     }
@@ -350,7 +350,7 @@ private slots:
     // was opened, while the dialog stays open.
     void theNewListDialogNamesTheListItsAddCommandChanges()
     {
-        form->btnCreateNewLists->click();
+        form->View().btnCreateNewLists->click();
         const TNewListForm& dialog = form->NewListForm();
         QCOMPARE(dialog.Label2->text(), QStringLiteral("Current Color List Name:"));
         const std::string two = listFile("two.txt", "Snow,255 250 250\r\nRed,255 0 0\r\n");
@@ -366,7 +366,7 @@ private slots:
 
         // Through the editor, which opens its dropped file in the main window.
         const QString three = QString::fromStdString(listFile("three.txt", "A,1 1 1\r\nB,2 2 2\r\nC,3 3 3\r\n"));
-        form->btnEditColors->click();
+        form->View().btnEditColors->click();
         QTRY_VERIFY(editor().isActiveWindow());
         editor().FormDropFiles({three});
         QCOMPARE(dialog.lbCurrentName->text(), program->root.filePath(QStringLiteral("three.txt")));
@@ -386,7 +386,7 @@ private slots:
 
     void goingToTheTrayClosesTheNewListDialog()
     {
-        form->btnCreateNewLists->click();
+        form->View().btnCreateNewLists->click();
         QVERIFY(form->NewListForm().isVisible());
         form->btnOnTrayClick();
         QVERIFY(!form->NewListForm().isVisible());
@@ -397,9 +397,9 @@ private slots:
     void aNewStackListOpensInTheMainWindowAndTheOpenEditor()
     {
         openInEditor(listFile("two.txt", "Snow,255 250 250\r\nRed,255 0 0\r\n"));
-        form->pStack[0]->SetColor(0x0000FF); // pure red
-        form->pStack[14]->SetColor(0x804020);
-        form->btnCreateNewLists->click();
+        form->View().pStack[0]->SetColor(0x0000FF); // pure red
+        form->View().pStack[14]->SetColor(0x804020);
+        form->View().btnCreateNewLists->click();
         form->NewListForm().cbActivate->setChecked(true);
         const std::string chosen = program->root.filePath(QStringLiteral("stack.txt")).toStdString();
         dialogs->fileAnswers.push_back(platform::FileDialogAnswer{QString::fromStdString(chosen), 0});
@@ -409,7 +409,7 @@ private slots:
         QCOMPARE(bytes.substr(0, 17), std::string("color 1,255 0 0\r\n"));
         QCOMPARE(bytes.substr(bytes.size() - 20), std::string("color 15,32 64 128\r\n"));
         QCOMPARE(form->Unit().ColorListFile(), chosen);
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 15);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 15);
         QCOMPARE(editor().Unit().EditList.size(), std::size_t(15));
         QCOMPARE(editor().Unit().EditList.front(), std::string("color 1,255 0 0"));
     }
@@ -509,7 +509,7 @@ private slots:
         dialogs->fileAnswers.push_back(platform::FileDialogAnswer{QString::fromStdString(path), 1});
         editor().btnDuplicateColors1Click();
         QCOMPARE(ReadBytes(path), std::string("B,1 1 1\r\n"));
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 1);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 1);
         editor().BtnOKClick();
         QCOMPARE(ReadBytes(path), std::string("A,1 1 1\r\nB,1 1 1\r\nC,3 3 3\r\n"));
 
@@ -531,8 +531,8 @@ private slots:
     {
         const std::string path = listFile("three.txt", "A,1 1 1\nB,2 2 2\nC,3 3 3\n");
         openInEditor(path);
-        form->pStack[0]->SetColor(0x0000FF);  // pure red
-        form->btnCreateNewLists->click();
+        form->View().pStack[0]->SetColor(0x0000FF);  // pure red
+        form->View().btnCreateNewLists->click();
         dialogs->clear();
         dialogs->messageAnswers.push_back(MsgResult::Yes);
         form->NewListForm().BtnAppendStackColors->click();
@@ -540,20 +540,20 @@ private slots:
         const std::string bytes = ReadBytes(path);
         QCOMPARE(bytes.substr(0, 40), std::string("A,1 1 1\nB,2 2 2\nC,3 3 3\ncolor 1,255 0 0\n"));
         QCOMPARE(std::count(bytes.begin(), bytes.end(), '\n'), 18);
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 18);
-        QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 0);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 18);
+        QCOMPARE(form->View().RVKColorComboBoxEX->ItemIndex(), 0);
         QCOMPARE(editor().Unit().EditList.size(), std::size_t(18));
 
         dialogs->messageAnswers.push_back(MsgResult::Yes);
         form->NewListForm().BtnAppendStackColors->click();
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 33);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 33);
     }
 
     void addingTheStackKeepsTheListsEncoding()
     {
         const std::string path = listFile("cafe.txt", "Caf\xE9,1 2 3\r\n");
         form->FormDropFiles({QString::fromStdString(path)});
-        form->btnCreateNewLists->click();
+        form->View().btnCreateNewLists->click();
         dialogs->messageAnswers.push_back(MsgResult::Yes);
         form->NewListForm().BtnAppendStackColors->click();
         const std::string bytes = ReadBytes(path);
@@ -593,7 +593,7 @@ private slots:
         if (readOnly)
             ::chmod(path.c_str(), 0444);
         const QByteArray before = QByteArray::fromStdString(ReadBytes(path));
-        form->btnCreateNewLists->click();
+        form->View().btnCreateNewLists->click();
         dialogs->clear();
         dialogs->messageAnswers.push_back(MsgResult::Yes);
         dialogs->messageAnswers.push_back(answer);

@@ -86,9 +86,9 @@ private slots:
         // closes it, and the release, a moment later, reaches the colour text.
         form->activateWindow();
         QTRY_VERIFY(form->isActiveWindow());
-        form->EdColor->setFocus();
-        QTRY_VERIFY(form->EdColor->hasFocus());
-        form->EdColor->setText(QStringLiteral("#12345"));
+        form->View().EdColor->setFocus();
+        QTRY_VERIFY(form->View().EdColor->hasFocus());
+        form->View().EdColor->setText(QStringLiteral("#12345"));
 
         int boxes = 0;
         enum class Step { WaitForBox, WaitForFocusBack, Released } step = Step::WaitForBox;
@@ -108,7 +108,7 @@ private slots:
                 }
                 return;
             }
-            if (step == Step::WaitForFocusBack && !box && form->EdColor->hasFocus()) {
+            if (step == Step::WaitForFocusBack && !box && form->View().EdColor->hasFocus()) {
                 QVERIFY(Xdotool({QStringLiteral("keyup"), QStringLiteral("Return")}));
                 step = Step::Released;
             }
@@ -120,16 +120,16 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(boxes, 1);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#12345"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#12345"));
     }
 
     void theMouseDragsTheWindowByItsToolBar()
     {
         QTRY_VERIFY(FrameExtents(form->winId()).top() > 0);
         QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(15, 15));
-        const QPoint spot = FreeSpotOf(form->ToolBar1);
+        const QPoint spot = FreeSpotOf(form->View().ToolBar1);
         QVERIFY(!spot.isNull());
-        const QPoint grip = form->ToolBar1->mapToGlobal(spot);
+        const QPoint grip = form->View().ToolBar1->mapToGlobal(spot);
 
         QVERIFY(Xdotool(MouseTo(grip)));
         QVERIFY(Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
@@ -161,20 +161,20 @@ private slots:
         QTRY_VERIFY(FrameExtents(form->winId()).top() > 0);
         QTRY_COMPARE(form->frameGeometry(), QRect(15, 15, 380, 387));
         if (!titleBar) {
-            form->btnShowTitleBar->click();
+            form->View().btnShowTitleBar->click();
             QTRY_COMPARE(FrameExtents(form->winId()), QMargins());
         }
         const QMargins frame = FrameExtents(form->winId());
-        form->btnPlusMin->click();
+        form->View().btnPlusMin->click();
         // The window manager's frame comes on top of the tool bar, whose
         // buttons stay whole.
         QTRY_COMPARE(form->height(), 31);
         QTRY_COMPARE(form->frameGeometry().height(), 31 + frame.top() + frame.bottom());
-        QCOMPARE(form->ToolBar1->geometry(), QRect(0, 0, form->width(), 31));
-        QVERIFY(form->btnPlusMin->geometry().bottom() < 31);
+        QCOMPARE(form->View().ToolBar1->geometry(), QRect(0, 0, form->width(), 31));
+        QVERIFY(form->View().btnPlusMin->geometry().bottom() < 31);
         // Expanded again, the client area is as high as at start-up, within
         // the outer 387, or as the layout needs at this desktop's font.
-        form->btnPlusMin->click();
+        form->View().btnPlusMin->click();
         QTRY_COMPARE(form->height(), std::max(387 - frame.top() - frame.bottom(), form->minimumSizeHint().height()));
     }
 
@@ -213,7 +213,7 @@ private slots:
         tray.start(QStringLiteral("trayer"), {});
         QVERIFY2(tray.waitForStarted(5000), "the tray host trayer is not installed");
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
-        form->btnOnTray->click();
+        form->View().btnOnTray->click();
         QVERIFY(!form->isVisible());
         QTest::qWait(1200);
         QVERIFY(!form->isVisible());
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(tray.waitForFinished(5000));
         QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 2000);
         QVERIFY(form->isMinimized());
-        QVERIFY(!form->TrayIcon->isVisible());
+        QVERIFY(!form->View().TrayIcon->isVisible());
     }
 };
 

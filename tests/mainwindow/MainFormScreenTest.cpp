@@ -104,16 +104,16 @@ private:
     // Drags the lens from its panel to the middle of the fixture and lets go.
     void lensPickOfTheFixture(TColor expected)
     {
-        const QPoint start = form->pColorPick->mapToGlobal(form->pColorPick->rect().center());
+        const QPoint start = form->View().pColorPick->mapToGlobal(form->View().pColorPick->rect().center());
         QVERIFY(Xdotool(At(start)));
         QTRY_COMPARE(QCursor::pos(), start);
         QVERIFY(Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-        QTRY_VERIFY(form->Magnifier->Active());
+        QTRY_VERIFY(form->View().Magnifier->Active());
         QVERIFY(Xdotool(At(fixtureCentre() + QPoint(20, 0))));
         QVERIFY(Xdotool(At(fixtureCentre())));
-        QTRY_COMPARE(form->pColorPick->Color(), expected);
+        QTRY_COMPARE(form->View().pColorPick->Color(), expected);
         QVERIFY(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-        QTRY_VERIFY(!form->Magnifier->Active());
+        QTRY_VERIFY(!form->View().Magnifier->Active());
     }
 
     // Opens "Click and Pick", moves the real pointer ten times over the
@@ -122,7 +122,7 @@ private:
     {
         bool ended = false;
         int moves = 0;
-        const auto counter = connect(form->mbDeskPickerButton1, &TmbDeskPickerButton::selColorChanged, this,
+        const auto counter = connect(form->View().mbDeskPickerButton1, &TmbDeskPickerButton::selColorChanged, this,
                                      [&] { ++moves; });
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(OpenPickingForm());
@@ -136,7 +136,7 @@ private:
             QVERIFY(Xdotool(end));
             ended = true;
         });
-        form->mbDeskPickerButton1->click();
+        form->View().mbDeskPickerButton1->click();
         disconnect(counter);
         QVERIFY(ended);
         QVERIFY(moves >= 11);  // ten moves and the end
@@ -164,22 +164,22 @@ private slots:
 
     void lensDragMakesTheScreenColourCurrentAndCopiesIt()
     {
-        const QPoint start = form->pColorPick->mapToGlobal(form->pColorPick->rect().center());
+        const QPoint start = form->View().pColorPick->mapToGlobal(form->View().pColorPick->rect().center());
         QVERIFY(Xdotool(At(start)));
         QTRY_COMPARE(QCursor::pos(), start);
         QVERIFY(Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-        QTRY_VERIFY(form->Magnifier->Active());
-        QCOMPARE(form->pColorPick->Caption(), QString());
+        QTRY_VERIFY(form->View().Magnifier->Active());
+        QCOMPARE(form->View().pColorPick->Caption(), QString());
         QVERIFY(Xdotool(At(fixtureCentre() + QPoint(20, 0))));
         QVERIFY(Xdotool(At(fixtureCentre())));
-        QTRY_COMPARE(form->pColorPick->Color(), FixtureColor); // the panel follows the lens
+        QTRY_COMPARE(form->View().pColorPick->Color(), FixtureColor); // the panel follows the lens
         QVERIFY(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-        QTRY_VERIFY(!form->Magnifier->Active());
+        QTRY_VERIFY(!form->View().Magnifier->Active());
 
         QCOMPARE_COLOR(form->CurrentColor(), FixtureColor);
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#FF8000"));
-        QCOMPARE_COLOR(form->pColorPick->Color(), clWhite);
-        QCOMPARE(form->pColorPick->Caption(), QStringLiteral("Click and Drag"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#FF8000"));
+        QCOMPARE_COLOR(form->View().pColorPick->Color(), clWhite);
+        QCOMPARE(form->View().pColorPick->Caption(), QStringLiteral("Click and Drag"));
         QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#FF8000"));
     }
 
@@ -189,10 +189,10 @@ private slots:
         showFixture(RGBToColor(250, 128, 114));
         lensPickOfTheFixture(RGBToColor(250, 128, 114));
         QCOMPARE_COLOR(form->CurrentColor(), RGBToColor(250, 128, 114));
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#FA8072"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#FA8072"));
         QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#FA8072"));
-        QTest::mouseClick(form->btnStack[0], Qt::LeftButton);
-        QCOMPARE_COLOR(form->pStack[0]->Color(), RGBToColor(250, 128, 114));
+        QTest::mouseClick(form->View().btnStack[0], Qt::LeftButton);
+        QCOMPARE_COLOR(form->View().pStack[0]->Color(), RGBToColor(250, 128, 114));
     }
 
     void theFirstLensPickOfWhiteAfterStartUpMakesWhiteCurrent()
@@ -214,7 +214,7 @@ private slots:
 
         lensPickOfTheFixture(FixtureColor);
         QCOMPARE_COLOR(form->CurrentColor(), FixtureColor);
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#FF8000"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#FF8000"));
         QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#FF8000"));
     }
 
@@ -228,12 +228,12 @@ private slots:
             QTest::keyClick(OpenPickingForm(), Qt::Key_Return);
             picked = true;
         });
-        form->mbDeskPickerButton1->click();
+        form->View().mbDeskPickerButton1->click();
         QVERIFY(picked);
         QVERIFY(!OpenPickingForm());
 
         QCOMPARE_COLOR(form->CurrentColor(), FixtureColor);
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#FF8000"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#FF8000"));
         QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#FF8000"));
     }
 
@@ -252,7 +252,7 @@ private slots:
         const ClipboardWrites writes;
         pickWithTenMoves({QStringLiteral("click"), QStringLiteral("1")});
         QCOMPARE_COLOR(form->CurrentColor(), FixtureColor);
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#FF8000"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#FF8000"));
         QCOMPARE(writes.count(), 1);
         QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("#FF8000"));
     }
@@ -272,8 +272,8 @@ private slots:
         QFETCH(QString, key);
         // Salmon's HSV controls would rebuild #FA7F72, and the text is one
         // the user typed: neither follows from the RGB bytes.
-        form->mbColorPreview->SetColor(RGBToColor(250, 128, 114));
-        form->EdColor->setText(QStringLiteral("typed"));
+        form->View().mbColorPreview->SetColor(RGBToColor(250, 128, 114));
+        form->View().EdColor->setText(QStringLiteral("typed"));
         RunXclip({QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")},
                  QByteArrayLiteral("another program's text"));
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("another program's text"));
@@ -283,42 +283,42 @@ private slots:
         pickWithTenMoves({QStringLiteral("key"), key});
 
         QCOMPARE_COLOR(form->CurrentColor(), RGBToColor(250, 128, 114));
-        QCOMPARE_COLOR(form->pNewColor->FontColor(), clBlack);
-        QCOMPARE(form->RedColorPicker->Red(), 250);
-        QCOMPARE(form->GreenColorPicker->Green(), 128);
-        QCOMPARE(form->BlueColorPicker->Blue(), 114);
-        QCOMPARE(form->spRed->value(), 250);
-        QCOMPARE(form->spGreen->value(), 128);
-        QCOMPARE(form->spBlue->value(), 114);
-        QCOMPARE(form->HueColorPicker->Hue(), 6);
-        QCOMPARE(form->SatColorPicker->Saturation(), 139);
-        QCOMPARE(form->LVColorPicker->Value(), 250);
-        QCOMPARE(form->spEditH->Text() + u',' + form->spEditS->Text() + u',' + form->spEditV->Text(),
+        QCOMPARE_COLOR(form->View().pNewColor->FontColor(), clBlack);
+        QCOMPARE(form->View().RedColorPicker->Red(), 250);
+        QCOMPARE(form->View().GreenColorPicker->Green(), 128);
+        QCOMPARE(form->View().BlueColorPicker->Blue(), 114);
+        QCOMPARE(form->View().spRed->value(), 250);
+        QCOMPARE(form->View().spGreen->value(), 128);
+        QCOMPARE(form->View().spBlue->value(), 114);
+        QCOMPARE(form->View().HueColorPicker->Hue(), 6);
+        QCOMPARE(form->View().SatColorPicker->Saturation(), 139);
+        QCOMPARE(form->View().LVColorPicker->Value(), 250);
+        QCOMPARE(form->View().spEditH->Text() + u',' + form->View().spEditS->Text() + u',' + form->View().spEditV->Text(),
                  QStringLiteral("6,139,250"));
-        QCOMPARE(form->EdColor->text(), QStringLiteral("typed"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("typed"));
         QCOMPARE(writes.count(), 0);
         QCOMPARE(ClipboardSeenByAnotherProcess(), QStringLiteral("another program's text"));
 
         // The relay still knows the colour the controls hold: a pick of it
         // changes nothing, one of another colour runs the cascade.
         lensPickOfTheFixture(FixtureColor);
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#FF8000"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#FF8000"));
     }
 
     void typingACppTextAndEnterSelectsCppFormat()
     {
         form->activateWindow();
-        form->EdColor->setFocus();
-        QTRY_VERIFY(form->EdColor->hasFocus());
-        form->EdColor->selectAll();
+        form->View().EdColor->setFocus();
+        QTRY_VERIFY(form->View().EdColor->hasFocus());
+        form->View().EdColor->selectAll();
         QVERIFY(Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
                          QStringLiteral("0x00FF8800")}));
-        QTRY_COMPARE(form->EdColor->text(), QStringLiteral("0x00FF8800"));
+        QTRY_COMPARE(form->View().EdColor->text(), QStringLiteral("0x00FF8800"));
         QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-        QTRY_COMPARE(form->CopyAs->currentText(), QStringLiteral("C++ format"));
-        QCOMPARE(form->RedColorPicker->Red(), 0);
-        QCOMPARE(form->GreenColorPicker->Green(), 136);
-        QCOMPARE(form->BlueColorPicker->Blue(), 255);
+        QTRY_COMPARE(form->View().CopyAs->currentText(), QStringLiteral("C++ format"));
+        QCOMPARE(form->View().RedColorPicker->Red(), 0);
+        QCOMPARE(form->View().GreenColorPicker->Green(), 136);
+        QCOMPARE(form->View().BlueColorPicker->Blue(), 255);
     }
 
     void clipboardRoundTripThroughAnotherProcess()
@@ -333,9 +333,9 @@ private slots:
         form = std::make_unique<TMainForm>(program->environment());
         form->show();
         form->btnPasteClick();
-        QCOMPARE(form->RedColorPicker->Red(), 0x33);
-        QCOMPARE(form->GreenColorPicker->Green(), 0x66);
-        QCOMPARE(form->BlueColorPicker->Blue(), 0x99);
+        QCOMPARE(form->View().RedColorPicker->Red(), 0x33);
+        QCOMPARE(form->View().GreenColorPicker->Green(), 0x66);
+        QCOMPARE(form->View().BlueColorPicker->Blue(), 0x99);
         QVERIFY(dialogs->shown.empty());
     }
 };

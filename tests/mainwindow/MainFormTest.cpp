@@ -38,17 +38,17 @@ namespace {
 
 RGBBytes Sliders(const TMainForm& form)
 {
-    return {form.RedColorPicker->Red(), form.GreenColorPicker->Green(), form.BlueColorPicker->Blue()};
+    return {form.View().RedColorPicker->Red(), form.View().GreenColorPicker->Green(), form.View().BlueColorPicker->Blue()};
 }
 
 RGBBytes SpinEdits(const TMainForm& form)
 {
-    return {form.spRed->value(), form.spGreen->value(), form.spBlue->value()};
+    return {form.View().spRed->value(), form.View().spGreen->value(), form.View().spBlue->value()};
 }
 
 QString HSVTexts(const TMainForm& form)
 {
-    return form.spEditH->Text() + u',' + form.spEditS->Text() + u',' + form.spEditV->Text();
+    return form.View().spEditH->Text() + u',' + form.View().spEditS->Text() + u',' + form.View().spEditV->Text();
 }
 
 QString Clipboard()
@@ -91,35 +91,35 @@ private slots:
     void startsOnTheDefaultColourWithoutTouchingTheClipboard()
     {
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#E81313"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#E81313"));
         QCOMPARE(Sliders(*form), (RGBBytes{232, 19, 19}));
         QCOMPARE(SpinEdits(*form), (RGBBytes{232, 19, 19}));
         QCOMPARE(HSVTexts(*form), QStringLiteral("0,234,232"));
-        QCOMPARE_COLOR(form->pNewColor->FontColor(), clWhite);
-        QCOMPARE(form->spZoom->value(), 9);
-        QCOMPARE(form->spWidth->value(), 150);
-        QCOMPARE(form->CopyAs->currentIndex(), 0);
-        QCOMPARE(form->CopyAs->toolTip(), QStringLiteral("# hex"));
-        QCOMPARE_COLOR(form->pStack[0]->Color(), 0xDEC4B0);
-        QCOMPARE_COLOR(form->pStack[14]->Color(), 0x701919);
+        QCOMPARE_COLOR(form->View().pNewColor->FontColor(), clWhite);
+        QCOMPARE(form->View().spZoom->value(), 9);
+        QCOMPARE(form->View().spWidth->value(), 150);
+        QCOMPARE(form->View().CopyAs->currentIndex(), 0);
+        QCOMPARE(form->View().CopyAs->toolTip(), QStringLiteral("# hex"));
+        QCOMPARE_COLOR(form->View().pStack[0]->Color(), 0xDEC4B0);
+        QCOMPARE_COLOR(form->View().pStack[14]->Color(), 0x701919);
         QVERIFY(form->Unit().lAuto);
         QCOMPARE(Clipboard(), QStringLiteral("sentinel"));
-        QCOMPARE_COLOR(form->mbColorPreview->Color(), clWhite);
+        QCOMPARE_COLOR(form->View().mbColorPreview->Color(), clWhite);
         QVERIFY(dialogs->shown.empty());
     }
 
     void theHintsAndTheComboLookAreTheMainWindowsOwn()
     {
-        QCOMPARE(form->mbDeskPickerButton1->ScreenHintFormat(), QStringLiteral("RGB(%r, %g, %b)\rHUE: %h"));
-        QVERIFY(form->mbDeskPickerButton1->ShowScreenHint());
-        QCOMPARE(form->RedColorPicker->HintFormat(), QStringLiteral("Red: %value"));
-        QCOMPARE(form->GreenColorPicker->HintFormat(), QStringLiteral("Green: %value"));
-        QCOMPARE(form->BlueColorPicker->HintFormat(), QStringLiteral("Blue: %value"));
-        QCOMPARE(form->HueColorPicker->HintFormat(), QStringLiteral("Hue: %value"));
-        QCOMPARE(form->SatColorPicker->HintFormat(), QStringLiteral("Saturation: %value"));
-        QCOMPARE(form->LVColorPicker->HintFormat(), QStringLiteral("Value: %v"));
+        QCOMPARE(form->View().mbDeskPickerButton1->ScreenHintFormat(), QStringLiteral("RGB(%r, %g, %b)\rHUE: %h"));
+        QVERIFY(form->View().mbDeskPickerButton1->ShowScreenHint());
+        QCOMPARE(form->View().RedColorPicker->HintFormat(), QStringLiteral("Red: %value"));
+        QCOMPARE(form->View().GreenColorPicker->HintFormat(), QStringLiteral("Green: %value"));
+        QCOMPARE(form->View().BlueColorPicker->HintFormat(), QStringLiteral("Blue: %value"));
+        QCOMPARE(form->View().HueColorPicker->HintFormat(), QStringLiteral("Hue: %value"));
+        QCOMPARE(form->View().SatColorPicker->HintFormat(), QStringLiteral("Saturation: %value"));
+        QCOMPARE(form->View().LVColorPicker->HintFormat(), QStringLiteral("Value: %v"));
 
-        const TRVKColorComboBoxEX& combo = *form->RVKColorComboBoxEX;
+        const TRVKColorComboBoxEX& combo = *form->View().RVKColorComboBoxEX;
         QCOMPARE(combo.size(), QSize(194, 30));
         QCOMPARE(combo.minimumSize(), QSize(194, 30));
         QCOMPARE(combo.maximumSize(), QSize(194, 30));
@@ -132,7 +132,7 @@ private slots:
 
     void relayedColourRunsTheWholeCascade()
     {
-        form->mbColorPreview->SetColor(RGBToColor(10, 20, 30));
+        form->View().mbColorPreview->SetColor(RGBToColor(10, 20, 30));
         QCOMPARE(Sliders(*form), (RGBBytes{10, 20, 30}));
         QCOMPARE(SpinEdits(*form), (RGBBytes{10, 20, 30}));
         QCOMPARE(HSVTexts(*form), QStringLiteral("210,170,30"));
@@ -140,7 +140,7 @@ private slots:
         // rebuild 10, 20, 30 as #0A141E only by chance); the panel, the text
         // and the clipboard keep the bytes that arrived.
         QCOMPARE_COLOR(form->CurrentColor(), 0x1E140A);
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#0A141E"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#0A141E"));
         QCOMPARE(Clipboard(), QStringLiteral("#0A141E"));
     }
 
@@ -165,58 +165,58 @@ private slots:
         QFETCH(QString, hsv);
         const auto verify = [&](const char* road) {
             QVERIFY2(form->CurrentColor() == color, road);
-            QVERIFY2(form->EdColor->text() == text, road);
+            QVERIFY2(form->View().EdColor->text() == text, road);
             QVERIFY2(Clipboard() == text, road);
             QVERIFY2(HSVTexts(*form) == hsv, road);
         };
-        form->mbColorPreview->SetColor(color);
+        form->View().mbColorPreview->SetColor(color);
         verify("relay");
-        form->mbColorPreview->SetColor(clBlack);
-        form->spRed->setValue(RedOf(color));
-        form->spGreen->setValue(GreenOf(color));
-        form->spBlue->setValue(BlueOf(color));
+        form->View().mbColorPreview->SetColor(clBlack);
+        form->View().spRed->setValue(RedOf(color));
+        form->View().spGreen->setValue(GreenOf(color));
+        form->View().spBlue->setValue(BlueOf(color));
         verify("RGB spin edits");
-        form->mbColorPreview->SetColor(clBlack);
-        form->pNewColor->SetColor(color);
+        form->View().mbColorPreview->SetColor(clBlack);
+        form->View().pNewColor->SetColor(color);
         form->SetCurrentColor(color);
         form->btnCopyClick();
         verify("SetCurrentColor");
-        form->mbColorPreview->SetColor(clBlack);
+        form->View().mbColorPreview->SetColor(clBlack);
         dialogs->colorAnswers.push_back(color);
         form->btnColorDial1Click();
         form->btnCopyClick();
         verify("colour dialog");
-        QTest::mouseClick(form->btnStack[2], Qt::LeftButton);
-        QVERIFY(form->pStack[2]->Color() == color);
-        form->mbColorPreview->SetColor(clBlack);
-        form->pStackClick(form->pStack[2]);
+        QTest::mouseClick(form->View().btnStack[2], Qt::LeftButton);
+        QVERIFY(form->View().pStack[2]->Color() == color);
+        form->View().mbColorPreview->SetColor(clBlack);
+        form->pStackClick(form->View().pStack[2]);
         verify("stack");
     }
 
     void afterAnHSVPreviewTheRGBBytesComeBack()
     {
         const TColor salmon = RGBToColor(250, 128, 114);
-        form->mbColorPreview->SetColor(salmon);
+        form->View().mbColorPreview->SetColor(salmon);
 
         // A hue nudged away and back previews #FA7F72; on release the
         // integer HSV gives Salmon's bytes again, which the sliders already
         // hold, and the panel takes them back.
-        form->HueColorPicker->SetHue(7);
-        form->HueColorPicker->SetHue(6);
+        form->View().HueColorPicker->SetHue(7);
+        form->View().HueColorPicker->SetHue(6);
         QCOMPARE_COLOR(form->CurrentColor(), 0x727FFA);
         form->DoeRGBKleuren();
         QCOMPARE_COLOR(form->CurrentColor(), salmon);
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#FA8072"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#FA8072"));
 
         // A hue set without a key release (pasted into the edit) previews;
         // a stack slot of the colour the RGB side holds then makes exactly
         // that colour current, though the HSV edits move back on the way.
-        form->spEditH->SetText(QStringLiteral("100"));
+        form->View().spEditH->SetText(QStringLiteral("100"));
         QVERIFY(form->CurrentColor() != salmon);
-        form->pStack[0]->SetColor(salmon);
-        form->pStackClick(form->pStack[0]);
+        form->View().pStack[0]->SetColor(salmon);
+        form->pStackClick(form->View().pStack[0]);
         QCOMPARE_COLOR(form->CurrentColor(), salmon);
-        QCOMPARE(form->spEditH->Text(), QStringLiteral("6"));
+        QCOMPARE(form->View().spEditH->Text(), QStringLiteral("6"));
     }
 
     void everyRGBRoadKeepsTheExactBytesOfALargeSample()
@@ -228,22 +228,22 @@ private slots:
             const TColor color = static_cast<TColor>(value);
             const QString text = QString::asprintf("#%02X%02X%02X", RedOf(color), GreenOf(color), BlueOf(color));
 
-            form->MagnifierShow(form->Magnifier, 0, 0, color);
+            form->MagnifierShow(form->View().Magnifier, 0, 0, color);
             form->pColorPickMouseUp(Qt::LeftButton, Qt::NoButton, QPointF(1, 1));
-            if (form->CurrentColor() != color || form->EdColor->text() != text || Clipboard() != text)
-                QFAIL(qPrintable(QStringLiteral("lens pick of %1 ended at %2").arg(text, form->EdColor->text())));
+            if (form->CurrentColor() != color || form->View().EdColor->text() != text || Clipboard() != text)
+                QFAIL(qPrintable(QStringLiteral("lens pick of %1 ended at %2").arg(text, form->View().EdColor->text())));
 
-            form->mbColorPreview->SetColor(color ^ 0xFFFFFF);
-            form->EdColor->setText(text);
-            form->EdColorKeyUp(form->EdColor, Qt::Key_Return, Qt::NoModifier);
-            if (form->CurrentColor() != color || form->EdColor->text() != text || Clipboard() != text)
-                QFAIL(qPrintable(QStringLiteral("typed %1 ended at %2").arg(text, form->EdColor->text())));
+            form->View().mbColorPreview->SetColor(color ^ 0xFFFFFF);
+            form->View().EdColor->setText(text);
+            form->EdColorKeyUp(form->View().EdColor, Qt::Key_Return, Qt::NoModifier);
+            if (form->CurrentColor() != color || form->View().EdColor->text() != text || Clipboard() != text)
+                QFAIL(qPrintable(QStringLiteral("typed %1 ended at %2").arg(text, form->View().EdColor->text())));
 
-            form->mbColorPreview->SetColor(color ^ 0xFFFFFF);
+            form->View().mbColorPreview->SetColor(color ^ 0xFFFFFF);
             QGuiApplication::clipboard()->setText(text);
             form->btnPasteClick();
-            if (form->CurrentColor() != color || form->EdColor->text() != text || Clipboard() != text)
-                QFAIL(qPrintable(QStringLiteral("pasted %1 ended at %2").arg(text, form->EdColor->text())));
+            if (form->CurrentColor() != color || form->View().EdColor->text() != text || Clipboard() != text)
+                QFAIL(qPrintable(QStringLiteral("pasted %1 ended at %2").arg(text, form->View().EdColor->text())));
         }
         QCOMPARE(checked, 100'463);
         QVERIFY(dialogs->shown.empty());
@@ -251,7 +251,7 @@ private slots:
 
     void theStoredColourIsThePickedOne()
     {
-        form->MagnifierShow(form->Magnifier, 0, 0, RGBToColor(250, 128, 114));
+        form->MagnifierShow(form->View().Magnifier, 0, 0, RGBToColor(250, 128, 114));
         form->pColorPickMouseUp(Qt::LeftButton, Qt::NoButton, QPointF(1, 1));
         form.reset();
         QFile ini(QString::fromStdString(program->configDir() + "hueharvester.ini"));
@@ -262,7 +262,7 @@ private slots:
     void theRelaySkipsOnlyTheColourThatIsCurrent()
     {
         const auto lensPick = [&](TColor color) {
-            form->MagnifierShow(form->Magnifier, 0, 0, color);
+            form->MagnifierShow(form->View().Magnifier, 0, 0, color);
             form->pColorPickMouseUp(Qt::LeftButton, Qt::NoButton, QPointF(1, 1));
         };
         // The first pick of white after start-up makes white current.
@@ -273,7 +273,7 @@ private slots:
         lensPick(0x00FF00);
         QCOMPARE(Sliders(*form), (RGBBytes{0, 255, 0}));
         // A stack panel makes another colour current without the relay ...
-        form->pStackClick(form->pStack[10]);
+        form->pStackClick(form->View().pStack[10]);
         QCOMPARE(Sliders(*form), (RGBBytes{0, 0, 255}));
         // ... and a pick of the colour relayed last still makes it current.
         lensPick(0x00FF00);
@@ -282,9 +282,9 @@ private slots:
 
         // A pick of the colour that is current runs no cascade: the edit
         // keeps a text the user typed, which the lens copies again.
-        form->EdColor->setText(QStringLiteral("typed"));
+        form->View().EdColor->setText(QStringLiteral("typed"));
         lensPick(0x00FF00);
-        QCOMPARE(form->EdColor->text(), QStringLiteral("typed"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("typed"));
         QCOMPARE(Clipboard(), QStringLiteral("typed"));
     }
 
@@ -313,29 +313,29 @@ private slots:
         ClipboardWrites writes;
         const TColor color = RGBToColor(10, 20, 30);
         if (action == QLatin1String("lens")) {
-            form->MagnifierShow(form->Magnifier, 0, 0, color);
+            form->MagnifierShow(form->View().Magnifier, 0, 0, color);
             form->pColorPickMouseUp(Qt::LeftButton, Qt::NoButton, QPointF(1, 1));
         } else if (action == QLatin1String("relay")) {
-            form->mbColorPreview->SetColor(color);
+            form->View().mbColorPreview->SetColor(color);
         } else if (action == QLatin1String("invert")) {
             form->btnInvertColorClick();
         } else if (action == QLatin1String("typed")) {
-            form->EdColor->setText(QStringLiteral("#0A141E"));
-            form->EdColorKeyUp(form->EdColor, Qt::Key_Return, Qt::NoModifier);
+            form->View().EdColor->setText(QStringLiteral("#0A141E"));
+            form->EdColorKeyUp(form->View().EdColor, Qt::Key_Return, Qt::NoModifier);
         } else if (action == QLatin1String("paste")) {
             QGuiApplication::clipboard()->setText(QStringLiteral("#0A141E"));
             writes.reset();
             form->btnPasteClick();
         } else if (action == QLatin1String("stack")) {
-            form->pStackClick(form->pStack[10]);
+            form->pStackClick(form->View().pStack[10]);
         } else if (action == QLatin1String("spin")) {
-            form->spGreen->setValue(200);
+            form->View().spGreen->setValue(200);
         } else if (action == QLatin1String("hsv")) {
-            form->SatColorPicker->SetSaturation(100);
+            form->View().SatColorPicker->SetSaturation(100);
             QCOMPARE(writes.count(), 0);
             form->DoeRGBKleuren();
         } else if (action == QLatin1String("drag")) {
-            QSlider* red = form->RedColorPicker;
+            QSlider* red = form->View().RedColorPicker;
             const int y = red->height() / 2;
             QTest::mousePress(red, Qt::LeftButton, Qt::NoModifier, QPoint(red->width() / 2, y));
             for (int x = red->width() / 2; x > 0; x -= 10)
@@ -343,7 +343,7 @@ private slots:
             QTest::mouseMove(red, QPoint(0, y));
             QCOMPARE(writes.count(), 0);
             QTest::mouseRelease(red, Qt::LeftButton, Qt::NoModifier, QPoint(0, y));
-            QCOMPARE(form->EdColor->text(), QStringLiteral("#001313"));
+            QCOMPARE(form->View().EdColor->text(), QStringLiteral("#001313"));
         } else if (action == QLatin1String("notation")) {
             form->SetNotation(1);
         }
@@ -353,29 +353,29 @@ private slots:
 
     void theNoColourValueArrivesAsWhite()
     {
-        form->mbColorPreview->SetColor(clNone);
+        form->View().mbColorPreview->SetColor(clNone);
         QCOMPARE(Sliders(*form), (RGBBytes{255, 255, 255}));
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#FFFFFF"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#FFFFFF"));
     }
 
     void rgbSpinEditMovesTheSlidersAndTheText()
     {
-        form->spGreen->setValue(200);
+        form->View().spGreen->setValue(200);
         QCOMPARE(Sliders(*form), (RGBBytes{232, 200, 19}));
         QCOMPARE(HSVTexts(*form), QStringLiteral("51,234,232"));
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#E8C813"));
-        QCOMPARE_COLOR(form->pNewColor->FontColor(), clBlack);
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#E8C813"));
+        QCOMPARE_COLOR(form->View().pNewColor->FontColor(), clBlack);
         QCOMPARE(Clipboard(), QStringLiteral("#E8C813"));
     }
 
     void hsvSlidersChangeThePanelAndTheRestFollowsOnRelease()
     {
-        form->SatColorPicker->SetSaturation(100);
+        form->View().SatColorPicker->SetSaturation(100);
         QCOMPARE_COLOR(form->CurrentColor(), RGBToColor(232, 141, 141)); // the preview
-        QCOMPARE(form->spEditS->Text(), QStringLiteral("100"));
+        QCOMPARE(form->View().spEditS->Text(), QStringLiteral("100"));
         // The RGB side and the text wait for the mouse-up or key-up.
         QCOMPARE(Sliders(*form), (RGBBytes{232, 19, 19}));
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#E81313"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#E81313"));
 
         // The release turns the integer HSV into bytes, which differ from
         // the preview by one; the panel takes the bytes.
@@ -383,43 +383,43 @@ private slots:
         QCOMPARE(Sliders(*form), (RGBBytes{232, 142, 142}));
         QCOMPARE(SpinEdits(*form), (RGBBytes{232, 142, 142}));
         QCOMPARE_COLOR(form->CurrentColor(), RGBToColor(232, 142, 142));
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#E88E8E"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#E88E8E"));
         QCOMPARE(Clipboard(), QStringLiteral("#E88E8E"));
     }
 
     void typing360IntoTheHueEditLeavesTheSliderAt359()
     {
-        TypeInto(form->spEditH, QStringLiteral("360"), Qt::Key_unknown);
-        QCOMPARE(form->HueColorPicker->Hue(), 359);
-        QCOMPARE(form->spEditH->Text(), QStringLiteral("359"));
+        TypeInto(form->View().spEditH, QStringLiteral("360"), Qt::Key_unknown);
+        QCOMPARE(form->View().HueColorPicker->Hue(), 359);
+        QCOMPARE(form->View().spEditH->Text(), QStringLiteral("359"));
     }
 
     void aSaturationTextThatIsNoNumberLeavesTheSlider()
     {
-        form->spEditS->SetText(QString());
-        QCOMPARE(form->SatColorPicker->Saturation(), 234);
-        form->spEditS->SetText(QStringLiteral("-"));
-        QCOMPARE(form->SatColorPicker->Saturation(), 234);
+        form->View().spEditS->SetText(QString());
+        QCOMPARE(form->View().SatColorPicker->Saturation(), 234);
+        form->View().spEditS->SetText(QStringLiteral("-"));
+        QCOMPARE(form->View().SatColorPicker->Saturation(), 234);
         QVERIFY(dialogs->shown.empty());
-        form->spEditS->SetText(QStringLiteral("12"));
-        QCOMPARE(form->SatColorPicker->Saturation(), 12);
+        form->View().spEditS->SetText(QStringLiteral("12"));
+        QCOMPARE(form->View().SatColorPicker->Saturation(), 12);
     }
 
     void keyUpInAnHSVEditTurnsHSVIntoRGB()
     {
-        form->spEditV->SetText(QStringLiteral("100"));
+        form->View().spEditV->SetText(QStringLiteral("100"));
         QCOMPARE(Sliders(*form), (RGBBytes{232, 19, 19})); // the panel only, until the key is up
-        QTest::keyClick(form->spEditV, Qt::Key_End);
+        QTest::keyClick(form->View().spEditV, Qt::Key_End);
         QCOMPARE(Sliders(*form), (RGBBytes{100, 9, 9}));
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#640909"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#640909"));
     }
 
     void everyKeyUpWhileTypingConvertsAgain()
     {
         // Clearing the value edit makes black, which has no saturation: the
         // digits typed after it build greys. Each key release converts.
-        TypeInto(form->spEditV, QStringLiteral("100"), Qt::Key_unknown);
-        QCOMPARE(form->SatColorPicker->Saturation(), 0);
+        TypeInto(form->View().spEditV, QStringLiteral("100"), Qt::Key_unknown);
+        QCOMPARE(form->View().SatColorPicker->Saturation(), 0);
         QCOMPARE(Sliders(*form), (RGBBytes{100, 100, 100}));
     }
 
@@ -427,20 +427,20 @@ private slots:
     {
         form->btnInvertColorClick();
         QCOMPARE(Sliders(*form), (RGBBytes{23, 236, 236}));
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#17ECEC"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#17ECEC"));
     }
 
     void invertIntoTheColourRelayedLastStillInverts()
     {
-        form->MagnifierShow(form->Magnifier, 0, 0, clWhite);
+        form->MagnifierShow(form->View().Magnifier, 0, 0, clWhite);
         form->pColorPickMouseUp(Qt::LeftButton, Qt::NoButton, QPointF(1, 1));
-        form->pStack[0]->SetColor(clBlack);
-        form->pStackClick(form->pStack[0]);
+        form->View().pStack[0]->SetColor(clBlack);
+        form->pStackClick(form->View().pStack[0]);
         QCOMPARE(Sliders(*form), (RGBBytes{0, 0, 0}));
         form->btnInvertColorClick(); // white: the colour the relay passed last
         QCOMPARE_COLOR(form->CurrentColor(), clWhite);
         QCOMPARE(Sliders(*form), (RGBBytes{255, 255, 255}));
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#FFFFFF"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#FFFFFF"));
     }
 
     void colourDialogSetsTheColourAndCancelChangesNothing()
@@ -460,7 +460,7 @@ private slots:
 
     void copyTrimsControlCharactersAndBlanks()
     {
-        form->EdColor->setText(QStringLiteral(" \t#ABCDEF \r"));
+        form->View().EdColor->setText(QStringLiteral(" \t#ABCDEF \r"));
         form->btnCopyClick();
         QCOMPARE(Clipboard(), QStringLiteral("#ABCDEF"));
     }
@@ -479,24 +479,24 @@ private slots:
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("0x00FF8800"));
         form->btnPasteClick();
-        QCOMPARE(form->CopyAs->currentIndex(), 6);
+        QCOMPARE(form->View().CopyAs->currentIndex(), 6);
         QCOMPARE(Sliders(*form), (RGBBytes{0, 136, 255}));
         // Detection moves the selection only: the hint keeps the old notation.
-        QCOMPARE(form->CopyAs->toolTip(), QStringLiteral("# hex"));
+        QCOMPARE(form->View().CopyAs->toolTip(), QStringLiteral("# hex"));
         QVERIFY(dialogs->shown.empty());
     }
 
     void enterInTheEditReadsTheTypedText()
     {
-        TypeInto(form->EdColor, QStringLiteral("0x00FF8800"));
-        QCOMPARE(form->CopyAs->currentText(), QStringLiteral("C++ format"));
+        TypeInto(form->View().EdColor, QStringLiteral("0x00FF8800"));
+        QCOMPARE(form->View().CopyAs->currentText(), QStringLiteral("C++ format"));
         QCOMPARE(Sliders(*form), (RGBBytes{0, 136, 255}));
-        QCOMPARE(form->EdColor->text(), QStringLiteral("0x00FF8800"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("0x00FF8800"));
     }
 
     void aRejectedTextShowsItsMessageAndKeepsTheColour()
     {
-        TypeInto(form->EdColor, QStringLiteral("#12345"));
+        TypeInto(form->View().EdColor, QStringLiteral("#12345"));
         QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Cannot create # hex Color from: \r\r#12345")});
         QCOMPARE(dialogs->shown.front().icon, MsgIcon::Information);
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
@@ -515,19 +515,19 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(RGBBytes, expected);
-        form->CopyAs->setCurrentIndex(NotationRGB);
-        TypeInto(form->EdColor, text);
+        form->View().CopyAs->setCurrentIndex(NotationRGB);
+        TypeInto(form->View().EdColor, text);
         QCOMPARE(SpinEdits(*form), expected);
         QCOMPARE(Sliders(*form), expected);
         QCOMPARE_COLOR(form->CurrentColor(), RGBToColor(expected.R, expected.G, expected.B));
-        QCOMPARE(form->CopyAs->currentIndex(), int(NotationRGB));
+        QCOMPARE(form->View().CopyAs->currentIndex(), int(NotationRGB));
         QVERIFY(dialogs->shown.empty());
     }
 
     void anRGBFieldThatIsNoIntegerChangesNothing()
     {
-        form->CopyAs->setCurrentIndex(NotationRGB);
-        TypeInto(form->EdColor, QStringLiteral("10,,20,30"));
+        form->View().CopyAs->setCurrentIndex(NotationRGB);
+        TypeInto(form->View().EdColor, QStringLiteral("10,,20,30"));
         QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Cannot create  RGB Color from: \r\r10,,20,30")});
         QCOMPARE(SpinEdits(*form), (RGBBytes{232, 19, 19}));
     }
@@ -535,32 +535,32 @@ private slots:
     void hsvTextSetsTheHSVEditsAndTheEditBox()
     {
         QVERIFY(form->HSVTextToColor(form.get(), QStringLiteral("400,300,20")));
-        QCOMPARE(form->EdColor->text(), QStringLiteral("360,255,20"));
-        QCOMPARE(form->HueColorPicker->Hue(), 359); // 360 is stored as 359
-        QCOMPARE(form->spEditH->Text(), QStringLiteral("359"));
-        QCOMPARE(form->SatColorPicker->Saturation(), 255);
-        QCOMPARE(form->LVColorPicker->Value(), 20);
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("360,255,20"));
+        QCOMPARE(form->View().HueColorPicker->Hue(), 359); // 360 is stored as 359
+        QCOMPARE(form->View().spEditH->Text(), QStringLiteral("359"));
+        QCOMPARE(form->View().SatColorPicker->Saturation(), 255);
+        QCOMPARE(form->View().LVColorPicker->Value(), 20);
         QVERIFY(!form->HSVTextToColor(form.get(), QStringLiteral("10 ,20,30")));
     }
 
     void hsvTextWithEnterMakesItsColourCurrent()
     {
-        form->CopyAs->setCurrentIndex(NotationHSV);
-        TypeInto(form->EdColor, QStringLiteral("400,300,20"));
+        form->View().CopyAs->setCurrentIndex(NotationHSV);
+        TypeInto(form->View().EdColor, QStringLiteral("400,300,20"));
         // The parse ends on the current colour once the HSV edits are set:
         // the panel previews 359, 255, 20 as 20, 0, 0, and the RGB side
         // then takes those bytes.
         QCOMPARE_COLOR(form->CurrentColor(), 0x000014);
         QCOMPARE(Sliders(*form), (RGBBytes{20, 0, 0}));
-        QCOMPARE(form->HueColorPicker->Hue(), 0);
-        QCOMPARE(form->EdColor->text(), QStringLiteral("0,255,20"));
+        QCOMPARE(form->View().HueColorPicker->Hue(), 0);
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("0,255,20"));
         QVERIFY(dialogs->shown.empty());
     }
 
     void cmykTextsAreNotRead()
     {
-        form->CopyAs->setCurrentIndex(NotationCMYK);
-        TypeInto(form->EdColor, QStringLiteral("1 2 3 4"));
+        form->View().CopyAs->setCurrentIndex(NotationCMYK);
+        TypeInto(form->View().EdColor, QStringLiteral("1 2 3 4"));
         QVERIFY(dialogs->shown.empty());
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
     }
@@ -585,17 +585,17 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, expected);
-        form->CopyAs->setCurrentIndex(index == 0 ? 1 : 0);
-        form->CopyAs->setCurrentIndex(index);
-        QCOMPARE(form->EdColor->text(), expected);
-        QCOMPARE(form->CopyAs->toolTip(), form->CopyAs->currentText());
+        form->View().CopyAs->setCurrentIndex(index == 0 ? 1 : 0);
+        form->View().CopyAs->setCurrentIndex(index);
+        QCOMPARE(form->View().EdColor->text(), expected);
+        QCOMPARE(form->View().CopyAs->toolTip(), form->View().CopyAs->currentText());
         QCOMPARE(Clipboard(), expected);
     }
 
     void everyNotationReadsBackItsOwnText()
     {
         for (int index : {0, 1, 2, 6, 7, 8, 9}) {
-            form->CopyAs->setCurrentIndex(index);
+            form->View().CopyAs->setCurrentIndex(index);
             const QString written = form->FormatColor(0x336699);
             QCOMPARE(form->ParseColor(written), 0x336699);
         }
@@ -604,23 +604,23 @@ private slots:
 
     void noNotationShowsItsMessageOnce()
     {
-        form->CopyAs->setCurrentIndex(-1);
+        form->View().CopyAs->setCurrentIndex(-1);
         QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Select Color Type: #hex decimal or ....")});
         QCOMPARE(dialogs->shown.front().caption, QStringLiteral("Application.Title"));
-        QCOMPARE(form->EdColor->text(), QString());
-        form->mbColorPreview->SetColor(0x123456); // three more formats
+        QCOMPARE(form->View().EdColor->text(), QString());
+        form->View().mbColorPreview->SetColor(0x123456); // three more formats
         QCOMPARE(dialogs->messages().size(), 1);
     }
 
     void stackButtonStoresAndStackPanelRestores()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("sentinel"));
-        QTest::mouseClick(form->btnStack[3], Qt::LeftButton);
-        QCOMPARE_COLOR(form->pStack[3]->Color(), 0x1313E8);
+        QTest::mouseClick(form->View().btnStack[3], Qt::LeftButton);
+        QCOMPARE_COLOR(form->View().pStack[3]->Color(), 0x1313E8);
         QCOMPARE(Clipboard(), QStringLiteral("sentinel"));
 
-        form->mbColorPreview->SetColor(0x00FF00);
-        QTest::mouseClick(form->pStack[3], Qt::LeftButton);
+        form->View().mbColorPreview->SetColor(0x00FF00);
+        QTest::mouseClick(form->View().pStack[3], Qt::LeftButton);
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
         QCOMPARE(Sliders(*form), (RGBBytes{232, 19, 19}));
         QCOMPARE(Clipboard(), QStringLiteral("#E81313"));
@@ -628,9 +628,9 @@ private slots:
 
     void otherButtonsOnTheLensPanelDoNothing()
     {
-        QTest::mousePress(form->pColorPick, Qt::RightButton);
-        QTest::mouseRelease(form->pColorPick, Qt::RightButton);
-        QCOMPARE(form->pColorPick->Caption(), QStringLiteral("Click and Drag"));
+        QTest::mousePress(form->View().pColorPick, Qt::RightButton);
+        QTest::mouseRelease(form->View().pColorPick, Qt::RightButton);
+        QCOMPARE(form->View().pColorPick->Caption(), QStringLiteral("Click and Drag"));
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
     }
 
@@ -658,8 +658,8 @@ private slots:
         QCOMPARE(form->findChild<QWidget*>("pNewColor")->accessibleName(), QStringLiteral("Current Color"));
         QCOMPARE(form->findChild<QWidget*>("btnCopy")->accessibleName(), QStringLiteral("Copy Color to Clipboard"));
         QCOMPARE(form->findChild<QWidget*>("spRed")->accessibleName(), QStringLiteral("spRed"));
-        QCOMPARE(form->btnStack[0]->text(), QStringLiteral("1 >"));
-        QCOMPARE(form->btnStack[14]->toolTip(), QStringLiteral("Save current Color to Stack15"));
+        QCOMPARE(form->View().btnStack[0]->text(), QStringLiteral("1 >"));
+        QCOMPARE(form->View().btnStack[14]->toolTip(), QStringLiteral("Save current Color to Stack15"));
     }
 };
 

@@ -124,7 +124,7 @@ private:
     {
         const std::string path = listFile("list.txt", bytes);
         form->FormDropFiles({QString::fromStdString(path)});
-        form->btnEditColors->click();
+        form->View().btnEditColors->click();
         [&] { QTRY_VERIFY(editor().isVisible()); }();
         [&] { QTRY_VERIFY(Viewable(editor().winId())); }();
         return path;

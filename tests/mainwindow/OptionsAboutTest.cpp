@@ -59,7 +59,7 @@ private:
     // the button that closes it.
     void runOptions(const std::function<std::vector<QCheckBox*>(TOptionForm&)>& boxes, bool ok)
     {
-        form->btnOptions->click();
+        form->View().btnOptions->click();
         TOptionForm* dialog = ShownDialog<TOptionForm>(*form);
         QVERIFY(dialog);
         QCOMPARE(QApplication::activeModalWidget(), dialog);
@@ -83,10 +83,10 @@ private slots:
 
     void bothButtonsAreThereAndEnabled()
     {
-        QVERIFY(form->btnOptions->isEnabled());
-        QVERIFY(form->btnAbout->isEnabled());
-        QCOMPARE(form->btnOptions->accessibleName(), QStringLiteral("Options"));
-        QCOMPARE(form->btnAbout->accessibleName(), QStringLiteral("About"));
+        QVERIFY(form->View().btnOptions->isEnabled());
+        QVERIFY(form->View().btnAbout->isEnabled());
+        QCOMPARE(form->View().btnOptions->accessibleName(), QStringLiteral("Options"));
+        QCOMPARE(form->View().btnAbout->accessibleName(), QStringLiteral("About"));
     }
 
     void cancelChangesNoFlagAndAsksNothing()
@@ -105,17 +105,17 @@ private slots:
     void okWithThePortableModeUnchangedAsksNothingAndTheComboFollowsAtOnce()
     {
         // A first start shows the names and copies automatically.
-        QVERIFY(form->RVKColorComboBoxEX->ShowNames());
+        QVERIFY(form->View().RVKColorComboBoxEX->ShowNames());
         QVERIFY(form->Unit().lAuto);
         runOptions([](TOptionForm& d) { return std::vector{d.cbShowCNames, d.cbCopyColor2Cl}; }, true);
         QVERIFY(!form->Unit().ShowColorNames);
-        QVERIFY(!form->RVKColorComboBoxEX->ShowNames());
+        QVERIFY(!form->View().RVKColorComboBoxEX->ShowNames());
         QVERIFY(!form->Unit().lAuto);
         QVERIFY(dialogs->messages().isEmpty());
         QVERIFY(form->isVisible());
 
         runOptions([](TOptionForm& d) { return std::vector{d.cbShowCNames}; }, true);
-        QVERIFY(form->RVKColorComboBoxEX->ShowNames());
+        QVERIFY(form->View().RVKColorComboBoxEX->ShowNames());
     }
 
     void declinedRestartPutsThePortableModeAndTheMarkerBack()
@@ -178,7 +178,7 @@ private slots:
     void theAboutBoxOpensOnItsFirstTabEveryTime()
     {
         for (int round = 0; round < 2; ++round) {
-            form->btnAbout->click();
+            form->View().btnAbout->click();
             TAboutForm* about = ShownDialog<TAboutForm>(*form);
             QVERIFY(about);
             QCOMPARE(QApplication::activeModalWidget(), about);

@@ -114,10 +114,11 @@ private slots:
         TMainForm layoutForm(layoutRun.environment());
         layoutForm.setAttribute(Qt::WA_DontShowOnScreen);
         layoutForm.show();
-        const QPoint optionsButton = CentreIn(layoutForm.btnOptions, &layoutForm);
-        const QPoint closeButton = CentreIn(layoutForm.btnClose, &layoutForm);
+        const QPoint optionsButton = CentreIn(layoutForm.View().btnOptions, &layoutForm);
+        const QPoint closeButton = CentreIn(layoutForm.View().btnClose, &layoutForm);
         TOptionsLink layoutLink(layoutForm);
-        TOptionForm layoutDialog(layoutLink, nullptr);
+        // Its values change nothing of where its boxes and buttons lie.
+        TOptionForm layoutDialog(TOptionValues{}, layoutLink, nullptr);
         layoutDialog.setAttribute(Qt::WA_DontShowOnScreen);
         layoutDialog.show();
         const QPoint portableBox = layoutDialog.cbPortable->mapTo(

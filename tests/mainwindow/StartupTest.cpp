@@ -92,6 +92,26 @@ private slots:
         endRun();
     }
 
+    // The list editor's key is read with the main window's settings, so the
+    // options dialog shows it before the editor was made.
+    void theRowSelectKeyIsReadAtStart_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("rowSelect");
+        QTest::newRow("off") << QByteArray("[Options]\r\nRowSelect=0\r\n") << false;
+        QTest::newRow("on") << QByteArray("[Options]\r\nRowSelect=1\r\n") << true;
+        QTest::newRow("missing") << QByteArray("[Options]\r\nlAuto=1\r\n") << true;
+    }
+
+    void theRowSelectKeyIsReadAtStart()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, rowSelect);
+        writeSettings(settings.toStdString());
+        start();
+        QCOMPARE(form->Unit().RowSelect, rowSelect);
+    }
+
     void firstStartWritesTheCataloguesAndEndsOnTheCssList()
     {
         start();
@@ -119,9 +139,9 @@ private slots:
 
         QCOMPARE(form->Unit().ColorListFile(), dir + "htmlcolorlist.txt");
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - htmlcolorlist.txt - 142"));
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 142);
-        QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 0);
-        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Indian Red"));
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 142);
+        QCOMPARE(form->View().RVKColorComboBoxEX->ItemIndex(), 0);
+        QCOMPARE(form->View().RVKColorComboBoxEX->toolTip(), QStringLiteral("Indian Red"));
         QCOMPARE(program->waits, (std::vector<int>{500, 500}));
         QCOMPARE_COLOR(form->CurrentColor(), 0x1313E8);
         QCOMPARE(form->pos(), QPoint(15, 15));
@@ -141,32 +161,32 @@ private slots:
         writeSettings("[Options]\r\nlAuto=1\r\nCopyAs=3\r\n");
         start();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("sentinel"));
-        QCOMPARE(form->EdColor->text(), QStringLiteral("232,19,19"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("232,19,19"));
     }
 
     void secondStartRestoresTheState()
     {
         start();
-        form->mbColorPreview->SetColor(RGBToColor(0, 128, 255));
+        form->View().mbColorPreview->SetColor(RGBToColor(0, 128, 255));
         const TColor chosen = form->CurrentColor();
-        form->pStack[2]->SetColor(0x123456);
-        form->RVKColorComboBoxEX->SetItemIndex(5);
-        form->CopyAs->setCurrentIndex(3);
-        form->spZoom->setValue(4);
+        form->View().pStack[2]->SetColor(0x123456);
+        form->View().RVKColorComboBoxEX->SetItemIndex(5);
+        form->View().CopyAs->setCurrentIndex(3);
+        form->View().spZoom->setValue(4);
         form->move(40, 50);
         close();
 
         start();
         QCOMPARE_COLOR(form->CurrentColor(), chosen);
-        QCOMPARE(form->EdColor->text(), QStringLiteral("%1,%2,%3")
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("%1,%2,%3")
                                             .arg(RedOf(chosen)).arg(GreenOf(chosen)).arg(BlueOf(chosen)));
-        QCOMPARE_COLOR(form->pStack[2]->Color(), 0x123456);
+        QCOMPARE_COLOR(form->View().pStack[2]->Color(), 0x123456);
         QCOMPARE(form->Unit().ColorListFile(), program->configDir() + "htmlcolorlist.txt");
-        QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), 5);
-        QCOMPARE(form->RVKColorComboBoxEX->toolTip(), QStringLiteral("Crimson"));
-        QCOMPARE(form->CopyAs->currentIndex(), 3);
-        QCOMPARE(form->CopyAs->toolTip(), QStringLiteral("RGB"));
-        QCOMPARE(form->spZoom->value(), 4);
+        QCOMPARE(form->View().RVKColorComboBoxEX->ItemIndex(), 5);
+        QCOMPARE(form->View().RVKColorComboBoxEX->toolTip(), QStringLiteral("Crimson"));
+        QCOMPARE(form->View().CopyAs->currentIndex(), 3);
+        QCOMPARE(form->View().CopyAs->toolTip(), QStringLiteral("RGB"));
+        QCOMPARE(form->View().spZoom->value(), 4);
         QCOMPARE(form->pos(), QPoint(40, 50));
         // Nothing was missing this time: no catalogue written, no wait.
         QCOMPARE(program->waits, (std::vector<int>{500, 500, 500}));
@@ -180,10 +200,10 @@ private slots:
                       "[Color]\r\npNewColor=255\r\n");
         start();
         QCOMPARE(form->pos(), QPoint(-370, 590));  // a corner of the title bar is on the screen
-        QCOMPARE(form->CopyAs->currentIndex(), 0); // outside the ten notations
-        QCOMPARE(form->spWidth->value(), 70);
+        QCOMPARE(form->View().CopyAs->currentIndex(), 0); // outside the ten notations
+        QCOMPARE(form->View().spWidth->value(), 70);
         QCOMPARE_COLOR(form->CurrentColor(), 0x0000FF);
-        QCOMPARE(form->EdColor->text(), QStringLiteral("#FF0000"));
+        QCOMPARE(form->View().EdColor->text(), QStringLiteral("#FF0000"));
     }
 
     // Off every screen the window would be out of reach: it starts at the
@@ -222,7 +242,7 @@ private slots:
 
         start();
         QCOMPARE(form->Unit().ColorListFile(), list);
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 2);
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 2);
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - caf\uFFFD \uFFFD.txt - 2"));
         QVERIFY(dialogs->shown.empty());
         close();
@@ -247,7 +267,7 @@ private slots:
         start();
         QCOMPARE(form->Unit().ColorListFile(), program->configDir() + "colors.txt");
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4 - colors.txt - 191"));
-        QCOMPARE(form->RVKColorComboBoxEX->ItemIndex(), expected);
+        QCOMPARE(form->View().RVKColorComboBoxEX->ItemIndex(), expected);
         QVERIFY(dialogs->shown.empty());
     }
 
@@ -259,7 +279,7 @@ private slots:
         writeSettings("[Color]\r\nkleurenlijst=" + gone + "\r\nColorComboBox=4\r\n");
         start();
         QCOMPARE(form->Unit().ColorListFile(), program->configDir() + "colors.txt");
-        form->RVKColorComboBoxEX->SetItemIndex(9);
+        form->View().RVKColorComboBoxEX->SetItemIndex(9);
         close();
         {
             const TIniFile ini(settingsFile());
@@ -272,7 +292,7 @@ private slots:
         WriteBytes(other, "Blue,0 0 255\r\nRed,255 0 0\r\n");
         dialogs->fileAnswers.push_back(platform::FileDialogAnswer{QString::fromStdString(other), 1});
         form->btnOpenColorListClick();
-        form->RVKColorComboBoxEX->SetItemIndex(1);
+        form->View().RVKColorComboBoxEX->SetItemIndex(1);
         close();
         const TIniFile ini(settingsFile());
         QCOMPARE(ini.ReadString("Color", "kleurenlijst", ""), other);
@@ -312,16 +332,16 @@ private slots:
         close(); // a settings file with every key
         auto first = std::make_unique<TMainForm>(program->environment());
         auto second = std::make_unique<TMainForm>(program->environment());
-        first->pStack[2]->SetColor(0x123456);
-        second->spZoom->setValue(4);
-        second->pStack[7]->SetColor(0x654321);
+        first->View().pStack[2]->SetColor(0x123456);
+        second->View().spZoom->setValue(4);
+        second->View().pStack[7]->SetColor(0x654321);
         first.reset();
         second.reset();
 
         start();
-        QCOMPARE_COLOR(form->pStack[2]->Color(), 0x123456);
-        QCOMPARE_COLOR(form->pStack[7]->Color(), 0x654321);
-        QCOMPARE(form->spZoom->value(), 4);
+        QCOMPARE_COLOR(form->View().pStack[2]->Color(), 0x123456);
+        QCOMPARE_COLOR(form->View().pStack[7]->Color(), 0x654321);
+        QCOMPARE(form->View().spZoom->value(), 4);
         QVERIFY(dialogs->shown.empty());
     }
 
@@ -350,8 +370,8 @@ private slots:
         start();
         if (what == QStringLiteral("read-only folder"))
             QCOMPARE(::chmod(program->configDir().c_str(), 0555), 0);
-        form->pStack[0]->SetColor(0x112233);
-        form->spZoom->setValue(3);
+        form->View().pStack[0]->SetColor(0x112233);
+        form->View().spZoom->setValue(3);
         close();
         ::chmod(program->configDir().c_str(), 0755);
         const QString file = QString::fromStdString(settingsFile());
@@ -375,8 +395,8 @@ private slots:
                  QStringList{QStringLiteral("Cannot open this file because it is not a Color List file.")});
         QCOMPARE(form->Unit().ColorListFile(), std::string("[none]"));
         QCOMPARE(form->windowTitle(), QStringLiteral("HueHarvester 3.4"));
-        QCOMPARE(form->RVKColorComboBoxEX->count(), 0);
-        QCOMPARE(form->RVKColorComboBoxEX->ColorList().size(), size_t(456)); // the design-time lines
+        QCOMPARE(form->View().RVKColorComboBoxEX->count(), 0);
+        QCOMPARE(form->View().RVKColorComboBoxEX->ColorList().size(), size_t(456)); // the design-time lines
         // With no list open, adding and deleting do nothing.
         form->SaveCurrentColor2List();
         form->DeleteColorfromList();

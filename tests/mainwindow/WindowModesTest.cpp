@@ -96,7 +96,7 @@ private:
     {
         form->FormDropFiles({QString::fromStdString(path)});
         QCOMPARE(form->Unit().ColorListFile(), path);
-        form->btnEditColors->click();
+        form->View().btnEditColors->click();
         QTRY_VERIFY(editor().isActiveWindow());
         QVERIFY(editor().Unit().EditorOpen);
     }
@@ -139,7 +139,7 @@ private slots:
             "actShowTitleBar Title Bar on/off",
         };
         QStringList actual;
-        for (QAction* action : form->ToolBar1->actions())
+        for (QAction* action : form->View().ToolBar1->actions())
             actual << (action->isSeparator() ? QStringLiteral("|") : action->objectName() + u' ' + action->toolTip());
         QCOMPARE(actual, expected);
 
@@ -154,25 +154,25 @@ private slots:
             QCOMPARE(accessible->text(QAccessible::Name), button->toolTip());
             // The window is 380 wide, and every button fits in it.
             QVERIFY2(button->isVisible(), qPrintable(name));
-            QVERIFY2(button->geometry().right() < form->ToolBar1->width(), qPrintable(name));
+            QVERIFY2(button->geometry().right() < form->View().ToolBar1->width(), qPrintable(name));
             QVERIFY2(!button->icon().isNull(), qPrintable(name));
         }
-        auto* extension = form->ToolBar1->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        auto* extension = form->View().ToolBar1->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
         QVERIFY(!extension || !extension->isVisible());
 
-        QCOMPARE(form->btnPlusMin->text(), QStringLiteral("+"));
-        QVERIFY(form->actOnTop->isCheckable());
-        QVERIFY(!form->btnOnTop->isChecked());
-        QVERIFY(form->btnOptions->isEnabled());
-        QVERIFY(form->btnAbout->isEnabled());
-        QVERIFY(form->btnHelp->isEnabled());
+        QCOMPARE(form->View().btnPlusMin->text(), QStringLiteral("+"));
+        QVERIFY(form->View().actOnTop->isCheckable());
+        QVERIFY(!form->View().btnOnTop->isChecked());
+        QVERIFY(form->View().btnOptions->isEnabled());
+        QVERIFY(form->View().btnAbout->isEnabled());
+        QVERIFY(form->View().btnHelp->isEnabled());
 
-        QCOMPARE(form->TrayIcon->toolTip(), QStringLiteral("Click to open HueHarvester"));
-        QCOMPARE(form->TrayIcon->contextMenu(), form->pmTrayIcon);
-        QCOMPARE(form->pmTrayIcon->actions(), (QList<QAction*>{form->MenuItem1, form->MenuItem2}));
-        QCOMPARE(form->MenuItem1->text(), QStringLiteral("Show HueHarvester"));
-        QCOMPARE(form->MenuItem2->text(), QStringLiteral("Close HueHarvester"));
-        QVERIFY(!form->pmTrayIcon->accessibleName().isEmpty());
+        QCOMPARE(form->View().TrayIcon->toolTip(), QStringLiteral("Click to open HueHarvester"));
+        QCOMPARE(form->View().TrayIcon->contextMenu(), form->View().pmTrayIcon);
+        QCOMPARE(form->View().pmTrayIcon->actions(), (QList<QAction*>{form->View().MenuItem1, form->View().MenuItem2}));
+        QCOMPARE(form->View().MenuItem1->text(), QStringLiteral("Show HueHarvester"));
+        QCOMPARE(form->View().MenuItem2->text(), QStringLiteral("Close HueHarvester"));
+        QVERIFY(!form->View().pmTrayIcon->accessibleName().isEmpty());
     }
 
     void theSizeButtonSwitchesBetweenCompactAndExpanded()
@@ -182,26 +182,26 @@ private slots:
         QCOMPARE(form->frameGeometry().size(), QSize(380, 387));
         QVERIFY(form->Unit().BigSmall);
 
-        form->btnPlusMin->click();
+        form->View().btnPlusMin->click();
         // The client area is the tool bar's; the frame comes on top.
         QCOMPARE(form->height(), 31);
         QCOMPARE(form->frameGeometry().height(), 35);
         QCOMPARE(form->width(), width);
         QVERIFY(!form->Unit().BigSmall);
-        QVERIFY(form->ToolBar1->isVisible());
-        QVERIFY(!form->MovePanel->isVisible());
-        QVERIFY(!form->Panel2->isVisible());
-        QCOMPARE(form->ToolBar1->geometry(), QRect(0, 0, width, 31));
+        QVERIFY(form->View().ToolBar1->isVisible());
+        QVERIFY(!form->View().MovePanel->isVisible());
+        QVERIFY(!form->View().Panel2->isVisible());
+        QCOMPARE(form->View().ToolBar1->geometry(), QRect(0, 0, width, 31));
 
-        form->btnPlusMin->click();
+        form->View().btnPlusMin->click();
         // Back at the start-up size, the frame of 2 around it included.
         QCOMPARE(form->height(), 383);
         QCOMPARE(form->frameGeometry().size(), QSize(380, 387));
         QCOMPARE(form->width(), width);
         QVERIFY(form->Unit().BigSmall);
-        QVERIFY(form->MovePanel->isVisible());
-        QVERIFY(form->Panel2->isVisible());
-        QCOMPARE(form->btnPlusMin->text(), QStringLiteral("+"));
+        QVERIFY(form->View().MovePanel->isVisible());
+        QVERIFY(form->View().Panel2->isVisible());
+        QCOMPARE(form->View().btnPlusMin->text(), QStringLiteral("+"));
     }
 
     void aStoredExpandedStateMakesTheFirstClickExpand()
@@ -210,10 +210,10 @@ private slots:
         // The window always opens at its full start size.
         QCOMPARE(form->frameGeometry().size(), QSize(380, 387));
         QVERIFY(!form->Unit().BigSmall);
-        form->btnPlusMin->click();
+        form->View().btnPlusMin->click();
         QCOMPARE(form->frameGeometry().size(), QSize(380, 387));
         QVERIFY(form->Unit().BigSmall);
-        form->btnPlusMin->click();
+        form->View().btnPlusMin->click();
         QCOMPARE(form->height(), 31);
         QVERIFY(!form->Unit().BigSmall);
     }
@@ -232,7 +232,7 @@ private slots:
         QFETCH(int, clicks);
         QFETCH(QString, written);
         for (int i = 0; i < clicks; ++i)
-            form->btnPlusMin->click();
+            form->View().btnPlusMin->click();
         const std::string settings = finish();
         for (const QString& part : written.split(u'|'))
             QVERIFY2(settings.find(part.toStdString()) != std::string::npos, qPrintable(part));
@@ -245,24 +245,24 @@ private slots:
         const QSize size = form->size();
         QVERIFY(!form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-        form->btnOnTop->click();
+        form->View().btnOnTop->click();
         QVERIFY(form->Unit().lOnTop);
         QVERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(form->btnOnTop->isChecked());
+        QVERIFY(form->View().btnOnTop->isChecked());
         QVERIFY(form->isVisible());
         QCOMPARE(form->pos(), QPoint(120, 90));
         QCOMPARE(form->size(), size);
         QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));
         QVERIFY(form->windowFlags().testFlag(Qt::Tool));
 
-        form->btnOnTop->click();
+        form->View().btnOnTop->click();
         QVERIFY(!form->Unit().lOnTop);
         QVERIFY(!form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(!form->btnOnTop->isChecked());
+        QVERIFY(!form->View().btnOnTop->isChecked());
         QVERIFY(form->isVisible());
         QCOMPARE(form->pos(), QPoint(120, 90));
         QCOMPARE(form->size(), size);
-        form->btnOnTop->click();
+        form->View().btnOnTop->click();
         QVERIFY2(finish().find("lOnTop=1\r\n") != std::string::npos, "lOnTop written");
     }
 
@@ -270,7 +270,7 @@ private slots:
     {
         start("[Options]\r\nlOnTop=1\r\n");
         QVERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(form->btnOnTop->isChecked());
+        QVERIFY(form->View().btnOnTop->isChecked());
     }
 
     void theTitleBarSwitchesAndKeepsPositionAndSize()
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(form->Unit().ShowTitleBar);
         QVERIFY(!form->windowFlags().testFlag(Qt::FramelessWindowHint));
 
-        form->btnShowTitleBar->click();
+        form->View().btnShowTitleBar->click();
         QVERIFY(!form->Unit().ShowTitleBar);
         QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(form->windowFlags().testFlag(Qt::Tool));
@@ -290,13 +290,13 @@ private slots:
         QCOMPARE(form->size(), size);
         QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));
 
-        form->btnShowTitleBar->click();
+        form->View().btnShowTitleBar->click();
         QVERIFY(form->Unit().ShowTitleBar);
         QVERIFY(!form->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(form->isVisible());
         QCOMPARE(form->pos(), QPoint(70, 40));
         QCOMPARE(form->size(), size);
-        form->btnShowTitleBar->click();
+        form->View().btnShowTitleBar->click();
         QVERIFY2(finish().find("ShowTitleBar=0\r\n") != std::string::npos, "ShowTitleBar written");
     }
 
@@ -314,7 +314,7 @@ private slots:
         QVERIFY(widget);
         form->move(100, 100);
         QTRY_COMPARE(form->pos(), QPoint(100, 100));
-        const QPoint spot = control == QStringLiteral("ToolBar1") ? FreeSpotOf(form->ToolBar1) : QPoint(2, 2);
+        const QPoint spot = control == QStringLiteral("ToolBar1") ? FreeSpotOf(form->View().ToolBar1) : QPoint(2, 2);
         QVERIFY(!widget->childAt(spot));
 
         SendMouse(widget, QEvent::MouseButtonPress, Qt::LeftButton, spot);
@@ -335,19 +335,19 @@ private slots:
 
     void otherButtonsDoNotDragButAnyReleaseEndsADrag()
     {
-        const QPoint spot = FreeSpotOf(form->ToolBar1);
+        const QPoint spot = FreeSpotOf(form->View().ToolBar1);
         form->move(100, 100);
         QTRY_COMPARE(form->pos(), QPoint(100, 100));
-        SendMouse(form->ToolBar1, QEvent::MouseButtonPress, Qt::RightButton, spot);
+        SendMouse(form->View().ToolBar1, QEvent::MouseButtonPress, Qt::RightButton, spot);
         QVERIFY(!form->Modes().Dragging());
         QCOMPARE(form->windowOpacity(), 1.0);
-        SendMouse(form->ToolBar1, QEvent::MouseMove, Qt::RightButton, spot + QPoint(10, 10));
+        SendMouse(form->View().ToolBar1, QEvent::MouseMove, Qt::RightButton, spot + QPoint(10, 10));
         QCOMPARE(form->pos(), QPoint(100, 100));
-        SendMouse(form->ToolBar1, QEvent::MouseButtonRelease, Qt::RightButton, spot + QPoint(10, 10));
+        SendMouse(form->View().ToolBar1, QEvent::MouseButtonRelease, Qt::RightButton, spot + QPoint(10, 10));
 
-        SendMouse(form->ToolBar1, QEvent::MouseButtonPress, Qt::LeftButton, spot);
+        SendMouse(form->View().ToolBar1, QEvent::MouseButtonPress, Qt::LeftButton, spot);
         QVERIFY(form->Modes().Dragging());
-        SendMouse(form->ToolBar1, QEvent::MouseButtonRelease, Qt::RightButton, spot);
+        SendMouse(form->View().ToolBar1, QEvent::MouseButtonRelease, Qt::RightButton, spot);
         QVERIFY(!form->Modes().Dragging());
         QCOMPARE(form->windowOpacity(), 1.0);
     }
@@ -372,16 +372,16 @@ private slots:
         form->Modes().SetTraySource([] { return true; });
         releaseKeyIn(form->findChild<QWidget*>(focus), Qt::Key_Escape);
         QCOMPARE(form->isVisible(), !escapeButton);
-        QCOMPARE(form->TrayIcon->isVisible(), escapeButton);
+        QCOMPARE(form->View().TrayIcon->isVisible(), escapeButton);
         QVERIFY(dialogs->shown.empty());
     }
 
     void aReleaseWithoutItsPressDoesNothing()
     {
         start("[options]\r\nlEscapeButton=1\r\n");
-        form->EdColor->setFocus();
-        QTest::keyRelease(form->EdColor, Qt::Key_Escape);
-        QTest::keyRelease(form->EdColor, Qt::Key_F1);
+        form->View().EdColor->setFocus();
+        QTest::keyRelease(form->View().EdColor, Qt::Key_Escape);
+        QTest::keyRelease(form->View().EdColor, Qt::Key_F1);
         QVERIFY(form->isVisible());
         QVERIFY(dialogs->shown.empty());
     }
@@ -410,7 +410,7 @@ private slots:
 
     void theHelpButtonSaysSoToo()
     {
-        form->btnHelp->click();
+        form->View().btnHelp->click();
         QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Help File\r\n") + QString::fromStdString(helpFile())
                                                   + QStringLiteral("\r\ndoes not exist")});
     }
@@ -420,8 +420,8 @@ private slots:
         UrlRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         WriteBytes(helpFile(), "<html></html>\n");
-        releaseKeyIn(form->spGreen, Qt::Key_F1);
-        form->btnHelp->click();
+        releaseKeyIn(form->View().spGreen, Qt::Key_F1);
+        form->View().btnHelp->click();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(recorder.opened, (QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(helpFile())),
                                                QUrl::fromLocalFile(QString::fromStdString(helpFile()))}));
@@ -432,7 +432,7 @@ private slots:
     {
         // No URL handler: the offscreen platform cannot open a page.
         WriteBytes(helpFile(), "<html></html>\n");
-        releaseKeyIn(form->spGreen, Qt::Key_F1);
+        releaseKeyIn(form->View().spGreen, Qt::Key_F1);
         QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Help File\r\n") + QString::fromStdString(helpFile())
                                                   + QStringLiteral("\r\ncould not be opened")});
     }
@@ -466,20 +466,20 @@ private slots:
         // Changed behind the editor's back: a reload would show it.
         WriteBytes(path, "Teal,0 128 128\r\n");
 
-        form->btnOnTray->click();
+        form->View().btnOnTray->click();
         QVERIFY(!form->isVisible());
         QVERIFY(!editor().isVisible());
-        QVERIFY(form->TrayIcon->isVisible());
+        QVERIFY(form->View().TrayIcon->isVisible());
         QVERIFY(editor().Unit().RestoreFromTray);
         QVERIFY(editor().Unit().EditorOpen);
 
         if (byMenu)
-            form->MenuItem1->trigger();
+            form->View().MenuItem1->trigger();
         else
-            emit form->TrayIcon->activated(QSystemTrayIcon::Trigger);
+            emit form->View().TrayIcon->activated(QSystemTrayIcon::Trigger);
         QVERIFY(form->isVisible());
         QVERIFY(editor().isVisible());
-        QVERIFY(!form->TrayIcon->isVisible());
+        QVERIFY(!form->View().TrayIcon->isVisible());
         editor().activateWindow();
         QTRY_VERIFY(editor().isActiveWindow());
         QVERIFY(!editor().Unit().RestoreFromTray);
@@ -497,7 +497,7 @@ private slots:
     void aClosedEditorStaysClosedThroughTheTray()
     {
         form->Modes().SetTraySource([] { return true; });
-        form->btnOnTray->click();
+        form->View().btnOnTray->click();
         QVERIFY(!editor().Unit().RestoreFromTray);
         form->TrayIconClick();
         QVERIFY(form->isVisible());
@@ -511,10 +511,10 @@ private slots:
         WriteBytes(path, "Red,255 0 0\r\n");
         openInEditor(path);
 
-        form->btnOnTray->click();
+        form->View().btnOnTray->click();
         QVERIFY(form->isMinimized());
         QVERIFY(form->isVisible());
-        QVERIFY(!form->TrayIcon->isVisible());
+        QVERIFY(!form->View().TrayIcon->isVisible());
         QVERIFY(!editor().isVisible());
         QVERIFY(editor().Unit().RestoreFromTray);
 
@@ -535,18 +535,18 @@ private slots:
         const std::string path = program->root.filePath(QStringLiteral("one.txt")).toStdString();
         WriteBytes(path, "Red,255 0 0\r\n");
         openInEditor(path);
-        form->btnOnTray->click();
+        form->View().btnOnTray->click();
         QVERIFY(!form->isVisible());
         // A tray that stays keeps the window in it.
         QTest::qWait(1200);
         QVERIFY(!form->isVisible());
-        QVERIFY(form->TrayIcon->isVisible());
+        QVERIFY(form->View().TrayIcon->isVisible());
 
         *trayThere = false;
         // Noticed within a second.
         QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 1000);
         QVERIFY(form->isMinimized());
-        QVERIFY(!form->TrayIcon->isVisible());
+        QVERIFY(!form->View().TrayIcon->isVisible());
         QVERIFY(!editor().isVisible());
 
         // Restored by the desktop, it brings the editor with it.
@@ -568,10 +568,10 @@ private slots:
         form->OnCloseQuery = [&closed](QObject*, bool&) { closed = true; };
         if (fromTray) {
             form->Modes().SetTraySource([] { return true; });
-            form->btnOnTray->click();
-            form->MenuItem2->trigger();
+            form->View().btnOnTray->click();
+            form->View().MenuItem2->trigger();
         } else {
-            form->btnClose->click();
+            form->View().btnClose->click();
         }
         QVERIFY(closed);
         QVERIFY(!form->isVisible());

@@ -204,9 +204,9 @@ private:
     QStringList StackFaults() const
     {
         QStringList faults;
-        const int stripTop = form->Panel2->mapTo(form.get(), QPoint(0, 0)).y();
+        const int stripTop = form->View().Panel2->mapTo(form.get(), QPoint(0, 0)).y();
         for (int i = 0; i < StackSize; ++i) {
-            for (QWidget* control : {static_cast<QWidget*>(form->btnStack[i]), static_cast<QWidget*>(form->pStack[i])}) {
+            for (QWidget* control : {static_cast<QWidget*>(form->View().btnStack[i]), static_cast<QWidget*>(form->View().pStack[i])}) {
                 const QRect at(control->mapTo(form.get(), QPoint(0, 0)), control->size());
                 if (at.bottom() >= stripTop || !form->rect().contains(at) || at.height() < 20)
                     faults << control->objectName() + QStringLiteral(" at ") + Describe(at);
@@ -334,7 +334,7 @@ private slots:
         Store(settings);
         Start();
         if (compact) {
-            form->btnPlusMin->click();
+            form->View().btnPlusMin->click();
             QTRY_COMPARE(form->height(), 31);
             QVERIFY(!SettledFrame(form.get()).isEmpty());
         }
@@ -372,20 +372,20 @@ private slots:
     {
         const int full = AtScale(366, 373, 376);
         Start();
-        form->btnPlusMin->click();
+        form->View().btnPlusMin->click();
         QTRY_COMPARE(form->height(), 31);
         form.reset();
         Start();
         QCOMPARE(form->Unit().BigSmall, false);
         QCOMPARE(form->height(), full);
         // Expanded already at start, the window stays whole.
-        form->btnPlusMin->click();
+        form->View().btnPlusMin->click();
         QTest::qWait(100);
         QCOMPARE(form->height(), full);
         QCOMPARE(StackFaults(), QStringList());
-        form->btnPlusMin->click();
+        form->View().btnPlusMin->click();
         QTRY_COMPARE(form->height(), 31);
-        form->btnPlusMin->click();
+        form->View().btnPlusMin->click();
         QTRY_COMPARE(form->height(), full);
         QCOMPARE(StackFaults(), QStringList());
     }

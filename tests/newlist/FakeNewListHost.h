@@ -4,6 +4,7 @@
 // program's acceptance test and records what the dialog asked of it.
 
 #include "core/ColorLists.h"
+#include "core/ListWindowSetup.h"
 #include "core/MainSettings.h"
 #include "desktop/Dialogs.h"
 #include "newlist/NewListHost.h"
@@ -13,9 +14,9 @@
 
 class FakeNewListHost final : public TNewListHost {
 public:
+    // What the main window makes the dialog with; tests set the paths.
+    TListWindowSetup setup{"", "", ",", " "};
     std::string listFile = NoColorList;
-    std::string configDir;
-    std::string iniFile;
     StackColorValues stack{};
     std::vector<std::string> opened;
     int editorRefreshes = 0;
@@ -25,10 +26,6 @@ public:
     std::vector<std::vector<std::string>> appended;
 
     std::string ColorListFile() const override { return listFile; }
-    std::string ConfigDir() const override { return configDir; }
-    std::string IniFileName() const override { return iniFile; }
-    std::string NameSeparator() const override { return ","; }
-    std::string ValueSeparator() const override { return " "; }
     StackColorValues StackColors() const override { return stack; }
     void OpenColorList(const std::string& fileName) override
     {

@@ -57,7 +57,7 @@ private:
     std::unique_ptr<FakeNewListHost> host;
     std::unique_ptr<TNewListForm> form;
 
-    void create() { form = std::make_unique<TNewListForm>(*host); }
+    void create() { form = std::make_unique<TNewListForm>(host->setup, *host); }
 
     QToolButton* createButton(bool stack) const
     {
@@ -88,8 +88,8 @@ private slots:
         dialogs = std::make_unique<ScriptedDialogs>();
         folder = std::make_unique<TempFolder>();
         host = std::make_unique<FakeNewListHost>();
-        host->configDir = folder->dir.path().toStdString() + "/";
-        host->iniFile = folder->path("hueharvester.ini");
+        host->setup.ConfigDir = folder->dir.path().toStdString() + "/";
+        host->setup.IniFileName = folder->path("hueharvester.ini");
         host->stack = Stack;
     }
 
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(form->lbCurrentName->text(), start);
         QCOMPARE(form->lbCurrentName->toolTip(), start);
         QCOMPARE(form->lbNewColorList->text(), QString());
-        QVERIFY(!FileExists(host->iniFile));  // creation only reads
+        QVERIFY(!FileExists(host->setup.IniFileName));  // creation only reads
         QVERIFY(dialogs->shown.empty());
         QVERIFY(host->opened.empty());
     }
@@ -160,14 +160,14 @@ private slots:
 
     void settingsAreReadAndWrittenBack()
     {
-        WriteBytes(host->iniFile, "[NewWindow]\r\nTop=120\r\nLeft=140\r\ncbActivate=0\r\n[Files]\r\nFIs=2\r\n");
+        WriteBytes(host->setup.IniFileName, "[NewWindow]\r\nTop=120\r\nLeft=140\r\ncbActivate=0\r\n[Files]\r\nFIs=2\r\n");
         create();
         QCOMPARE(form->pos(), QPoint(140, 120));
         QVERIFY(!form->cbActivate->isChecked());
         form->move(33, 44);
         form->cbActivate->setChecked(true);
         form->FormDeactivate();
-        QCOMPARE(ReadBytes(host->iniFile),
+        QCOMPARE(ReadBytes(host->setup.IniFileName),
                  std::string("[NewWindow]\r\nTop=44\r\nLeft=33\r\ncbActivate=1\r\n[Files]\r\nFIs=2\r\n"));
         // ... and the next start reads them.
         form.reset();
@@ -186,18 +186,18 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QPoint, expected);
         QFETCH(QByteArray, written);
-        WriteBytes(host->iniFile, "[NewWindow]\r\n" + stored.toStdString());
+        WriteBytes(host->setup.IniFileName, "[NewWindow]\r\n" + stored.toStdString());
         create();
         QCOMPARE(form->pos(), expected);
         form->FormDeactivate();
-        QCOMPARE(ReadBytes(host->iniFile), "[NewWindow]\r\n" + written.toStdString() + "cbActivate=1\r\n");
+        QCOMPARE(ReadBytes(host->setup.IniFileName), "[NewWindow]\r\n" + written.toStdString() + "cbActivate=1\r\n");
     }
 
     void theDefaultsAreWrittenOnTheFirstDeactivation()
     {
         create();
         form->FormDeactivate();
-        QCOMPARE(ReadBytes(host->iniFile), std::string("[NewWindow]\r\nTop=10\r\nLeft=10\r\ncbActivate=1\r\n"));
+        QCOMPARE(ReadBytes(host->setup.IniFileName), std::string("[NewWindow]\r\nTop=10\r\nLeft=10\r\ncbActivate=1\r\n"));
     }
 
     void closeHidesTheWindowAndKeepsIt()
@@ -253,7 +253,7 @@ private slots:
         const ScriptedDialogs::Shown& shown = dialogs->shown.front();
         QCOMPARE(shown.kind, ScriptedDialogs::Kind::SaveFile);
         QCOMPARE(shown.fileRequest.title, title);
-        QCOMPARE(shown.fileRequest.initialDir, QString::fromStdString(host->configDir));
+        QCOMPARE(shown.fileRequest.initialDir, QString::fromStdString(host->setup.ConfigDir));
         QCOMPARE(shown.fileRequest.filter, QStringLiteral("Text Files (*.txt);;All Files (*)"));
         QCOMPARE(shown.fileRequest.filterIndex, 0);
         QCOMPARE(shown.fileRequest.defaultSuffix, QStringLiteral(".txt"));
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(shown.fileRequest.fileName, QString());
 
         QCOMPARE(QByteArray::fromStdString(ReadBytes(chosen)), bytes);
-        QCOMPARE(ReadBytes(host->iniFile), "[Files]\r\n" + key.toStdString() + "=2\r\n");
+        QCOMPARE(ReadBytes(host->setup.IniFileName), "[Files]\r\n" + key.toStdString() + "=2\r\n");
         QCOMPARE(host->opened, std::vector<std::string>{chosen});
         QCOMPARE(host->listFile, chosen);
         QCOMPARE(host->editorRefreshes, 1);
@@ -300,7 +300,7 @@ private slots:
         QFETCH(bool, stack);
         QFETCH(int, asked);
         QFETCH(QByteArray, after);
-        WriteBytes(host->iniFile, "[Files]\r\nFfIs=2\r\nFIs=1\r\n");
+        WriteBytes(host->setup.IniFileName, "[Files]\r\nFfIs=2\r\nFIs=1\r\n");
         create();
         const int answered = asked == 2 ? 1 : 2;
         dialogs->fileAnswers.push_back(
@@ -308,7 +308,7 @@ private slots:
         createButton(stack)->click();
         QCOMPARE(dialogs->shown.size(), size_t(1));
         QCOMPARE(dialogs->shown.front().fileRequest.filterIndex, asked);
-        QCOMPARE(QByteArray::fromStdString(ReadBytes(host->iniFile)), after);
+        QCOMPARE(QByteArray::fromStdString(ReadBytes(host->setup.IniFileName)), after);
     }
 
     void cancelWritesNothing_data()

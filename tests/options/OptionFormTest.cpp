@@ -80,7 +80,11 @@ private:
     std::string configDir() const { return folder->dir.path().toStdString() + "/cfg/"; }
     std::string programDir() const { return folder->dir.path().toStdString() + "/prog/"; }
 
-    void create() { form = std::make_unique<TOptionForm>(*host, nullptr); }
+    void create()
+    {
+        form = std::make_unique<TOptionForm>(host->Values(), *host, nullptr);
+        host->Watch(*form);
+    }
 
     // The boxes in the order of the flag bits.
     std::array<QCheckBox*, 5> boxes() const
