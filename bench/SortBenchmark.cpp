@@ -1,5 +1,6 @@
-// Sorting a colour list of 100,000 lines, as the list editor does when it
-// sorts by name: one collation key per line, then the Hoare quicksort.
+// Sorting a colour list of 10,000, 100,000 and 1,000,000 lines, as the list
+// editor does when it sorts by name: one collation key per line, then the
+// Hoare quicksort.
 #include "base/TextHelpers.h"
 
 #include <QLocale>
@@ -42,8 +43,8 @@ void SortLines(benchmark::State& state, const char* locale, bool ascending)
 
 } // namespace
 
-BENCHMARK_CAPTURE(SortLines, ascending_en_US, "en_US", true)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SortLines, descending_en_US, "en_US", false)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SortLines, ascending_C, "C", true)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortLines, ascending_en_US, "en_US", true)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortLines, descending_en_US, "en_US", false)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortLines, ascending_C, "C", true)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
