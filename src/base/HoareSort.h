@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 // The program's Hoare quicksort on positions l..r of a list: the pivot is
 // the key of the middle position, copied, and keys equal to it stop both
 // scans. It is not stable: where equal keys end is part of its result, and
@@ -33,4 +37,40 @@ void HoareSort(int l, int r, List& list)
             HoareSort<Direction>(l, j, list);
         l = i;
     } while (i < r);
+}
+
+// HoareSort<Direction> on entries that are their own keys, compared by
+// compare(a, b). The sorts move small entries that name their items rather
+// than the items themselves: the scans then read memory in order, and each
+// item is moved once afterwards (MoveIntoOrder), to where its entry ended.
+template <int Direction, typename Entry, typename Comparison>
+void HoareSortEntries(std::vector<Entry>& entries, const Comparison& compare)
+{
+    struct List {
+        std::vector<Entry>& entries;
+        const Comparison& compare;
+
+        Entry KeyAt(int k) const { return entries[static_cast<std::size_t>(k)]; }
+        int Compare(const Entry& a, const Entry& b) const { return compare(a, b); }
+        void Exchange(int i, int j)
+        {
+            std::swap(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)]);
+        }
+    };
+    if (entries.empty())
+        return;
+    List list{entries, compare};
+    HoareSort<Direction>(0, static_cast<int>(entries.size()) - 1, list);
+}
+
+// Puts items in the order of the entries: the item at position from(entry)
+// goes to the entry's position. Each from(entry) names one item, once.
+template <typename Item, typename Entry, typename From>
+void MoveIntoOrder(std::vector<Item>& items, const std::vector<Entry>& order, From from)
+{
+    std::vector<Item> ordered;
+    ordered.reserve(items.size());
+    for (const Entry& entry : order)
+        ordered.push_back(std::move(items[from(entry)]));
+    items.swap(ordered);
 }

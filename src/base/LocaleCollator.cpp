@@ -56,7 +56,7 @@ int CollationKey::compare(const CollationKey& other) const
     return compareBytes(bytes_, other.bytes_);
 }
 
-std::string_view CollationKeys::key(std::size_t k) const
+std::string_view CollationKeys::bytes(std::size_t k) const
 {
     const std::size_t begin = k == 0 ? 0 : ends_[k - 1];
     return std::string_view(bytes_).substr(begin, ends_[k] - begin);
@@ -82,9 +82,91 @@ void CollationKeys::addFrom(std::size_t start)
     heads_.push_back(head);
 }
 
+namespace {
+
+// Eight bytes of a key from a multiple of eight on, as a big-endian number
+// with zeros after the key's end, and how many of the key's bytes are left
+// there: nine for "more than eight". Keys order as the sequences of their
+// digits do, and two keys with equal digits up to one that leaves eight
+// bytes or fewer are equal.
+struct KeyDigit {
+    std::uint64_t head = 0;
+    std::uint32_t left = 0;
+    std::uint32_t key = 0;
+
+    bool operator<(const KeyDigit& other) const
+    {
+        return head != other.head ? head < other.head : left < other.left;
+    }
+    bool sameAs(const KeyDigit& other) const { return head == other.head && left == other.left; }
+    bool last() const { return left <= 8; }
+};
+
+KeyDigit DigitAt(std::string_view key, std::size_t offset, std::uint32_t number)
+{
+    KeyDigit digit;
+    digit.key = number;
+    const std::size_t left = key.size() - offset;
+    digit.left = static_cast<std::uint32_t>(std::min<std::size_t>(left, 9));
+    for (std::size_t i = 0; i < 8; ++i)
+        digit.head = digit.head << 8 | (i < left ? static_cast<unsigned char>(key[offset + i]) : 0u);
+    return digit;
+}
+
+} // namespace
+
+std::vector<std::uint32_t> CollationKeys::ranks() const
+{
+    // Sorts the keys digit by digit: all by their first digit, then each run
+    // of keys that agree so far by the next one. Every step compares two
+    // numbers held side by side, however long the prefix keys share.
+    std::vector<KeyDigit> digits(size());
+    for (std::size_t k = 0; k < digits.size(); ++k)
+        digits[k] = DigitAt(bytes(k), 0, static_cast<std::uint32_t>(k));
+    struct Run {
+        std::size_t begin;
+        std::size_t end;
+        std::size_t depth;  // the digit that the keys of the run are sorted by
+        bool settled;       // equal keys, or one
+    };
+    std::vector<std::uint32_t> rank(size());
+    std::uint32_t next = 0;
+    // The runs still to do, the first on top: ranks are given in order.
+    std::vector<Run> runs;
+    if (!digits.empty())
+        runs.push_back({0, digits.size(), 0, false});
+    std::vector<Run> parts;
+    while (!runs.empty()) {
+        const Run run = runs.back();
+        runs.pop_back();
+        if (run.settled) {
+            for (std::size_t i = run.begin; i < run.end; ++i)
+                rank[digits[i].key] = next;
+            ++next;
+            continue;
+        }
+        if (run.depth > 0) {
+            for (std::size_t i = run.begin; i < run.end; ++i)
+                digits[i] = DigitAt(bytes(digits[i].key), 8 * run.depth, digits[i].key);
+        }
+        const auto first = digits.begin() + static_cast<std::ptrdiff_t>(run.begin);
+        std::sort(first, digits.begin() + static_cast<std::ptrdiff_t>(run.end));
+        parts.clear();
+        for (std::size_t b = run.begin; b < run.end;) {
+            std::size_t e = b + 1;
+            while (e < run.end && digits[e].sameAs(digits[b]))
+                ++e;
+            parts.push_back({b, e, run.depth + 1, e - b == 1 || digits[b].last()});
+            b = e;
+        }
+        runs.insert(runs.end(), parts.rbegin(), parts.rend());
+    }
+    return rank;
+}
+
 int CollationKeys::compareWhole(std::size_t a, std::size_t b) const
 {
-    return compareBytes(key(a), key(b));
+    return compareBytes(bytes(a), bytes(b));
 }
 
 void LocaleCollator::CloseCollator::operator()(UCollator* collator) const

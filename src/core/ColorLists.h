@@ -38,7 +38,7 @@ std::optional<std::string_view> PlainField(std::string_view text, char separator
 // its low byte (300 gives 44, -1 gives 255). Nothing when a field is
 // missing or no integer. The splitter is left with the value separator; it
 // splits only a value part that does not split plainly.
-std::optional<TColor> ValuePartColor(const std::string& valuePart, const std::string& valueSeparator,
+std::optional<TColor> ValuePartColor(std::string_view valuePart, const std::string& valueSeparator,
                                      TNewCSV& splitter);
 
 // The entry's colour: the colour of its value part; nothing without one.

@@ -81,6 +81,23 @@ TEST_P(LocaleCollatorTable, KeysInATableOrderAsSingleKeysDo)
     }
 }
 
+TEST_P(LocaleCollatorTable, RanksOrderAsTheKeysDo)
+{
+    const LocaleCollator collator{QLocale(QString::fromLatin1(GetParam()))};
+    const std::vector<std::string> texts = RandomTexts(9, 600);
+    platform::CollationKeys table;
+    for (const std::string& text : texts)
+        collator.appendSortKey(text, table);
+    const std::vector<std::uint32_t> ranks = table.ranks();
+    ASSERT_EQ(ranks.size(), texts.size());
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        for (std::size_t b = 0; b < texts.size(); b += 5) {
+            ASSERT_EQ((ranks[a] > ranks[b]) - (ranks[a] < ranks[b]), table.compare(a, b))
+                << texts[a] << " / " << texts[b];
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LocaleCollator, LocaleCollatorTable, testing::Values("C", "en_US", "de_DE", "sv_SE"));
 
 // Outside the C locale the keys are ICU's own, made as Qt's collator makes
@@ -104,6 +121,22 @@ TEST_P(QtKeysTable, KeysOrderAsQtsOwnKeys)
 }
 
 INSTANTIATE_TEST_SUITE_P(LocaleCollator, QtKeysTable, testing::Values("en_US", "de_DE", "sv_SE", "fr_FR"));
+
+// Keys that share eight bytes and more, end inside or right at the end of
+// eight bytes, or hold a NUL, which the C locale's keys may.
+TEST(CollationKeys, RanksCountDistinctKeysInOrder)
+{
+    using namespace std::string_literals;
+    const LocaleCollator collator{QLocale::c()};
+    const std::vector<std::string> texts = {"b", "a", "abcdefghij", "ABCDEFGHIJ", "abcdefgh", "abcdefghijklmnopq",
+                                            "abcdefghijklmnopr", "", "a\0"s, "abcdefgh\0"s, "B", "abcdefghijklmnop",
+                                            "abcdefgh\0\0\0\0\0\0\0\0\0"s};
+    platform::CollationKeys table;
+    for (const std::string& text : texts)
+        collator.appendSortKey(text, table);
+    EXPECT_EQ(table.ranks(), (std::vector<std::uint32_t>{10, 1, 6, 6, 3, 8, 9, 0, 2, 4, 10, 7, 5}));
+    EXPECT_TRUE(platform::CollationKeys().ranks().empty());
+}
 
 TEST(LocaleCollator, UsesTheUsersLocaleByDefault)
 {
