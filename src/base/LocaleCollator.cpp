@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <thread>
 
 namespace platform {
 
@@ -113,55 +114,145 @@ KeyDigit DigitAt(std::string_view key, std::size_t offset, std::uint32_t number)
     return digit;
 }
 
-} // namespace
+// Keys in digits[begin, end) that agree on their digits before depth.
+struct Run {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t depth = 0;  // the digit that orders the run's keys
+    bool settled = false;   // equal keys, or one
+};
 
-std::vector<std::uint32_t> CollationKeys::ranks() const
+// Splits the sorted run into runs of equal digits, the last first.
+void PushParts(const std::vector<KeyDigit>& digits, const Run& run, std::vector<Run>& stack)
 {
-    // Sorts the keys digit by digit: all by their first digit, then each run
-    // of keys that agree so far by the next one. Every step compares two
-    // numbers held side by side, however long the prefix keys share.
-    std::vector<KeyDigit> digits(size());
-    for (std::size_t k = 0; k < digits.size(); ++k)
-        digits[k] = DigitAt(bytes(k), 0, static_cast<std::uint32_t>(k));
-    struct Run {
-        std::size_t begin;
-        std::size_t end;
-        std::size_t depth;  // the digit that the keys of the run are sorted by
-        bool settled;       // equal keys, or one
-    };
-    std::vector<std::uint32_t> rank(size());
-    std::uint32_t next = 0;
-    // The runs still to do, the first on top: ranks are given in order.
-    std::vector<Run> runs;
-    if (!digits.empty())
-        runs.push_back({0, digits.size(), 0, false});
-    std::vector<Run> parts;
-    while (!runs.empty()) {
-        const Run run = runs.back();
-        runs.pop_back();
+    const std::size_t bottom = stack.size();
+    for (std::size_t b = run.begin; b < run.end;) {
+        std::size_t e = b + 1;
+        while (e < run.end && digits[e].sameAs(digits[b]))
+            ++e;
+        stack.push_back({b, e, run.depth + 1, e - b == 1 || digits[b].last()});
+        b = e;
+    }
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(bottom), stack.end());
+}
+
+// Gives each key of the run its rank within the run, from first on, in
+// rank; returns the rank after the last. The run is sorted digit by digit:
+// each run of keys that agree so far by the next digit, so that every step
+// compares two numbers held side by side, however long the prefix keys
+// share.
+std::uint32_t RankRun(const CollationKeys& keys, std::vector<KeyDigit>& digits, const Run& whole,
+                      std::uint32_t first, std::vector<std::uint32_t>& rank)
+{
+    std::uint32_t next = first;
+    std::vector<Run> stack{whole};  // the first to do on top
+    while (!stack.empty()) {
+        const Run run = stack.back();
+        stack.pop_back();
         if (run.settled) {
             for (std::size_t i = run.begin; i < run.end; ++i)
                 rank[digits[i].key] = next;
             ++next;
             continue;
         }
-        if (run.depth > 0) {
-            for (std::size_t i = run.begin; i < run.end; ++i)
-                digits[i] = DigitAt(bytes(digits[i].key), 8 * run.depth, digits[i].key);
+        for (std::size_t i = run.begin; i < run.end; ++i)
+            digits[i] = DigitAt(keys.bytes(digits[i].key), 8 * run.depth, digits[i].key);
+        std::sort(digits.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                  digits.begin() + static_cast<std::ptrdiff_t>(run.end));
+        PushParts(digits, run, stack);
+    }
+    return next;
+}
+
+// Runs work(part, begin, end) on parts ranges of count items that follow
+// each other, each on a thread of its own; the first on this one.
+template <typename Work>
+void InParts(std::size_t count, std::size_t parts, const Work& work)
+{
+    std::vector<std::thread> threads;
+    for (std::size_t p = 1; p < parts; ++p)
+        threads.emplace_back([&work, count, parts, p] { work(p, count * p / parts, count * (p + 1) / parts); });
+    work(0, 0, count / parts);
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+// A long list is worth some threads; a short one is done on this thread.
+std::size_t PartsFor(std::size_t count)
+{
+    constexpr std::size_t perPart = 16384;
+    constexpr std::size_t mostParts = 8;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>(count / perPart, 1, std::min(cores, mostParts));
+}
+
+// digits sorted by their first digit: in parts on threads, then merged.
+void SortFirstDigits(std::vector<KeyDigit>& digits)
+{
+    const std::size_t parts = PartsFor(digits.size());
+    const auto at = [&digits, parts](std::size_t p) {
+        return digits.begin() + static_cast<std::ptrdiff_t>(digits.size() * p / parts);
+    };
+    InParts(digits.size(), parts, [&](std::size_t p, std::size_t, std::size_t) { std::sort(at(p), at(p + 1)); });
+    for (std::size_t width = 1; width < parts; width *= 2) {
+        for (std::size_t p = 0; p + width < parts; p += 2 * width)
+            std::inplace_merge(at(p), at(p + width), at(std::min(p + 2 * width, parts)));
+    }
+}
+
+} // namespace
+
+std::vector<std::uint32_t> CollationKeys::ranks() const
+{
+    std::vector<KeyDigit> digits(size());
+    for (std::size_t k = 0; k < digits.size(); ++k)
+        digits[k] = DigitAt(bytes(k), 0, static_cast<std::uint32_t>(k));
+    SortFirstDigits(digits);
+    std::vector<Run> runs;
+    PushParts(digits, {0, digits.size(), 0, false}, runs);
+    std::reverse(runs.begin(), runs.end());
+    // The runs of the first digit are ranked apart, in groups of about the
+    // same number of keys, each group on a thread from rank 0; then each
+    // group's ranks move up by the ranks of the groups before it.
+    const std::size_t parts = PartsFor(digits.size());
+    std::vector<std::size_t> groupStart(parts + 1, runs.size());
+    for (std::size_t r = 0, g = 0; r < runs.size(); ++r) {
+        while (g < parts && runs[r].begin >= digits.size() * g / parts)
+            groupStart[g++] = r;
+    }
+    std::vector<std::uint32_t> rank(size());
+    std::vector<std::uint32_t> rankCount(parts, 0);
+    InParts(parts, parts, [&](std::size_t g, std::size_t, std::size_t) {
+        std::uint32_t next = 0;
+        for (std::size_t r = groupStart[g]; r < groupStart[g + 1]; ++r) {
+            if (runs[r].settled) {
+                for (std::size_t i = runs[r].begin; i < runs[r].end; ++i)
+                    rank[digits[i].key] = next;
+                ++next;
+            } else {
+                next = RankRun(*this, digits, runs[r], next, rank);
+            }
         }
-        const auto first = digits.begin() + static_cast<std::ptrdiff_t>(run.begin);
-        std::sort(first, digits.begin() + static_cast<std::ptrdiff_t>(run.end));
-        parts.clear();
-        for (std::size_t b = run.begin; b < run.end;) {
-            std::size_t e = b + 1;
-            while (e < run.end && digits[e].sameAs(digits[b]))
-                ++e;
-            parts.push_back({b, e, run.depth + 1, e - b == 1 || digits[b].last()});
-            b = e;
+        rankCount[g] = next;
+    });
+    std::uint32_t offset = 0;
+    for (std::size_t g = 0; g < parts; ++g) {
+        if (groupStart[g] < groupStart[g + 1]) {
+            for (std::size_t i = runs[groupStart[g]].begin; i < runs[groupStart[g + 1] - 1].end; ++i)
+                rank[digits[i].key] += offset;
         }
-        runs.insert(runs.end(), parts.rbegin(), parts.rend());
+        offset += rankCount[g];
     }
     return rank;
+}
+
+void CollationKeys::append(const CollationKeys& other)
+{
+    const std::size_t offset = bytes_.size();
+    bytes_ += other.bytes_;
+    for (const std::size_t end : other.ends_)
+        ends_.push_back(offset + end);
+    heads_.insert(heads_.end(), other.heads_.begin(), other.heads_.end());
 }
 
 int CollationKeys::compareWhole(std::size_t a, std::size_t b) const
@@ -256,6 +347,22 @@ void LocaleCollator::appendSortKey(std::string_view text, CollationKeys& keys) c
     const std::size_t start = keys.bytes_.size();
     writeKey(text, keys.bytes_);
     keys.addFrom(start);
+}
+
+CollationKeys SortKeys(const std::vector<std::string_view>& texts)
+{
+    const QLocale locale;  // the default, as this thread sees it
+    const std::size_t parts = PartsFor(texts.size());
+    std::vector<CollationKeys> keys(parts);
+    InParts(texts.size(), parts, [&](std::size_t part, std::size_t begin, std::size_t end) {
+        const LocaleCollator collator(locale);
+        keys[part].reserve(end - begin);
+        for (std::size_t i = begin; i < end; ++i)
+            collator.appendSortKey(texts[i], keys[part]);
+    });
+    for (std::size_t part = 1; part < parts; ++part)
+        keys.front().append(keys[part]);
+    return std::move(keys.front());
 }
 
 } // namespace platform

@@ -49,6 +49,8 @@ public:
     // share a number, and a key that orders before another has a smaller
     // one. Sorts that compare many keys compare these numbers instead.
     std::vector<std::uint32_t> ranks() const;
+    // Appends the keys of other, numbered after the keys here.
+    void append(const CollationKeys& other);
     // Keys a and b; -1, 0 or 1.
     int compare(std::size_t a, std::size_t b) const
     {
@@ -105,5 +107,10 @@ private:
     bool byCodePoint_ = false;
     mutable std::u16string utf16_;  // the text being keyed, reused
 };
+
+// The keys of texts in the user's locale, numbered as the texts, as
+// appendSortKey gives them one after the other; a long list is keyed in
+// parts on several threads at once.
+CollationKeys SortKeys(const std::vector<std::string_view>& texts);
 
 } // namespace platform

@@ -70,12 +70,8 @@ void SortWith(std::vector<std::string>& texts, bool ascending)
 {
     // One key per text up front: comparing keys is far cheaper than asking
     // the collator about two texts at every step.
-    const platform::LocaleCollator collator;
-    platform::CollationKeys keys;
-    keys.reserve(texts.size());
-    for (const std::string& text : texts)
-        collator.appendSortKey(text, keys);
-    SortByKeys(texts, keys, ascending);
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    SortByKeys(texts, platform::SortKeys(views), ascending);
 }
 
 } // namespace

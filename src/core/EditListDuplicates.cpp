@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <deque>
 #include <functional>
 #include <string_view>
 
@@ -36,9 +37,10 @@ SearchKeys ReadKeys(const std::vector<std::string>& lines, const ListSeparators&
 {
     SearchKeys keys;
     keys.colors.reserve(lines.size());
-    if (byName)
-        keys.names.reserve(lines.size());
-    const platform::LocaleCollator collator;
+    // The trimmed names: views into the lines, or into splitNames for names
+    // that are not written in their lines as they are.
+    std::vector<std::string_view> names;
+    std::deque<std::string> splitNames;
     TNewCSV splitter;
     TNewCSV valueSplitter;  // the name may be a field of splitter
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -55,9 +57,13 @@ SearchKeys ReadKeys(const std::vector<std::string>& lines, const ListSeparators&
             break;
         }
         keys.colors.push_back(*color);
-        if (byName)
-            collator.appendSortKey(TrimmedView(entry->name), keys.names);
+        if (!byName)
+            continue;
+        const std::string_view name = TrimmedView(entry->name);
+        names.push_back(SplitsPlainly(lines[i], separators.name) ? name : splitNames.emplace_back(name));
     }
+    if (byName)
+        keys.names = platform::SortKeys(names);
     return keys;
 }
 

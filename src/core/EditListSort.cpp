@@ -37,12 +37,14 @@ bool IsPlainEntry(const std::string& line, const ListSeparators& separators)
 NameSortInput ReadNameSortInput(const std::vector<std::string>& lines, const ListSeparators& separators)
 {
     NameSortInput input;
-    input.keys.reserve(lines.size());
-    const platform::LocaleCollator collator;
+    // Each line's key text: the line itself, or one of built.
+    std::vector<std::string_view> keyTexts;
+    keyTexts.reserve(lines.size());
+    std::deque<std::string> built;
     TNewCSV splitter;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (IsPlainEntry(lines[i], separators)) {
-            collator.appendSortKey(lines[i], input.keys);
+            keyTexts.push_back(lines[i]);
             continue;
         }
         const std::optional<EditEntry> entry = SplitEditEntry(lines[i], separators, splitter);
@@ -50,11 +52,12 @@ NameSortInput ReadNameSortInput(const std::vector<std::string>& lines, const Lis
             input.outcome = ListActionOutcome::StoppedAt(LineFault::NoNameSeparator, i);
             return input;
         }
-        collator.appendSortKey(entry->name + separators.name + entry->valuePart, input.keys);
+        keyTexts.push_back(built.emplace_back(entry->name + separators.name + entry->valuePart));
         std::string written = ColorEntryLine(entry->name, separators.name, entry->valuePart);
         if (written != lines[i])
             input.rewritten.emplace_back(i, std::move(written));
     }
+    input.keys = platform::SortKeys(keyTexts);
     return input;
 }
 
@@ -96,17 +99,15 @@ void AddNameRanks(std::vector<ColorEntry>& entries, const std::vector<std::strin
         std::uint8_t& count = colorCounts[entry.order >> 32];
         count = static_cast<std::uint8_t>(std::min(count + 1, 2));
     }
-    const platform::LocaleCollator collator;
-    platform::CollationKeys keys;
-    keys.reserve(entries.size());
-    std::vector<std::size_t> named;  // the entry of each key
+    std::vector<std::size_t> named;  // the entry of each name keyed
+    std::vector<std::string_view> keyed;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (colorCounts[entries[i].order >> 32] > 1) {
             named.push_back(i);
-            collator.appendSortKey(names[i], keys);
+            keyed.push_back(names[i]);
         }
     }
-    const std::vector<std::uint32_t> ranks = keys.ranks();
+    const std::vector<std::uint32_t> ranks = platform::SortKeys(keyed).ranks();
     for (std::size_t k = 0; k < named.size(); ++k)
         entries[named[k]].order |= ranks[k];
 }
