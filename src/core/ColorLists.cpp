@@ -130,11 +130,15 @@ std::string QuoteString(const std::string& text, char quote)
     return quoted + quote;
 }
 
+bool NameNeedsQuotes(std::string_view name, const std::string& nameSeparator)
+{
+    return (!nameSeparator.empty() && name.find(nameSeparator) != std::string_view::npos)
+           || name.find('"') != std::string_view::npos;
+}
+
 std::string QuoteName(const std::string& name, const std::string& nameSeparator)
 {
-    const bool needsQuotes = (!nameSeparator.empty() && name.find(nameSeparator) != std::string::npos)
-                             || name.find('"') != std::string::npos;
-    if (!needsQuotes)
+    if (!NameNeedsQuotes(name, nameSeparator))
         return name;
     return QuoteString(name, '"');
 }
