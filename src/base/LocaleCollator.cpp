@@ -85,32 +85,44 @@ void CollationKeys::addFrom(std::size_t start)
 
 namespace {
 
-// Eight bytes of a key from a multiple of eight on, as a big-endian number
-// with zeros after the key's end, and how many of the key's bytes are left
-// there: nine for "more than eight". Keys order as the sequences of their
-// digits do, and two keys with equal digits up to one that leaves eight
-// bytes or fewer are equal.
+// Sixteen bytes of a key from a multiple of sixteen on, as two big-endian
+// numbers with zeros after the key's end, and how many of the key's bytes
+// are left there: seventeen for "more than sixteen". Keys order as the
+// sequences of their digits do, and two keys with equal digits up to one
+// that leaves sixteen bytes or fewer are equal.
+constexpr std::size_t DigitBytes = 16;
+
 struct KeyDigit {
-    std::uint64_t head = 0;
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
     std::uint32_t left = 0;
     std::uint32_t key = 0;
 
     bool operator<(const KeyDigit& other) const
     {
-        return head != other.head ? head < other.head : left < other.left;
+        if (high != other.high)
+            return high < other.high;
+        return low != other.low ? low < other.low : left < other.left;
     }
-    bool sameAs(const KeyDigit& other) const { return head == other.head && left == other.left; }
-    bool last() const { return left <= 8; }
+    bool sameAs(const KeyDigit& other) const { return high == other.high && low == other.low && left == other.left; }
+    bool last() const { return left <= DigitBytes; }
 };
+
+std::uint64_t BigEndianAt(std::string_view key, std::size_t offset)
+{
+    std::uint64_t number = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        number = number << 8 | (offset + i < key.size() ? static_cast<unsigned char>(key[offset + i]) : 0u);
+    return number;
+}
 
 KeyDigit DigitAt(std::string_view key, std::size_t offset, std::uint32_t number)
 {
     KeyDigit digit;
     digit.key = number;
-    const std::size_t left = key.size() - offset;
-    digit.left = static_cast<std::uint32_t>(std::min<std::size_t>(left, 9));
-    for (std::size_t i = 0; i < 8; ++i)
-        digit.head = digit.head << 8 | (i < left ? static_cast<unsigned char>(key[offset + i]) : 0u);
+    digit.left = static_cast<std::uint32_t>(std::min(key.size() - offset, DigitBytes + 1));
+    digit.high = BigEndianAt(key, offset);
+    digit.low = BigEndianAt(key, offset + 8);
     return digit;
 }
 
@@ -155,8 +167,14 @@ std::uint32_t RankRun(const CollationKeys& keys, std::vector<KeyDigit>& digits, 
             ++next;
             continue;
         }
-        for (std::size_t i = run.begin; i < run.end; ++i)
-            digits[i] = DigitAt(keys.bytes(digits[i].key), 8 * run.depth, digits[i].key);
+        // The keys lie all over memory: asking for those a few steps ahead
+        // lets their reads overlap.
+        constexpr std::size_t ahead = 8;
+        for (std::size_t i = run.begin; i < run.end; ++i) {
+            if (i + ahead < run.end)
+                __builtin_prefetch(keys.bytes(digits[i + ahead].key).data() + DigitBytes * run.depth);
+            digits[i] = DigitAt(keys.bytes(digits[i].key), DigitBytes * run.depth, digits[i].key);
+        }
         std::sort(digits.begin() + static_cast<std::ptrdiff_t>(run.begin),
                   digits.begin() + static_cast<std::ptrdiff_t>(run.end));
         PushParts(digits, run, stack);
