@@ -31,9 +31,11 @@ void SortLines(benchmark::State& state, const char* locale, bool ascending)
 {
     QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
     const std::vector<std::string> lines = ListLines(static_cast<std::size_t>(state.range(0)));
+    // The copy is made, and the last result freed, outside the timing.
+    std::vector<std::string> list;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<std::string> list = lines;
+        list = lines;
         state.ResumeTiming();
         ascending ? SortAscending(list) : SortDescending(list);
         benchmark::DoNotOptimize(list.data());
