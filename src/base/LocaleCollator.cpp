@@ -1,11 +1,12 @@
 #include "base/LocaleCollator.h"
 
+#include "base/Parallel.h"
+
 #include <unicode/ucol.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <thread>
 
 namespace platform {
 
@@ -180,28 +181,6 @@ std::uint32_t RankRun(const CollationKeys& keys, std::vector<KeyDigit>& digits, 
         PushParts(digits, run, stack);
     }
     return next;
-}
-
-// Runs work(part, begin, end) on parts ranges of count items that follow
-// each other, each on a thread of its own; the first on this one.
-template <typename Work>
-void InParts(std::size_t count, std::size_t parts, const Work& work)
-{
-    std::vector<std::thread> threads;
-    for (std::size_t p = 1; p < parts; ++p)
-        threads.emplace_back([&work, count, parts, p] { work(p, count * p / parts, count * (p + 1) / parts); });
-    work(0, 0, count / parts);
-    for (std::thread& thread : threads)
-        thread.join();
-}
-
-// A long list is worth some threads; a short one is done on this thread.
-std::size_t PartsFor(std::size_t count)
-{
-    constexpr std::size_t perPart = 16384;
-    constexpr std::size_t mostParts = 8;
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(count / perPart, 1, std::min(cores, mostParts));
 }
 
 // digits sorted by their first digit: in parts on threads, then merged.
