@@ -1,6 +1,7 @@
-// The list editor's bulk operations on a list of 100,000 generated entries:
-// the two sorts, the duplicate searches, the name actions and deleting half
-// of the rows.
+// The list editor's bulk operations on lists of 10,000, 100,000 and
+// 1,000,000 generated entries: the two sorts, the duplicate searches, the
+// name actions and deleting half of the rows. The three sizes show how the
+// cost grows: by about 10 to 13 from one to the next for n log n.
 #include "core/ColorNotations.h"
 #include "core/EditListActions.h"
 #include "core/EditListDuplicates.h"
@@ -10,11 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <random>
 
 namespace {
 
-constexpr int Entries = 100000;
 const ListSeparators Separators;
 
 // Names of a few words, some in quotes with a comma, with repeats in name
@@ -37,25 +38,30 @@ std::vector<std::string> ListLines(std::size_t count)
     return lines;
 }
 
-const std::vector<std::string>& Lines()
+// One list of each size, made once.
+const std::vector<std::string>& Lines(std::int64_t count)
 {
-    static const std::vector<std::string> lines = ListLines(Entries);
-    return lines;
+    static std::map<std::int64_t, std::vector<std::string>> lists;
+    auto [list, added] = lists.try_emplace(count);
+    if (added)
+        list->second = ListLines(static_cast<std::size_t>(count));
+    return list->second;
 }
 
 template <typename Operation>
 void OnCopies(benchmark::State& state, Operation operation)
 {
     // The copy is made, and the last result freed, outside the timing.
+    const std::vector<std::string>& source = Lines(state.range(0));
     std::vector<std::string> lines;
     for (auto _ : state) {
         state.PauseTiming();
-        lines = Lines();
+        lines = source;
         state.ResumeTiming();
         operation(lines);
         benchmark::DoNotOptimize(lines.data());
     }
-    state.SetItemsProcessed(state.iterations() * Entries);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void UseLocale(const char* locale)
@@ -78,11 +84,12 @@ void SortColors(benchmark::State& state, const char* locale)
 void Duplicates(benchmark::State& state, const char* locale, int searchBy)
 {
     UseLocale(locale);
+    const std::vector<std::string>& lines = Lines(state.range(0));
     for (auto _ : state) {
-        DuplicateSearch search = SearchDuplicates(Lines(), Separators, searchBy);
+        DuplicateSearch search = SearchDuplicates(lines, Separators, searchBy);
         benchmark::DoNotOptimize(search.dupList.data());
     }
-    state.SetItemsProcessed(state.iterations() * Entries);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void NameAction(benchmark::State& state, ListActionOutcome (*action)(std::vector<std::string>&, const ListSeparators&))
@@ -102,26 +109,31 @@ void ReplaceNames(benchmark::State& state)
 void DeleteHalf(benchmark::State& state)
 {
     std::vector<std::size_t> rows;
-    for (std::size_t i = 0; i < Entries; i += 2)
-        rows.push_back(i);
+    for (std::int64_t i = 0; i < state.range(0); i += 2)
+        rows.push_back(static_cast<std::size_t>(i));
     std::shuffle(rows.begin(), rows.end(), std::mt19937(7));
     OnCopies(state, [&](std::vector<std::string>& lines) { DeleteSelectedRows(lines, rows); });
 }
 
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(10000)->Arg(100000)->Arg(1000000);
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(SortNames, en_US, "en_US")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SortNames, C, "C")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SortColors, en_US, "en_US")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SortColors, C, "C")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Duplicates, by_name_en_US, "en_US", DuplicatesByName)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Duplicates, by_name_C, "C", DuplicatesByName)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Duplicates, by_color, "en_US", DuplicatesByColor)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NameAction, capitalize, CapitalizeNames)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NameAction, uppercase, UppercaseNames)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NameAction, lowercase, LowercaseNames)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NameAction, remove_spaces, RemoveSpacesFromNames)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReplaceNames)->Unit(benchmark::kMillisecond);
-BENCHMARK(DeleteHalf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortNames, en_US, "en_US")->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortNames, C, "C")->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortColors, en_US, "en_US")->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortColors, C, "C")->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Duplicates, by_name_en_US, "en_US", DuplicatesByName)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Duplicates, by_name_C, "C", DuplicatesByName)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Duplicates, by_color, "en_US", DuplicatesByColor)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NameAction, capitalize, CapitalizeNames)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NameAction, uppercase, UppercaseNames)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NameAction, lowercase, LowercaseNames)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NameAction, remove_spaces, RemoveSpacesFromNames)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceNames)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteHalf)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

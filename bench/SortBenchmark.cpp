@@ -1,5 +1,6 @@
-// Sorting a colour list of 100,000 lines, as the list editor does when it
-// sorts by name: one collation key per line, then the Hoare quicksort.
+// Sorting a colour list of 10,000, 100,000 and 1,000,000 lines, as the list
+// editor does when it sorts by name: one collation key per line, then the
+// Hoare quicksort.
 #include "base/TextHelpers.h"
 
 #include <QLocale>
@@ -30,9 +31,11 @@ void SortLines(benchmark::State& state, const char* locale, bool ascending)
 {
     QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
     const std::vector<std::string> lines = ListLines(static_cast<std::size_t>(state.range(0)));
+    // The copy is made, and the last result freed, outside the timing.
+    std::vector<std::string> list;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<std::string> list = lines;
+        list = lines;
         state.ResumeTiming();
         ascending ? SortAscending(list) : SortDescending(list);
         benchmark::DoNotOptimize(list.data());
@@ -42,8 +45,8 @@ void SortLines(benchmark::State& state, const char* locale, bool ascending)
 
 } // namespace
 
-BENCHMARK_CAPTURE(SortLines, ascending_en_US, "en_US", true)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SortLines, descending_en_US, "en_US", false)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SortLines, ascending_C, "C", true)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortLines, ascending_en_US, "en_US", true)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortLines, descending_en_US, "en_US", false)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortLines, ascending_C, "C", true)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

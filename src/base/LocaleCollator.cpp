@@ -1,5 +1,7 @@
 #include "base/LocaleCollator.h"
 
+#include "base/Parallel.h"
+
 #include <unicode/ucol.h>
 
 #include <algorithm>
@@ -56,7 +58,7 @@ int CollationKey::compare(const CollationKey& other) const
     return compareBytes(bytes_, other.bytes_);
 }
 
-std::string_view CollationKeys::key(std::size_t k) const
+std::string_view CollationKeys::bytes(std::size_t k) const
 {
     const std::size_t begin = k == 0 ? 0 : ends_[k - 1];
     return std::string_view(bytes_).substr(begin, ends_[k] - begin);
@@ -82,9 +84,177 @@ void CollationKeys::addFrom(std::size_t start)
     heads_.push_back(head);
 }
 
+namespace {
+
+// Sixteen bytes of a key from a multiple of sixteen on, as two big-endian
+// numbers with zeros after the key's end, and how many of the key's bytes
+// are left there: seventeen for "more than sixteen". Keys order as the
+// sequences of their digits do, and two keys with equal digits up to one
+// that leaves sixteen bytes or fewer are equal.
+constexpr std::size_t DigitBytes = 16;
+
+struct KeyDigit {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    std::uint32_t left = 0;
+    std::uint32_t key = 0;
+
+    bool operator<(const KeyDigit& other) const
+    {
+        if (high != other.high)
+            return high < other.high;
+        return low != other.low ? low < other.low : left < other.left;
+    }
+    bool sameAs(const KeyDigit& other) const { return high == other.high && low == other.low && left == other.left; }
+    bool last() const { return left <= DigitBytes; }
+};
+
+std::uint64_t BigEndianAt(std::string_view key, std::size_t offset)
+{
+    std::uint64_t number = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        number = number << 8 | (offset + i < key.size() ? static_cast<unsigned char>(key[offset + i]) : 0u);
+    return number;
+}
+
+KeyDigit DigitAt(std::string_view key, std::size_t offset, std::uint32_t number)
+{
+    KeyDigit digit;
+    digit.key = number;
+    digit.left = static_cast<std::uint32_t>(std::min(key.size() - offset, DigitBytes + 1));
+    digit.high = BigEndianAt(key, offset);
+    digit.low = BigEndianAt(key, offset + 8);
+    return digit;
+}
+
+// Keys in digits[begin, end) that agree on their digits before depth.
+struct Run {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t depth = 0;  // the digit that orders the run's keys
+    bool settled = false;   // equal keys, or one
+};
+
+// Splits the sorted run into runs of equal digits, the last first.
+void PushParts(const std::vector<KeyDigit>& digits, const Run& run, std::vector<Run>& stack)
+{
+    const std::size_t bottom = stack.size();
+    for (std::size_t b = run.begin; b < run.end;) {
+        std::size_t e = b + 1;
+        while (e < run.end && digits[e].sameAs(digits[b]))
+            ++e;
+        stack.push_back({b, e, run.depth + 1, e - b == 1 || digits[b].last()});
+        b = e;
+    }
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(bottom), stack.end());
+}
+
+// Gives each key of the run its rank within the run, from first on, in
+// rank; returns the rank after the last. The run is sorted digit by digit:
+// each run of keys that agree so far by the next digit, so that every step
+// compares two numbers held side by side, however long the prefix keys
+// share.
+std::uint32_t RankRun(const CollationKeys& keys, std::vector<KeyDigit>& digits, const Run& whole,
+                      std::uint32_t first, std::vector<std::uint32_t>& rank)
+{
+    std::uint32_t next = first;
+    std::vector<Run> stack{whole};  // the first to do on top
+    while (!stack.empty()) {
+        const Run run = stack.back();
+        stack.pop_back();
+        if (run.settled) {
+            for (std::size_t i = run.begin; i < run.end; ++i)
+                rank[digits[i].key] = next;
+            ++next;
+            continue;
+        }
+        // The keys lie all over memory: asking for those a few steps ahead
+        // lets their reads overlap.
+        constexpr std::size_t ahead = 8;
+        for (std::size_t i = run.begin; i < run.end; ++i) {
+            if (i + ahead < run.end)
+                __builtin_prefetch(keys.bytes(digits[i + ahead].key).data() + DigitBytes * run.depth);
+            digits[i] = DigitAt(keys.bytes(digits[i].key), DigitBytes * run.depth, digits[i].key);
+        }
+        std::sort(digits.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                  digits.begin() + static_cast<std::ptrdiff_t>(run.end));
+        PushParts(digits, run, stack);
+    }
+    return next;
+}
+
+// digits sorted by their first digit: in parts on threads, then merged.
+void SortFirstDigits(std::vector<KeyDigit>& digits)
+{
+    const std::size_t parts = PartsFor(digits.size());
+    const auto at = [&digits, parts](std::size_t p) {
+        return digits.begin() + static_cast<std::ptrdiff_t>(digits.size() * p / parts);
+    };
+    InParts(digits.size(), parts, [&](std::size_t p, std::size_t, std::size_t) { std::sort(at(p), at(p + 1)); });
+    for (std::size_t width = 1; width < parts; width *= 2) {
+        for (std::size_t p = 0; p + width < parts; p += 2 * width)
+            std::inplace_merge(at(p), at(p + width), at(std::min(p + 2 * width, parts)));
+    }
+}
+
+} // namespace
+
+std::vector<std::uint32_t> CollationKeys::ranks() const
+{
+    std::vector<KeyDigit> digits(size());
+    for (std::size_t k = 0; k < digits.size(); ++k)
+        digits[k] = DigitAt(bytes(k), 0, static_cast<std::uint32_t>(k));
+    SortFirstDigits(digits);
+    std::vector<Run> runs;
+    PushParts(digits, {0, digits.size(), 0, false}, runs);
+    std::reverse(runs.begin(), runs.end());
+    // The runs of the first digit are ranked apart, in groups of about the
+    // same number of keys, each group on a thread from rank 0; then each
+    // group's ranks move up by the ranks of the groups before it.
+    const std::size_t parts = PartsFor(digits.size());
+    std::vector<std::size_t> groupStart(parts + 1, runs.size());
+    for (std::size_t r = 0, g = 0; r < runs.size(); ++r) {
+        while (g < parts && runs[r].begin >= digits.size() * g / parts)
+            groupStart[g++] = r;
+    }
+    std::vector<std::uint32_t> rank(size());
+    std::vector<std::uint32_t> rankCount(parts, 0);
+    InParts(parts, parts, [&](std::size_t g, std::size_t, std::size_t) {
+        std::uint32_t next = 0;
+        for (std::size_t r = groupStart[g]; r < groupStart[g + 1]; ++r) {
+            if (runs[r].settled) {
+                for (std::size_t i = runs[r].begin; i < runs[r].end; ++i)
+                    rank[digits[i].key] = next;
+                ++next;
+            } else {
+                next = RankRun(*this, digits, runs[r], next, rank);
+            }
+        }
+        rankCount[g] = next;
+    });
+    std::uint32_t offset = 0;
+    for (std::size_t g = 0; g < parts; ++g) {
+        if (groupStart[g] < groupStart[g + 1]) {
+            for (std::size_t i = runs[groupStart[g]].begin; i < runs[groupStart[g + 1] - 1].end; ++i)
+                rank[digits[i].key] += offset;
+        }
+        offset += rankCount[g];
+    }
+    return rank;
+}
+
+void CollationKeys::append(const CollationKeys& other)
+{
+    const std::size_t offset = bytes_.size();
+    bytes_ += other.bytes_;
+    for (const std::size_t end : other.ends_)
+        ends_.push_back(offset + end);
+    heads_.insert(heads_.end(), other.heads_.begin(), other.heads_.end());
+}
+
 int CollationKeys::compareWhole(std::size_t a, std::size_t b) const
 {
-    return compareBytes(key(a), key(b));
+    return compareBytes(bytes(a), bytes(b));
 }
 
 void LocaleCollator::CloseCollator::operator()(UCollator* collator) const
@@ -174,6 +344,22 @@ void LocaleCollator::appendSortKey(std::string_view text, CollationKeys& keys) c
     const std::size_t start = keys.bytes_.size();
     writeKey(text, keys.bytes_);
     keys.addFrom(start);
+}
+
+CollationKeys SortKeys(const std::vector<std::string_view>& texts)
+{
+    const QLocale locale;  // the default, as this thread sees it
+    const std::size_t parts = PartsFor(texts.size());
+    std::vector<CollationKeys> keys(parts);
+    InParts(texts.size(), parts, [&](std::size_t part, std::size_t begin, std::size_t end) {
+        const LocaleCollator collator(locale);
+        keys[part].reserve(end - begin);
+        for (std::size_t i = begin; i < end; ++i)
+            collator.appendSortKey(texts[i], keys[part]);
+    });
+    for (std::size_t part = 1; part < parts; ++part)
+        keys.front().append(keys[part]);
+    return std::move(keys.front());
 }
 
 } // namespace platform

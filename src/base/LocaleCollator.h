@@ -43,6 +43,14 @@ class CollationKeys {
 public:
     std::size_t size() const { return heads_.size(); }
     void reserve(std::size_t count);
+    // The bytes of key k: two keys are equal exactly when their bytes are.
+    std::string_view bytes(std::size_t k) const;
+    // Each key's place in the order of the keys, counted from 0: equal keys
+    // share a number, and a key that orders before another has a smaller
+    // one. Sorts that compare many keys compare these numbers instead.
+    std::vector<std::uint32_t> ranks() const;
+    // Appends the keys of other, numbered after the keys here.
+    void append(const CollationKeys& other);
     // Keys a and b; -1, 0 or 1.
     int compare(std::size_t a, std::size_t b) const
     {
@@ -56,7 +64,6 @@ private:
     // Takes the bytes from start to the end of bytes_ as the next key.
     void addFrom(std::size_t start);
     int compareWhole(std::size_t a, std::size_t b) const;
-    std::string_view key(std::size_t k) const;
 
     std::string bytes_;
     std::vector<std::size_t> ends_;  // where each key's bytes end
@@ -100,5 +107,10 @@ private:
     bool byCodePoint_ = false;
     mutable std::u16string utf16_;  // the text being keyed, reused
 };
+
+// The keys of texts in the user's locale, numbered as the texts, as
+// appendSortKey gives them one after the other; a long list is keyed in
+// parts on several threads at once.
+CollationKeys SortKeys(const std::vector<std::string_view>& texts);
 
 } // namespace platform

@@ -3,7 +3,7 @@
 #include "base/HoareSort.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
 #include <utility>
 
 std::string LeftChars(const std::string& s, int n)
@@ -48,44 +48,40 @@ bool HoldsControlCharacter(std::string_view text)
     });
 }
 
-SortList::SortList(std::vector<std::string>& texts, platform::CollationKeys keys)
-    : texts(texts), keys(std::move(keys)), keyAt(texts.size())
+void SortByKeys(std::vector<std::string>& texts, const platform::CollationKeys& keys, bool ascending)
 {
-    std::iota(keyAt.begin(), keyAt.end(), std::size_t{0});
-}
-
-void SortList::Exchange(int i, int j)
-{
-    texts[static_cast<std::size_t>(i)].swap(texts[static_cast<std::size_t>(j)]);
-    std::swap(keyAt[static_cast<std::size_t>(i)], keyAt[static_cast<std::size_t>(j)]);
+    // The quicksort compares the keys' ranks, which order as the keys do.
+    struct Entry {
+        std::uint32_t rank;
+        std::uint32_t text;
+    };
+    const std::vector<std::uint32_t> ranks = keys.ranks();
+    std::vector<Entry> order(ranks.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = {ranks[k], static_cast<std::uint32_t>(k)};
+    const auto compare = [](const Entry& a, const Entry& b) { return (a.rank > b.rank) - (a.rank < b.rank); };
+    ascending ? HoareSortEntries<1>(order, compare) : HoareSortEntries<-1>(order, compare);
+    MoveIntoOrder(texts, order, [](const Entry& entry) { return entry.text; });
 }
 
 namespace {
 
-template <int Direction>
-void SortWith(std::vector<std::string>& texts)
+void SortWith(std::vector<std::string>& texts, bool ascending)
 {
-    if (texts.empty())
-        return;
     // One key per text up front: comparing keys is far cheaper than asking
     // the collator about two texts at every step.
-    const platform::LocaleCollator collator;
-    platform::CollationKeys keys;
-    keys.reserve(texts.size());
-    for (const std::string& text : texts)
-        collator.appendSortKey(text, keys);
-    SortList list(texts, std::move(keys));
-    HoareSort<Direction>(0, static_cast<int>(texts.size()) - 1, list);
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    SortByKeys(texts, platform::SortKeys(views), ascending);
 }
 
 } // namespace
 
 void SortAscending(std::vector<std::string>& list)
 {
-    SortWith<1>(list);
+    SortWith(list, true);
 }
 
 void SortDescending(std::vector<std::string>& list)
 {
-    SortWith<-1>(list);
+    SortWith(list, false);
 }

@@ -22,20 +22,9 @@ bool StartsWith(const std::string& s, const std::string& prefix);
 // break, a tab, a NUL.
 bool HoldsControlCharacter(std::string_view text);
 
-// A list being sorted: the texts and their collation keys in the user's
-// locale with case ignored, key k of the text that stood at position k.
-// Exchange moves a text with (the number of) its key. A list for HoareSort.
-struct SortList {
-    SortList(std::vector<std::string>& texts, platform::CollationKeys keys);
-
-    std::vector<std::string>& texts;
-    platform::CollationKeys keys;
-    std::vector<std::size_t> keyAt;  // the key of each position's text
-
-    std::size_t KeyAt(int k) const { return keyAt[static_cast<std::size_t>(k)]; }
-    int Compare(std::size_t a, std::size_t b) const { return keys.compare(a, b); }
-    void Exchange(int i, int j);
-};
+// Puts texts in the order of their collation keys (key k of the text at
+// position k), as the program's quicksort leaves them, ascending or not.
+void SortByKeys(std::vector<std::string>& texts, const platform::CollationKeys& keys, bool ascending);
 
 // Sorts the list in the user's locale, ignoring case; not stable (Red and
 // red may end in either order).

@@ -55,7 +55,7 @@ std::optional<std::string_view> PlainField(std::string_view text, char separator
     return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-std::optional<TColor> ValuePartColor(const std::string& valuePart, const std::string& valueSeparator,
+std::optional<TColor> ValuePartColor(std::string_view valuePart, const std::string& valueSeparator,
                                      TNewCSV& splitter)
 {
     std::array<std::optional<int>, 3> bytes;
@@ -68,7 +68,7 @@ std::optional<TColor> ValuePartColor(const std::string& valuePart, const std::st
             bytes[i] = platform::StrToInt(*field);
         }
     } else {
-        splitter.SetSourceString(valuePart);
+        splitter.SetSourceString(std::string(valuePart));
         const std::vector<std::string>& values = splitter.FieldList();
         if (values.size() < 3)
             return std::nullopt;
@@ -130,11 +130,15 @@ std::string QuoteString(const std::string& text, char quote)
     return quoted + quote;
 }
 
+bool NameNeedsQuotes(std::string_view name, const std::string& nameSeparator)
+{
+    return (!nameSeparator.empty() && name.find(nameSeparator) != std::string_view::npos)
+           || name.find('"') != std::string_view::npos;
+}
+
 std::string QuoteName(const std::string& name, const std::string& nameSeparator)
 {
-    const bool needsQuotes = (!nameSeparator.empty() && name.find(nameSeparator) != std::string::npos)
-                             || name.find('"') != std::string::npos;
-    if (!needsQuotes)
+    if (!NameNeedsQuotes(name, nameSeparator))
         return name;
     return QuoteString(name, '"');
 }

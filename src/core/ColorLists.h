@@ -38,7 +38,7 @@ std::optional<std::string_view> PlainField(std::string_view text, char separator
 // its low byte (300 gives 44, -1 gives 255). Nothing when a field is
 // missing or no integer. The splitter is left with the value separator; it
 // splits only a value part that does not split plainly.
-std::optional<TColor> ValuePartColor(const std::string& valuePart, const std::string& valueSeparator,
+std::optional<TColor> ValuePartColor(std::string_view valuePart, const std::string& valueSeparator,
                                      TNewCSV& splitter);
 
 // The entry's colour: the colour of its value part; nothing without one.
@@ -62,8 +62,9 @@ ColorEntryParts ReadColorEntry(const std::string& line, const std::string& nameS
 // twice, then the quote character.
 std::string QuoteString(const std::string& text, char quote);
 // The name between double quotes, inner quotes doubled, when it holds the
-// name separator or a quote; otherwise as it stands.
+// name separator or a quote (NameNeedsQuotes); otherwise as it stands.
 std::string QuoteName(const std::string& name, const std::string& nameSeparator);
+bool NameNeedsQuotes(std::string_view name, const std::string& nameSeparator);
 // The name with every line break (CR LF, a lone CR, a lone LF) and every
 // tab turned into one blank, and every other control character (U+0000 to
 // U+001F, U+007F) removed, so that a name stays on its line.

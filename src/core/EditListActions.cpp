@@ -34,20 +34,43 @@ void AppendCodePoint(QString& s, char32_t codePoint)
     }
 }
 
+// The line becomes name (quoted when needed), the name separator and the
+// value part, which may be a view into the line itself. A name of the old
+// name's length, before the value part where it stands, is written over
+// the old one: most lines change without a new string.
+void WriteEntryLine(std::string& line, const std::string& name, const std::string& nameSeparator,
+                    std::string_view valuePart)
+{
+    if (!NameNeedsQuotes(name, nameSeparator)) {
+        const std::size_t valueAt = name.size() + nameSeparator.size();
+        const bool valueInPlace = valueAt <= line.size() && valuePart.data() == line.data() + valueAt
+                                  && line.compare(name.size(), nameSeparator.size(), nameSeparator) == 0;
+        if (valueInPlace) {
+            line.replace(0, name.size(), name);
+            line.resize(valueAt + valuePart.size());
+            return;
+        }
+    }
+    line = ColorEntryLine(name, nameSeparator, std::string(valuePart));
+}
+
 // The frame of the name actions: each line gets newName(its name), stopping
-// at the first line that newName or the split refuses.
+// at the first line that newName or the split refuses. newName reads value
+// parts with a splitter of its own, since the line's parts may be fields
+// of the line's splitter.
 template <typename NewName>
 ListActionOutcome RewriteNames(std::vector<std::string>& lines, const ListSeparators& separators, NewName newName)
 {
     TNewCSV splitter;
+    TNewCSV valueSplitter;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::optional<EditEntry> entry = SplitEditEntry(lines[i], separators, splitter);
+        const std::optional<EditEntryView> entry = SplitEditEntryView(lines[i], separators, splitter);
         if (!entry)
             return ListActionOutcome::StoppedAt(LineFault::NoNameSeparator, i);
-        const std::optional<std::string> name = newName(*entry, splitter);
+        const std::optional<std::string> name = newName(*entry, valueSplitter);
         if (!name)
             return ListActionOutcome::StoppedAt(LineFault::NoColorValues, i);
-        lines[i] = ColorEntryLine(*name, separators.name, entry->valuePart);
+        WriteEntryLine(lines[i], *name, separators.name, entry->valuePart);
     }
     return {};
 }
@@ -56,7 +79,9 @@ template <std::string (*Rule)(std::string_view)>
 ListActionOutcome RenameAll(std::vector<std::string>& lines, const ListSeparators& separators)
 {
     return RewriteNames(lines, separators,
-                        [](const EditEntry& entry, TNewCSV&) -> std::optional<std::string> { return Rule(entry.name); });
+                        [](const EditEntryView& entry, TNewCSV&) -> std::optional<std::string> {
+                            return Rule(entry.name);
+                        });
 }
 
 // One flag per line: whether a row names it.
@@ -145,12 +170,13 @@ ListActionOutcome RemoveSpacesFromNames(std::vector<std::string>& lines, const L
 ListActionOutcome ReplaceNamesWithColorTexts(std::vector<std::string>& lines, const ListSeparators& separators,
                                              const ColorTextFormatter& colorText)
 {
-    return RewriteNames(lines, separators, [&](const EditEntry& entry, TNewCSV& splitter) -> std::optional<std::string> {
+    const auto colorName = [&](const EditEntryView& entry, TNewCSV& splitter) -> std::optional<std::string> {
         const std::optional<TColor> color = ValuePartColor(entry.valuePart, separators.value, splitter);
         if (!color)
             return std::nullopt;
         return ReplaceAll(colorText(*color), separators.name, " ");
-    });
+    };
+    return RewriteNames(lines, separators, colorName);
 }
 
 InvertOutcome InvertSelectedColors(std::vector<std::string>& lines, const ListSeparators& separators,

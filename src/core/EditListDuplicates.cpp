@@ -8,9 +8,10 @@
 #include "support/NewCSV.h"
 
 #include <algorithm>
-#include <numeric>
+#include <bit>
+#include <deque>
+#include <functional>
 #include <string_view>
-#include <unordered_set>
 
 namespace {
 
@@ -36,56 +37,70 @@ SearchKeys ReadKeys(const std::vector<std::string>& lines, const ListSeparators&
 {
     SearchKeys keys;
     keys.colors.reserve(lines.size());
-    if (byName)
-        keys.names.reserve(lines.size());
-    const platform::LocaleCollator collator;
+    // The trimmed names: views into the lines, or into splitNames for names
+    // that are not written in their lines as they are.
+    std::vector<std::string_view> names;
+    std::deque<std::string> splitNames;
     TNewCSV splitter;
+    TNewCSV valueSplitter;  // the name may be a field of splitter
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::optional<EditEntry> entry = SplitEditEntry(lines[i], separators, splitter);
+        const std::optional<EditEntryView> entry = SplitEditEntryView(lines[i], separators, splitter);
         if (!entry) {
             keys.outcome = ListActionOutcome::StoppedAt(LineFault::NoNameSeparator, i);
             break;
         }
         // The colour is read also when searching by name: a line without one
         // stops the search either way.
-        const std::optional<TColor> color = ValuePartColor(entry->valuePart, separators.value, splitter);
+        const std::optional<TColor> color = ValuePartColor(entry->valuePart, separators.value, valueSplitter);
         if (!color) {
             keys.outcome = ListActionOutcome::StoppedAt(LineFault::NoColorValues, i);
             break;
         }
         keys.colors.push_back(*color);
-        if (byName)
-            collator.appendSortKey(TrimmedView(entry->name), keys.names);
+        if (!byName)
+            continue;
+        const std::string_view name = TrimmedView(entry->name);
+        names.push_back(SplitsPlainly(lines[i], separators.name) ? name : splitNames.emplace_back(name));
     }
+    if (byName)
+        keys.names = platform::SortKeys(names);
     return keys;
 }
 
 // Two hex texts of colours compare equal, case ignored in any locale,
-// exactly when the colours are equal, so the colour itself is the key.
+// exactly when the colours are equal, so the colour itself is the key: one
+// flag for each of the 2^24 colours tells whether it was seen.
 std::vector<bool> LaterEqualColors(const std::vector<TColor>& colors)
 {
     std::vector<bool> duplicate(colors.size(), false);
-    std::unordered_set<TColor> seen;
-    seen.reserve(colors.size());
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        duplicate[i] = !seen.insert(colors[i]).second;
+    std::vector<bool> seen(std::size_t{1} << 24, false);
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const std::size_t color = colors[i] & 0xFFFFFFu;
+        duplicate[i] = seen[color];
+        seen[color] = true;
+    }
     return duplicate;
 }
 
-// The locale's collation keys can only be ordered, not hashed: the rows are
-// ordered by key (and by row among equal keys), and in each run of equal
-// keys every row but the first is a duplicate.
+// Two names compare equal in the locale exactly when their collation keys
+// are the same bytes, so the keys are hashed: a table of the first row of
+// each key, open addressing, at most half full.
 std::vector<bool> LaterEqualNames(const platform::CollationKeys& keys)
 {
-    std::vector<std::size_t> rows(keys.size());
-    std::iota(rows.begin(), rows.end(), std::size_t{0});
-    std::sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) {
-        const int c = keys.compare(a, b);
-        return c != 0 ? c < 0 : a < b;
-    });
     std::vector<bool> duplicate(keys.size(), false);
-    for (std::size_t k = 1; k < rows.size(); ++k)
-        duplicate[rows[k]] = keys.compare(rows[k - 1], rows[k]) == 0;
+    const std::size_t tableSize = std::bit_ceil(2 * keys.size() + 1);
+    std::vector<std::size_t> firstRows(tableSize, 0);  // row + 1; 0 for an empty slot
+    const std::hash<std::string_view> hash;
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        const std::string_view key = keys.bytes(row);
+        std::size_t slot = hash(key) & (tableSize - 1);
+        while (firstRows[slot] != 0 && keys.bytes(firstRows[slot] - 1) != key)
+            slot = (slot + 1) & (tableSize - 1);
+        if (firstRows[slot] != 0)
+            duplicate[row] = true;
+        else
+            firstRows[slot] = row + 1;
+    }
     return duplicate;
 }
 

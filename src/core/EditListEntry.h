@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class TNewCSV;
 
@@ -40,3 +41,12 @@ struct EditEntry {
 // Nothing when the line has no name separator outside quotes.
 std::optional<EditEntry> SplitEditEntry(const std::string& line, const ListSeparators& separators,
                                         TNewCSV& splitter);
+
+// The same parts without copies: views into the line where it splits
+// plainly, else into the splitter's fields, which its next split replaces.
+struct EditEntryView {
+    std::string_view name;
+    std::string_view valuePart;
+};
+std::optional<EditEntryView> SplitEditEntryView(const std::string& line, const ListSeparators& separators,
+                                                TNewCSV& splitter);

@@ -6,8 +6,12 @@
 #include "core/ColorLists.h"
 #include "support/NewCSV.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
-#include <unordered_map>
+#include <deque>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -33,12 +37,14 @@ bool IsPlainEntry(const std::string& line, const ListSeparators& separators)
 NameSortInput ReadNameSortInput(const std::vector<std::string>& lines, const ListSeparators& separators)
 {
     NameSortInput input;
-    input.keys.reserve(lines.size());
-    const platform::LocaleCollator collator;
+    // Each line's key text: the line itself, or one of built.
+    std::vector<std::string_view> keyTexts;
+    keyTexts.reserve(lines.size());
+    std::deque<std::string> built;
     TNewCSV splitter;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (IsPlainEntry(lines[i], separators)) {
-            collator.appendSortKey(lines[i], input.keys);
+            keyTexts.push_back(lines[i]);
             continue;
         }
         const std::optional<EditEntry> entry = SplitEditEntry(lines[i], separators, splitter);
@@ -46,11 +52,12 @@ NameSortInput ReadNameSortInput(const std::vector<std::string>& lines, const Lis
             input.outcome = ListActionOutcome::StoppedAt(LineFault::NoNameSeparator, i);
             return input;
         }
-        collator.appendSortKey(entry->name + separators.name + entry->valuePart, input.keys);
+        keyTexts.push_back(built.emplace_back(entry->name + separators.name + entry->valuePart));
         std::string written = ColorEntryLine(entry->name, separators.name, entry->valuePart);
         if (written != lines[i])
             input.rewritten.emplace_back(i, std::move(written));
     }
+    input.keys = platform::SortKeys(keyTexts);
     return input;
 }
 
@@ -58,40 +65,13 @@ NameSortInput ReadNameSortInput(const std::vector<std::string>& lines, const Lis
 // digits of one length order as the numbers they write (digits come before
 // letters by code point and in the locales' collations), and behind an equal
 // "#RRGGBB," the names decide alone. So the key is the colour as RRGGBB,
-// then the name's collation key: the same order with most comparisons
-// settled by one integer, and shorter collation keys to build.
-struct ColorKey {
-    std::uint32_t rgb = 0;
-    std::size_t name = 0;  // the number of the name's key, when it has one
-};
+// then the rank of the name's collation key: the same order, settled by one
+// integer, and shorter collation keys to build.
+struct ColorEntry {
+    std::uint64_t order = 0;  // RRGGBB, then the name's rank
+    std::size_t line = 0;
 
-struct ColorKeys {
-    std::vector<ColorKey> keys;
-    platform::CollationKeys names;
-
-    int compare(const ColorKey& a, const ColorKey& b) const
-    {
-        if (a.rgb != b.rgb)
-            return a.rgb < b.rgb ? -1 : 1;
-        // A line of a colour of its own meets only itself here.
-        return a.name == b.name ? 0 : names.compare(a.name, b.name);
-    }
-};
-
-// The lines with their colour keys, for the Hoare quicksort that the locale
-// sort of the text helpers uses, so that lines with equal keys end where
-// that sort of the key texts would leave them.
-struct ColorSortList {
-    std::vector<std::string>& lines;
-    ColorKeys& keys;
-
-    const ColorKey& KeyAt(int k) const { return keys.keys[static_cast<std::size_t>(k)]; }
-    int Compare(const ColorKey& a, const ColorKey& b) const { return keys.compare(a, b); }
-    void Exchange(int i, int j)
-    {
-        lines[static_cast<std::size_t>(i)].swap(lines[static_cast<std::size_t>(j)]);
-        std::swap(keys.keys[static_cast<std::size_t>(i)], keys.keys[static_cast<std::size_t>(j)]);
-    }
+    static int compare(const ColorEntry& a, const ColorEntry& b) { return (a.order > b.order) - (a.order < b.order); }
 };
 
 std::uint32_t RgbOrder(TColor color)
@@ -100,55 +80,97 @@ std::uint32_t RgbOrder(TColor color)
            | static_cast<std::uint32_t>(BlueOf(color));
 }
 
+// The lines' colour entries, with the ranks of their names, and the lines
+// whose written form differs from the line as it is, by position.
 struct ColorSortInput {
-    std::vector<std::string> lines;
-    ColorKeys keys;
+    std::vector<ColorEntry> entries;
+    std::vector<std::pair<std::size_t, std::string>> rewritten;
     ListActionOutcome outcome;
 };
 
 // Names decide only between lines of one colour, so only lines whose colour
-// occurs more than once get a collation key; the others have none, and are
-// never compared with another line by name.
-void AddNameKeys(ColorKeys& keys, const std::vector<std::string>& names)
+// occurs more than once get a collation key; the others keep rank 0, and
+// are never compared with another line by name.
+void AddNameRanks(std::vector<ColorEntry>& entries, const std::vector<std::string_view>& names)
 {
-    std::unordered_map<std::uint32_t, int> colorCounts;
-    colorCounts.reserve(keys.keys.size());
-    for (const ColorKey& key : keys.keys)
-        ++colorCounts[key.rgb];
-    const platform::LocaleCollator collator;
-    for (std::size_t i = 0; i < keys.keys.size(); ++i) {
-        if (colorCounts[keys.keys[i].rgb] > 1) {
-            keys.keys[i].name = keys.names.size();
-            collator.appendSortKey(names[i], keys.names);
+    // Per colour: none, one or more lines.
+    std::vector<std::uint8_t> colorCounts(std::size_t{1} << 24, 0);
+    for (const ColorEntry& entry : entries) {
+        std::uint8_t& count = colorCounts[entry.order >> 32];
+        count = static_cast<std::uint8_t>(std::min(count + 1, 2));
+    }
+    std::vector<std::size_t> named;  // the entry of each name keyed
+    std::vector<std::string_view> keyed;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (colorCounts[entries[i].order >> 32] > 1) {
+            named.push_back(i);
+            keyed.push_back(names[i]);
         }
     }
+    const std::vector<std::uint32_t> ranks = platform::SortKeys(keyed).ranks();
+    for (std::size_t k = 0; k < named.size(); ++k)
+        entries[named[k]].order |= ranks[k];
+}
+
+// The value part as ColorValuePart writes it, into text (reused).
+void WriteColorValuePart(TColor color, const std::string& valueSeparator, std::string& text)
+{
+    text.clear();
+    for (const int byte : {RedOf(color), GreenOf(color), BlueOf(color)}) {
+        if (!text.empty())
+            text += valueSeparator;
+        std::array<char, 4> digits;
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), byte).ptr;
+        text.append(digits.data(), end);
+    }
+}
+
+// Whether line is already name, name separator, value part: a line that
+// splits plainly keeps its name as it is.
+bool IsWrittenAs(const std::string& line, std::string_view name, const std::string& nameSeparator,
+                 std::string_view valuePart)
+{
+    return line.size() == name.size() + nameSeparator.size() + valuePart.size()
+           && std::string_view(line).substr(0, name.size()) == name
+           && std::string_view(line).substr(name.size(), nameSeparator.size()) == nameSeparator
+           && std::string_view(line).substr(name.size() + nameSeparator.size()) == valuePart;
 }
 
 ColorSortInput ReadColorSortInput(const std::vector<std::string>& lines, const ListSeparators& separators)
 {
     ColorSortInput input;
-    input.lines.reserve(lines.size());
-    input.keys.keys.reserve(lines.size());
-    std::vector<std::string> names;
+    input.entries.reserve(lines.size());
+    // Views into the lines, or into splitNames for names that are not
+    // written in their lines as they are.
+    std::vector<std::string_view> names;
     names.reserve(lines.size());
+    std::deque<std::string> splitNames;
     TNewCSV splitter;
+    TNewCSV valueSplitter;
+    std::string valuePart;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::optional<EditEntry> entry = SplitEditEntry(lines[i], separators, splitter);
+        const std::optional<EditEntryView> entry = SplitEditEntryView(lines[i], separators, splitter);
         if (!entry) {
             input.outcome = ListActionOutcome::StoppedAt(LineFault::NoNameSeparator, i);
             return input;
         }
-        const std::optional<TColor> color = ValuePartColor(entry->valuePart, separators.value, splitter);
+        const std::optional<TColor> color = ValuePartColor(entry->valuePart, separators.value, valueSplitter);
         if (!color) {
             input.outcome = ListActionOutcome::StoppedAt(LineFault::NoColorValues, i);
             return input;
         }
-        input.keys.keys.push_back({RgbOrder(*color)});
-        input.lines.push_back(
-            ColorEntryLine(entry->name, separators.name, ColorValuePart(*color, separators.value)));
-        names.push_back(std::move(entry->name));
+        input.entries.push_back({std::uint64_t{RgbOrder(*color)} << 32, i});
+        WriteColorValuePart(*color, separators.value, valuePart);
+        if (SplitsPlainly(lines[i], separators.name)) {
+            names.push_back(entry->name);
+            if (!IsWrittenAs(lines[i], entry->name, separators.name, valuePart))
+                input.rewritten.emplace_back(i, std::string(entry->name) + separators.name + valuePart);
+        } else {
+            names.push_back(splitNames.emplace_back(entry->name));
+            input.rewritten.emplace_back(i, ColorEntryLine(splitNames.back(), separators.name, valuePart));
+        }
     }
-    AddNameKeys(input.keys, names);
+    AddNameRanks(input.entries, names);
     return input;
 }
 
@@ -162,21 +184,23 @@ ListActionOutcome SortByName(std::vector<std::string>& lines, const ListSeparato
     // Every line was read: the lines take their written form, in place.
     for (auto& [row, written] : input.rewritten)
         lines[row] = std::move(written);
-    // The project's locale sort, on keys computed once; a line moves with its key.
-    SortList list(lines, std::move(input.keys));
-    const int last = static_cast<int>(lines.size()) - 1;
-    ascending ? HoareSort<1>(0, last, list) : HoareSort<-1>(0, last, list);
+    // The project's locale sort, on keys computed once.
+    SortByKeys(lines, input.keys, ascending);
     return input.outcome;
 }
 
 ListActionOutcome SortByColor(std::vector<std::string>& lines, const ListSeparators& separators, bool ascending)
 {
     ColorSortInput input = ReadColorSortInput(lines, separators);
-    if (!input.outcome.ok() || input.lines.empty())
+    if (!input.outcome.ok() || lines.empty())
         return input.outcome;
-    const int last = static_cast<int>(input.lines.size()) - 1;
-    ColorSortList list{input.lines, input.keys};
-    ascending ? HoareSort<1>(0, last, list) : HoareSort<-1>(0, last, list);
-    lines.swap(input.lines);
+    // Every line was read: the lines take their written form, in place.
+    for (auto& [row, written] : input.rewritten)
+        lines[row] = std::move(written);
+    // The quicksort of the locale sort, so that lines with equal keys end
+    // where that sort of the key texts would leave them.
+    ascending ? HoareSortEntries<1>(input.entries, ColorEntry::compare)
+              : HoareSortEntries<-1>(input.entries, ColorEntry::compare);
+    MoveIntoOrder(lines, input.entries, [](const ColorEntry& entry) { return entry.line; });
     return input.outcome;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -81,6 +82,23 @@ TEST_P(LocaleCollatorTable, KeysInATableOrderAsSingleKeysDo)
     }
 }
 
+TEST_P(LocaleCollatorTable, RanksOrderAsTheKeysDo)
+{
+    const LocaleCollator collator{QLocale(QString::fromLatin1(GetParam()))};
+    const std::vector<std::string> texts = RandomTexts(9, 600);
+    platform::CollationKeys table;
+    for (const std::string& text : texts)
+        collator.appendSortKey(text, table);
+    const std::vector<std::uint32_t> ranks = table.ranks();
+    ASSERT_EQ(ranks.size(), texts.size());
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        for (std::size_t b = 0; b < texts.size(); b += 5) {
+            ASSERT_EQ((ranks[a] > ranks[b]) - (ranks[a] < ranks[b]), table.compare(a, b))
+                << texts[a] << " / " << texts[b];
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LocaleCollator, LocaleCollatorTable, testing::Values("C", "en_US", "de_DE", "sv_SE"));
 
 // Outside the C locale the keys are ICU's own, made as Qt's collator makes
@@ -104,6 +122,64 @@ TEST_P(QtKeysTable, KeysOrderAsQtsOwnKeys)
 }
 
 INSTANTIATE_TEST_SUITE_P(LocaleCollator, QtKeysTable, testing::Values("en_US", "de_DE", "sv_SE", "fr_FR"));
+
+// Long enough to be keyed and ranked in parts on several threads.
+class LongListTable : public testing::TestWithParam<const char*> {
+protected:
+    ~LongListTable() override { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST_P(LongListTable, KeysInPartsAreTheKeysOneByOne)
+{
+    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    const std::vector<std::string> texts = RandomTexts(11, 70000);
+    const platform::CollationKeys keys = platform::SortKeys({texts.begin(), texts.end()});
+    const LocaleCollator collator;
+    platform::CollationKeys oneByOne;
+    for (const std::string& text : texts)
+        collator.appendSortKey(text, oneByOne);
+    ASSERT_EQ(keys.size(), texts.size());
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        ASSERT_EQ(keys.bytes(k), oneByOne.bytes(k)) << k;
+}
+
+TEST_P(LongListTable, RanksCountDistinctKeysInOrder)
+{
+    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    const std::vector<std::string> texts = RandomTexts(13, 70000);
+    const platform::CollationKeys keys = platform::SortKeys({texts.begin(), texts.end()});
+    const std::vector<std::uint32_t> ranks = keys.ranks();
+    // In the order of the ranks, neighbours have the same rank exactly when
+    // their keys are equal, else the next one; the first has rank 0.
+    std::vector<std::size_t> byRank(texts.size());
+    for (std::size_t k = 0; k < byRank.size(); ++k)
+        byRank[k] = k;
+    std::sort(byRank.begin(), byRank.end(), [&](std::size_t a, std::size_t b) { return ranks[a] < ranks[b]; });
+    ASSERT_EQ(ranks[byRank.front()], 0u);
+    for (std::size_t i = 1; i < byRank.size(); ++i) {
+        const std::size_t a = byRank[i - 1];
+        const std::size_t b = byRank[i];
+        ASSERT_EQ(ranks[b] - ranks[a], static_cast<std::uint32_t>(-keys.compare(a, b))) << texts[a] << " / " << texts[b];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LocaleCollator, LongListTable, testing::Values("C", "en_US"));
+
+// Keys that share eight bytes and more, end inside or right at the end of
+// eight bytes, or hold a NUL, which the C locale's keys may.
+TEST(CollationKeys, RanksCountDistinctKeysInOrder)
+{
+    using namespace std::string_literals;
+    const LocaleCollator collator{QLocale::c()};
+    const std::vector<std::string> texts = {"b", "a", "abcdefghij", "ABCDEFGHIJ", "abcdefgh", "abcdefghijklmnopq",
+                                            "abcdefghijklmnopr", "", "a\0"s, "abcdefgh\0"s, "B", "abcdefghijklmnop",
+                                            "abcdefgh\0\0\0\0\0\0\0\0\0"s};
+    platform::CollationKeys table;
+    for (const std::string& text : texts)
+        collator.appendSortKey(text, table);
+    EXPECT_EQ(table.ranks(), (std::vector<std::uint32_t>{10, 1, 6, 6, 3, 8, 9, 0, 2, 4, 10, 7, 5}));
+    EXPECT_TRUE(platform::CollationKeys().ranks().empty());
+}
 
 TEST(LocaleCollator, UsesTheUsersLocaleByDefault)
 {

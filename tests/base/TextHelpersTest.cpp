@@ -1,5 +1,7 @@
 #include "base/TextHelpers.h"
 
+#include "base/HoareSort.h"
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -171,6 +173,63 @@ TEST_F(SortTest, AlreadySortedAndReversedListsAndAllEqual)
     Texts same(5000, "Same");
     SortDescending(same);
     EXPECT_EQ(same, Texts(5000, "Same"));
+}
+
+// A list long enough to be sorted on several threads ends as the sort on
+// one thread leaves it, ties included, both ways.
+struct TiedEntry {
+    int key;
+    int id;
+};
+
+struct TiedList {
+    std::vector<TiedEntry>& entries;
+
+    int KeyAt(int k) const { return entries[static_cast<std::size_t>(k)].key; }
+    int Compare(int a, int b) const { return (a > b) - (a < b); }
+    void Exchange(int i, int j) { std::swap(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)]); }
+};
+
+template <int Direction>
+std::vector<int> SortedIds(std::vector<TiedEntry> entries, bool inThreads)
+{
+    if (inThreads) {
+        HoareSortEntries<Direction>(entries, [](const TiedEntry& a, const TiedEntry& b) {
+            return (a.key > b.key) - (a.key < b.key);
+        });
+    } else {
+        TiedList list{entries};
+        HoareSort<Direction>(0, static_cast<int>(entries.size()) - 1, list);
+    }
+    std::vector<int> ids;
+    for (const TiedEntry& entry : entries)
+        ids.push_back(entry.id);
+    return ids;
+}
+
+TEST(HoareSortEntries, EndsAsTheSortOnOneThread)
+{
+    std::mt19937 random(5);
+    std::vector<TiedEntry> entries;
+    for (int id = 0; id < 200000; ++id)
+        entries.push_back({static_cast<int>(random() % 700), id});
+    EXPECT_EQ(SortedIds<1>(entries, true), SortedIds<1>(entries, false));
+    EXPECT_EQ(SortedIds<-1>(entries, true), SortedIds<-1>(entries, false));
+}
+
+TEST(MoveIntoOrder, PutsEveryItemAtItsEntry)
+{
+    std::vector<std::string> items;
+    std::vector<std::size_t> order;
+    for (std::size_t k = 0; k < 100000; ++k) {
+        items.push_back("item " + std::to_string(k));
+        order.push_back((k * 7919) % 100000);
+    }
+    MoveIntoOrder(items, order, [](std::size_t from) { return from; });
+    ASSERT_EQ(items.size(), 100000u);
+    EXPECT_EQ(items[0], "item 0");
+    EXPECT_EQ(items[1], "item 7919");
+    EXPECT_EQ(items[99999], "item 92081");
 }
 
 } // namespace

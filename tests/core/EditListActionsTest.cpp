@@ -120,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"unquoted names stay unquoted, value part as split", CapitalizeNames,
                    {",1 2 3", "x,\"1 2 3\"", "x,1  2 3"},
                    {",1 2 3", "X,1 2 3", "X,1  2 3"}},
+        ActionCase{"names of the same length or shorter drop later fields", UppercaseNames,
+                   {"ab,1 2 3,tail,more", "cd,4 5 6,", "ef,7 8 9"},
+                   {"AB,1 2 3", "CD,4 5 6", "EF,7 8 9"}},
+        ActionCase{"names that shrink drop later fields too", RemoveSpacesFromNames,
+                   {"a b,1 2 3,tail", "c d,4 5 6"},
+                   {"ab,1 2 3", "cd,4 5 6"}},
         ActionCase{"an empty list", LowercaseNames, {}, {}}));
 
 TEST(NameActions, ALineWithoutNameSeparatorStopsTheActionThere)
@@ -161,6 +167,7 @@ TEST(ReplaceNames, WritesTheColourTextWithNameSeparatorsAsBlanks)
         {NotationRGB, {"Snow,255 250 250"}, {"255 250 250,255 250 250"}},
         {NotationHex, {"Lead zeros,007 0 300"}, {"07002C,007 0 300"}},  // 300 reads as its low byte, 44
         {NotationDelphi, {"x,1 2 3,tail"}, {"$00030201,1 2 3"}},
+        {NotationHashHex, {"Seven77,255 255 255,tail", "\"a,b\",1 2 3"}, {"#FFFFFF,255 255 255", "#010203,1 2 3"}},
     };
     for (const Case& c : cases) {
         Lines lines = c.lines;

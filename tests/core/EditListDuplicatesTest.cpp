@@ -95,12 +95,58 @@ TEST_F(DuplicatesInLocale, CaseIsIgnoredButAccentsCount)
     for (const char* locale : {"C", "en_US"}) {
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
         const DuplicateSearch search = SearchDuplicates(
-            {"\xC3\x84pfel,1 1 1", "Apfel,2 2 2", "\xC3\xA4PFEL,3 3 3", "\xC3\x89t\xC3\xA9,4 4 4", "\xC3\xA9T\xC3\x89,5 5 5"},
+            {"\xC3\x84pfel,1 1 1", "Apfel,2 2 2", "\xC3\xA4PFEL,3 3 3", "\xC3\x89t\xC3\xA9,4 4 4",
+             "\xC3\xA9T\xC3\x89,5 5 5"},
             Separators, DuplicatesByName);
         EXPECT_EQ(search.dupList, (Lines{"\xC3\xA4PFEL,3 3 3", "\xC3\xA9T\xC3\x89,5 5 5"})) << locale;
         EXPECT_EQ(search.dupIndexList, (Rows{2, 4})) << locale;
     }
 }
+
+// Which of many tied lines are listed, and in what order, in two locales.
+struct PinnedSearchCase {
+    const char* locale;
+    int searchBy;
+    Lines dupList;
+    Rows dupIndexList;
+};
+
+void PrintTo(const PinnedSearchCase& c, std::ostream* out)
+{
+    *out << c.locale << " " << c.searchBy;
+}
+
+class PinnedSearchTable : public DuplicatesInLocale, public testing::WithParamInterface<PinnedSearchCase> {};
+
+TEST_P(PinnedSearchTable, ListsTheSameLinesInTheSameOrder)
+{
+    const PinnedSearchCase& c = GetParam();
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    const DuplicateSearch search = SearchDuplicates(
+        {"red,1 1 1", "Red,2 2 2", "\"a, b\",3 3 3", "b,1 1 1", " RED ,3 3 3", "\xC3\xA9t\xC3\xA9,4 4 4",
+         "\xC3\x89T\xC3\x89,5 5 5", "ete,4 4 4", "\"A, B\",6 6 6", "a b,7 7 7", "B,001 1 1", "\"red\",8 8 8",
+         "Ete,9 9 9", "\xC3\x84pfel,2 2 2", "apfel,10 10 10", "\xC3\xA4PFEL,11 11 11", "b,257 1 1"},
+        Separators, c.searchBy);
+    ASSERT_TRUE(search.outcome.ok());
+    EXPECT_EQ(search.dupList, c.dupList);
+    EXPECT_EQ(search.dupIndexList, c.dupIndexList);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PinnedSearchTable,
+                         testing::Values(PinnedSearchCase{"en_US", DuplicatesByName,
+                                                          {"Red,2 2 2", "RED,3 3 3", "\xC3\x89T\xC3\x89,5 5 5",
+                                                           "\"A, B\",6 6 6", "B,001 1 1", "red,8 8 8", "Ete,9 9 9",
+                                                           "\xC3\xA4PFEL,11 11 11", "b,257 1 1"},
+                                                          {1, 4, 6, 8, 10, 11, 12, 15, 16}},
+                                         PinnedSearchCase{"C", DuplicatesByName,
+                                                          {"Red,2 2 2", "RED,3 3 3", "\xC3\x89T\xC3\x89,5 5 5",
+                                                           "\"A, B\",6 6 6", "B,001 1 1", "red,8 8 8", "Ete,9 9 9",
+                                                           "\xC3\xA4PFEL,11 11 11", "b,257 1 1"},
+                                                          {1, 4, 6, 8, 10, 11, 12, 15, 16}},
+                                         PinnedSearchCase{"en_US", DuplicatesByColor,
+                                                          {"b,1 1 1", "RED,3 3 3", "ete,4 4 4", "B,001 1 1",
+                                                           "\xC3\x84pfel,2 2 2", "b,257 1 1"},
+                                                          {3, 4, 7, 10, 13, 16}}));
 
 TEST(DeleteDuplicates, RemovesTheRecordedRowsOnly)
 {

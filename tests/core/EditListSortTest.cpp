@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 
 #include <QLocale>
@@ -185,5 +186,142 @@ TEST_F(SortInLocale, ColourSortEndsAsASortOfTheKeyTextsWould)
         }
     }
 }
+
+// Where lines with equal keys end, in the orders of two locales: case
+// variants, accents, quoted names and value texts that differ only in
+// spelling. The whole result is fixed, ties included.
+struct PinnedSortCase {
+    const char* locale;
+    bool byColor;
+    Lines ascending;
+    Lines descending;
+};
+
+void PrintTo(const PinnedSortCase& c, std::ostream* out)
+{
+    *out << c.locale << (c.byColor ? " by colour" : " by name");
+}
+
+const Lines TiedLines = {"red,1 1 1", "Red,1 1 1", "RED,1 1 1", "b,2 2 2", "\"a, b\",3 3 3", "A,3 3 3", "a,3 3 3",
+                         "\xC3\xA9t\xC3\xA9,4 4 4", "\xC3\x89T\xC3\x89,4 4 4", "ete,4 4 4", "red,1 1 1,x",
+                         " red,1 1 1", "Red,01 1 1", "a b,5 5 5", "ab,5 5 5", "Z,0 0 0", "z,0 0 0", "\"Z\",0 0 0",
+                         "red,1 1 1", "\xC3\x84pfel,3 3 3", "Zebra,3 3 3"};
+
+class PinnedSortTable : public SortInLocale, public testing::WithParamInterface<PinnedSortCase> {};
+
+TEST_P(PinnedSortTable, TiesEndWhereTheyAlwaysHave)
+{
+    const PinnedSortCase& c = GetParam();
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    const auto sort = c.byColor ? SortByColor : SortByName;
+    Lines lines = TiedLines;
+    ASSERT_TRUE(sort(lines, Separators, true).ok());
+    EXPECT_EQ(lines, c.ascending);
+    lines = TiedLines;
+    ASSERT_TRUE(sort(lines, Separators, false).ok());
+    EXPECT_EQ(lines, c.descending);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, PinnedSortTable,
+    testing::Values(
+        PinnedSortCase{"en_US", false,
+                       {" red,1 1 1", "a b,5 5 5", "\"a, b\",3 3 3", "A,3 3 3", "a,3 3 3", "ab,5 5 5",
+                        "\xC3\x84pfel,3 3 3", "b,2 2 2", "ete,4 4 4", "\xC3\xA9t\xC3\xA9,4 4 4",
+                        "\xC3\x89T\xC3\x89,4 4 4", "Red,01 1 1", "red,1 1 1", "red,1 1 1", "Red,1 1 1",
+                        "red,1 1 1", "RED,1 1 1", "Z,0 0 0", "Z,0 0 0", "z,0 0 0", "Zebra,3 3 3"},
+                       {"Zebra,3 3 3", "z,0 0 0", "Z,0 0 0", "Z,0 0 0", "red,1 1 1", "red,1 1 1", "red,1 1 1",
+                        "RED,1 1 1", "Red,1 1 1", "Red,01 1 1", "\xC3\x89T\xC3\x89,4 4 4",
+                        "\xC3\xA9t\xC3\xA9,4 4 4", "ete,4 4 4", "b,2 2 2", "\xC3\x84pfel,3 3 3", "ab,5 5 5",
+                        "a,3 3 3", "A,3 3 3", "\"a, b\",3 3 3", "a b,5 5 5", " red,1 1 1"}},
+        PinnedSortCase{"C", false,
+                       {" red,1 1 1", "a b,5 5 5", "\"a, b\",3 3 3", "A,3 3 3", "a,3 3 3", "ab,5 5 5", "b,2 2 2",
+                        "ete,4 4 4", "Red,01 1 1", "red,1 1 1", "red,1 1 1", "RED,1 1 1", "Red,1 1 1", "red,1 1 1",
+                        "z,0 0 0", "Z,0 0 0", "Z,0 0 0", "Zebra,3 3 3", "\xC3\x84pfel,3 3 3",
+                        "\xC3\xA9t\xC3\xA9,4 4 4", "\xC3\x89T\xC3\x89,4 4 4"},
+                       {"\xC3\x89T\xC3\x89,4 4 4", "\xC3\xA9t\xC3\xA9,4 4 4", "\xC3\x84pfel,3 3 3", "Zebra,3 3 3",
+                        "Z,0 0 0", "Z,0 0 0", "z,0 0 0", "red,1 1 1", "red,1 1 1", "Red,1 1 1", "RED,1 1 1",
+                        "red,1 1 1", "Red,01 1 1", "ete,4 4 4", "b,2 2 2", "ab,5 5 5", "a,3 3 3", "A,3 3 3",
+                        "\"a, b\",3 3 3", "a b,5 5 5", " red,1 1 1"}},
+        PinnedSortCase{"en_US", true,
+                       {"z,0 0 0", "Z,0 0 0", "Z,0 0 0", " red,1 1 1", "red,1 1 1", "red,1 1 1", "Red,1 1 1",
+                        "RED,1 1 1", "Red,1 1 1", "red,1 1 1", "b,2 2 2", "A,3 3 3", "a,3 3 3", "\"a, b\",3 3 3",
+                        "\xC3\x84pfel,3 3 3", "Zebra,3 3 3", "ete,4 4 4", "\xC3\xA9t\xC3\xA9,4 4 4",
+                        "\xC3\x89T\xC3\x89,4 4 4", "a b,5 5 5", "ab,5 5 5"},
+                       {"ab,5 5 5", "a b,5 5 5", "\xC3\xA9t\xC3\xA9,4 4 4", "\xC3\x89T\xC3\x89,4 4 4", "ete,4 4 4",
+                        "Zebra,3 3 3", "\xC3\x84pfel,3 3 3", "\"a, b\",3 3 3", "A,3 3 3", "a,3 3 3", "b,2 2 2",
+                        "red,1 1 1", "Red,1 1 1", "Red,1 1 1", "RED,1 1 1", "red,1 1 1", "red,1 1 1", " red,1 1 1",
+                        "Z,0 0 0", "z,0 0 0", "Z,0 0 0"}},
+        PinnedSortCase{"C", true,
+                       {"z,0 0 0", "Z,0 0 0", "Z,0 0 0", " red,1 1 1", "red,1 1 1", "red,1 1 1", "Red,1 1 1",
+                        "RED,1 1 1", "Red,1 1 1", "red,1 1 1", "b,2 2 2", "A,3 3 3", "a,3 3 3", "\"a, b\",3 3 3",
+                        "Zebra,3 3 3", "\xC3\x84pfel,3 3 3", "ete,4 4 4", "\xC3\xA9t\xC3\xA9,4 4 4",
+                        "\xC3\x89T\xC3\x89,4 4 4", "a b,5 5 5", "ab,5 5 5"},
+                       {"ab,5 5 5", "a b,5 5 5", "\xC3\xA9t\xC3\xA9,4 4 4", "\xC3\x89T\xC3\x89,4 4 4", "ete,4 4 4",
+                        "\xC3\x84pfel,3 3 3", "Zebra,3 3 3", "\"a, b\",3 3 3", "A,3 3 3", "a,3 3 3", "b,2 2 2",
+                        "red,1 1 1", "Red,1 1 1", "Red,1 1 1", "RED,1 1 1", "red,1 1 1", "red,1 1 1", " red,1 1 1",
+                        "Z,0 0 0", "z,0 0 0", "Z,0 0 0"}}));
+
+// A long list with many ties, where the quicksort recurses deeply: a
+// fingerprint of each result, so that no change of algorithm can move one
+// line unnoticed.
+Lines TiedList(std::size_t count)
+{
+    static const char* const words[] = {"red", "Red", "RED", "\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89", "ete", "a b",
+                                        "\"a, b\"", "sky"};
+    std::mt19937 random(31);
+    Lines lines;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string name = words[random() % 9];
+        if (random() % 2 && name.front() != '"')
+            name += " x";
+        lines.push_back(name + "," + std::to_string(random() % 3) + " " + std::to_string(random() % 2) + " 0");
+    }
+    return lines;
+}
+
+std::uint64_t Fingerprint(const Lines& lines)
+{
+    std::uint64_t hash = 14695981039346656037u;
+    for (const std::string& line : lines) {
+        for (const char c : line + "\n")
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    }
+    return hash;
+}
+
+struct PinnedFingerprint {
+    const char* locale;
+    bool byColor;
+    bool ascending;
+    std::uint64_t fingerprint;
+};
+
+void PrintTo(const PinnedFingerprint& c, std::ostream* out)
+{
+    *out << c.locale << (c.byColor ? " by colour" : " by name") << (c.ascending ? " ascending" : " descending");
+}
+
+class PinnedLongSort : public SortInLocale, public testing::WithParamInterface<PinnedFingerprint> {};
+
+TEST_P(PinnedLongSort, EndsInTheSameOrder)
+{
+    const PinnedFingerprint& c = GetParam();
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    Lines lines = TiedList(3000);
+    ASSERT_TRUE((c.byColor ? SortByColor : SortByName)(lines, Separators, c.ascending).ok());
+    EXPECT_EQ(Fingerprint(lines), c.fingerprint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, PinnedLongSort,
+    testing::Values(PinnedFingerprint{"en_US", false, true, 9201149384986655435u},
+                    PinnedFingerprint{"en_US", false, false, 17077934608388946831u},
+                    PinnedFingerprint{"C", false, true, 11522916289481436327u},
+                    PinnedFingerprint{"C", false, false, 17013701377284364587u},
+                    PinnedFingerprint{"en_US", true, true, 15530730004463124671u},
+                    PinnedFingerprint{"en_US", true, false, 11733478160069155363u},
+                    PinnedFingerprint{"C", true, true, 13888960602577335163u},
+                    PinnedFingerprint{"C", true, false, 2084812451885929391u}));
 
 } // namespace
