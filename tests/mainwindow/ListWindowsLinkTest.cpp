@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -122,19 +123,36 @@ private slots:
         endRun();
     }
 
-    void theListWindowsAreMadeOnceTheWindowIsOnTheScreen()
+    // How many of each list window exist: {list editors, new-list dialogs}.
+    static std::pair<int, int> listWindows()
     {
-        const auto listWindows = [] {
-            int count = 0;
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (qobject_cast<TEditListForm*>(window) || qobject_cast<TNewListForm*>(window))
-                    ++count;
-            return count;
-        };
-        // init showed the window, and no event has been handled since.
-        QCOMPARE(listWindows(), 0);
+        std::pair<int, int> count;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            count.first += qobject_cast<TEditListForm*>(window) != nullptr;
+            count.second += qobject_cast<TNewListForm*>(window) != nullptr;
+        }
+        return count;
+    }
+
+    void eachListWindowIsMadeWhenItsButtonFirstOpensIt()
+    {
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTRY_COMPARE(listWindows(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(listWindows(), std::make_pair(0, 0));
+        // Nothing to put away on the way to the tray, nothing to bring back.
+        form->btnOnTrayClick();
+        form->TrayIconClick();
+        QCOMPARE(listWindows(), std::make_pair(0, 0));
+
+        form->btnEditColors->click();
+        QCOMPARE(listWindows(), std::make_pair(1, 0));
+        QTRY_VERIFY(editor().isVisible());
+        form->btnCreateNewLists->click();
+        QCOMPARE(listWindows(), std::make_pair(1, 1));
+        QVERIFY(form->NewListForm().isVisible());
+        form->btnEditColors->click();
+        form->btnCreateNewLists->click();
+        QCOMPARE(listWindows(), std::make_pair(1, 1));
     }
 
     void theEditorIsMadeHiddenAndItsButtonShowsItOnTheCurrentList()
