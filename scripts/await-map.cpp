@@ -37,7 +37,7 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name)
 {
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return atom;
 }
@@ -105,6 +105,8 @@ int main(int argc, char* argv[])
     const double start = Now();
     const pid_t pid = fork();
     if (pid == 0) {
+        // The watcher's own output is the time alone.
+        dup2(STDERR_FILENO, STDOUT_FILENO);
         execvp(argv[1], argv + 1);
         std::perror("await-map: exec");
         _exit(127);

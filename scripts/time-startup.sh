@@ -34,7 +34,7 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-c++ -O2 -o "$work/await-map" "$here/await-map.cpp" -lxcb
+c++ -O2 -Wall -Wextra -o "$work/await-map" "$here/await-map.cpp" -lxcb
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 # One start of executable number $1 in the home folder $2: its time to the
