@@ -54,6 +54,17 @@ private:
 
     TEditListForm& editor() { return form->EditListForm(); }
 
+    // How many of each list window exist: {list editors, new-list dialogs}.
+    static std::pair<int, int> listWindows()
+    {
+        std::pair<int, int> count;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            count.first += qobject_cast<TEditListForm*>(window) != nullptr;
+            count.second += qobject_cast<TNewListForm*>(window) != nullptr;
+        }
+        return count;
+    }
+
     // Opens the list in the main window and shows the editor on it.
     void openInEditor(const std::string& path)
     {
@@ -121,17 +132,6 @@ private slots:
     void cleanup()
     {
         endRun();
-    }
-
-    // How many of each list window exist: {list editors, new-list dialogs}.
-    static std::pair<int, int> listWindows()
-    {
-        std::pair<int, int> count;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            count.first += qobject_cast<TEditListForm*>(window) != nullptr;
-            count.second += qobject_cast<TNewListForm*>(window) != nullptr;
-        }
-        return count;
     }
 
     void eachListWindowIsMadeWhenItsButtonFirstOpensIt()
