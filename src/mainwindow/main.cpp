@@ -30,9 +30,7 @@
 #include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
 TMainForm::TMainForm(const TStartEnvironment& environment, QWidget* parent)
     : platform::TForm(parent)
@@ -57,45 +55,23 @@ TMainForm::~TMainForm()
     FormDestroy();
 }
 
-void TMainForm::showEvent(QShowEvent* event)
-{
-    platform::TForm::showEvent(event);
-    // The list windows take a good part of the start-up: they are made once
-    // the window is on the screen, before the first input is handled. Not
-    // from show itself: the map request reaches the X server only after
-    // the event loop's next round.
-    if (!listEditor_ && windowHandle())
-        windowHandle()->installEventFilter(this);
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        windowHandle()->removeEventFilter(this);
-        QTimer::singleShot(0, this, &TMainForm::MakeListWindows);
-    }
-    return platform::TForm::eventFilter(watched, event);
-}
-
-void TMainForm::MakeListWindows()
-{
-    if (listEditor_)
-        return;
-    newList_ = std::make_unique<TNewListLink>(*this);
-    // The dialog's "Current Color List Name:" is the list its add command changes.
-    connect(listStrip_, &TColorListStrip::openListChanged, &newList_->Dialog(), &TNewListForm::ShowCurrentList);
-    listEditor_ = std::make_unique<TListEditorLink>(*this);
-}
-
+// Each list window is made when it is first needed, not at start-up: the
+// user who never opens one does not wait for it, before the main window
+// shows or after.
 TNewListLink& TMainForm::NewList()
 {
-    MakeListWindows();
+    if (!newList_) {
+        newList_ = std::make_unique<TNewListLink>(*this);
+        // The dialog's "Current Color List Name:" is the list its add command changes.
+        connect(listStrip_, &TColorListStrip::openListChanged, &newList_->Dialog(), &TNewListForm::ShowCurrentList);
+    }
     return *newList_;
 }
 
 TListEditorLink& TMainForm::ListEditor()
 {
-    MakeListWindows();
+    if (!listEditor_)
+        listEditor_ = std::make_unique<TListEditorLink>(*this);
     return *listEditor_;
 }
 
@@ -300,15 +276,19 @@ void TMainForm::btnShowTitleBarClick()
 
 void TMainForm::btnOnTrayClick()
 {
-    ListEditor().HideForTray();
-    NewList().Dialog().BtnCloseClick();
+    // A list window not made yet has nothing on the screen to put away.
+    if (listEditor_)
+        listEditor_->HideForTray();
+    if (newList_)
+        newList_->Dialog().BtnCloseClick();
     modes_->SendToTray();
 }
 
 void TMainForm::TrayIconClick()
 {
     modes_->ShowFromTray();
-    ListEditor().ShowAfterTray();
+    if (listEditor_)
+        listEditor_->ShowAfterTray();
 }
 
 void TMainForm::MenuItem1Click()

@@ -145,12 +145,7 @@ public:
     // cancelled the command.
     bool SettleListEditorEdits();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void MakeListWindows();
     TNewListLink& NewList();
     TListEditorLink& ListEditor();
     void ConnectCommands();
@@ -207,8 +202,8 @@ private:
     TMainUnit unit_;
     TColorListStrip* listStrip_ = nullptr;  // made with the view
     TWindowModes* modes_ = nullptr;                // made with the view
-    std::unique_ptr<TNewListLink> newList_;        // made with the list editor,
-    std::unique_ptr<TListEditorLink> listEditor_;  // by MakeListWindows
+    std::unique_ptr<TNewListLink> newList_;        // made by NewList
+    std::unique_ptr<TListEditorLink> listEditor_;  // made by ListEditor
     TOptionsLink options_{*this};
 };
 

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -52,6 +53,17 @@ private:
     }
 
     TEditListForm& editor() { return form->EditListForm(); }
+
+    // How many of each list window exist: {list editors, new-list dialogs}.
+    static std::pair<int, int> listWindows()
+    {
+        std::pair<int, int> count;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            count.first += qobject_cast<TEditListForm*>(window) != nullptr;
+            count.second += qobject_cast<TNewListForm*>(window) != nullptr;
+        }
+        return count;
+    }
 
     // Opens the list in the main window and shows the editor on it.
     void openInEditor(const std::string& path)
@@ -122,19 +134,25 @@ private slots:
         endRun();
     }
 
-    void theListWindowsAreMadeOnceTheWindowIsOnTheScreen()
+    void eachListWindowIsMadeWhenItsButtonFirstOpensIt()
     {
-        const auto listWindows = [] {
-            int count = 0;
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (qobject_cast<TEditListForm*>(window) || qobject_cast<TNewListForm*>(window))
-                    ++count;
-            return count;
-        };
-        // init showed the window, and no event has been handled since.
-        QCOMPARE(listWindows(), 0);
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTRY_COMPARE(listWindows(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(listWindows(), std::make_pair(0, 0));
+        // Nothing to put away on the way to the tray, nothing to bring back.
+        form->btnOnTrayClick();
+        form->TrayIconClick();
+        QCOMPARE(listWindows(), std::make_pair(0, 0));
+
+        form->View().btnEditColors->click();
+        QCOMPARE(listWindows(), std::make_pair(1, 0));
+        QTRY_VERIFY(editor().isVisible());
+        form->View().btnCreateNewLists->click();
+        QCOMPARE(listWindows(), std::make_pair(1, 1));
+        QVERIFY(form->NewListForm().isVisible());
+        form->View().btnEditColors->click();
+        form->View().btnCreateNewLists->click();
+        QCOMPARE(listWindows(), std::make_pair(1, 1));
     }
 
     void theEditorIsMadeHiddenAndItsButtonShowsItOnTheCurrentList()
