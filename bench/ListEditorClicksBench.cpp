@@ -7,6 +7,7 @@
 // for Apply and OK to write, showing the editor again after OK) is not timed.
 //
 // Run on the offscreen platform: QT_QPA_PLATFORM=offscreen bench_list_editor_clicks
+#include "LargeColorList.h"
 #include "core/EditListDuplicates.h"
 #include "desktop/Dialogs.h"
 #include "listeditor/editlistunit.h"
@@ -29,31 +30,11 @@
 
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
 
 constexpr int Entries = 100000;
-
-// Names of a few words, some in quotes with a comma, with repeats in name
-// and colour so the duplicate searches find some.
-std::string ListBytes()
-{
-    static const char* const words[] = {"Light", "dark", "Sky", "sea", "Forest", "red", "Green", "blue",
-                                        "\xC3\x84pfel", "pale", "Deep", "\xC3\xA9t\xC3\xA9", "Warm", "cold"};
-    std::mt19937 random(2024);
-    std::string bytes;
-    for (int i = 0; i < Entries; ++i) {
-        std::string name = std::string(words[random() % 14]) + " " + words[random() % 14] + " " +
-                           std::to_string(random() % 20000);
-        if (i % 50 == 0)
-            name = "\"" + name + ", quoted\"";
-        bytes += name + "," + std::to_string(random() % 64) + " " + std::to_string(random() % 256) + " " +
-                 std::to_string(random() % 256) + "\r\n";
-    }
-    return bytes;
-}
 
 // No message may interrupt a timed road: each one is counted, answered and
 // turns the benchmark into an error.
@@ -100,7 +81,7 @@ public:
         platform::setDialogs(&dialogs);
         QDir(folder.path()).mkpath(QStringLiteral("bin"));
         listFile = folder.filePath(QStringLiteral("large.txt")).toStdString();
-        std::ofstream(listFile, std::ios::binary) << ListBytes();
+        std::ofstream(listFile, std::ios::binary) << LargeColorListBytes(Entries);
         TStartEnvironment environment;
         environment.ExecutableFile = folder.filePath(QStringLiteral("bin/hueharvester")).toStdString();
         environment.UserConfigHome = folder.filePath(QStringLiteral("config")).toStdString();

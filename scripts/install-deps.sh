@@ -32,6 +32,9 @@ packages="
   trayer
   pkgconf
   libxcb1-dev
+  libx11-dev
+  libxext-dev
+  libxtst-dev
   qt6-wayland
   sway
   swaybg
