@@ -1,10 +1,10 @@
 // The list editor's clicks timed from outside, as the user waits for them:
 // the real program is started on a generated list, the mouse is pressed
 // and released through XTest, and the screen is read back (XShmGetImage of
-// the whole root window) as fast as the server answers. A click's time
-// runs from the moment its release is sent to the first read that shows
-// the picture the screen then keeps: the picture counts as final once
-// nothing has changed for the settle time. Nothing inside the program is
+// the whole root window) each time the server reports drawing on it
+// (DAMAGE). A click's time runs from the moment its release is sent to the
+// report of the drawing that gave the picture the screen then keeps: the
+// picture counts as final once nothing has changed for the settle time. Nothing inside the program is
 // asked, so every step up to the pixels on the screen is counted: the
 // event queue, the model, the layout, the paint and the flush.
 //
@@ -12,7 +12,9 @@
 //
 // Runs under an X server with a window manager (scripts/with-xvfb.sh
 // --wm), in the locale of its environment; prints every time and each
-// cell's median in milliseconds. Each run starts the program afresh, on a
+// cell's median in milliseconds. With HH_CLICKS_TRACE set in the
+// environment it also prints every change of the picture after a click:
+// when, and the box that changed. Each run starts the program afresh, on a
 // private configuration folder that names the list.
 #include "LargeColorList.h"
 
@@ -20,7 +22,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
@@ -89,7 +93,13 @@ public:
             throw std::runtime_error("the X server has no XTest");
         if (!XShmQueryExtension(display_))
             throw std::runtime_error("the X server has no MIT-SHM");
+        if (!XDamageQueryExtension(display_, &damageEvent_, &error))
+            throw std::runtime_error("the X server has no DAMAGE");
         root_ = DefaultRootWindow(display_);
+        // The screen is read when the server reports drawing on it, not
+        // polled without a pause: a reader that kept the server and a core
+        // busy would slow the program it times.
+        damage_ = XDamageCreate(display_, root_, XDamageReportNonEmpty);
         const int screen = DefaultScreen(display_);
         width_ = DisplayWidth(display_, screen);
         height_ = DisplayHeight(display_, screen);
@@ -108,6 +118,7 @@ public:
 
     ~ScreenWatch()
     {
+        XDamageDestroy(display_, damage_);
         XShmDetach(display_, &shm_);
         XDestroyImage(image_);
         shmdt(shm_.shmaddr);
@@ -179,6 +190,8 @@ public:
     double Click(Point at)
     {
         MoveTo(at);
+        if (trace_)
+            std::fprintf(stderr, "click at %d,%d\n", at.x, at.y);
         XTestFakeButtonEvent(display_, 1, True, CurrentTime);
         XSync(display_, False);
         XTestFakeButtonEvent(display_, 1, False, CurrentTime);
@@ -193,49 +206,98 @@ private:
     // nothing changed.
     Clock::time_point SettledAfter(Clock::time_point start, Clock::duration settle)
     {
+        XSync(display_, False);
+        TakeDamage();
         Read();
         std::vector<char> last(image_->data, image_->data + bytes_);
         Clock::time_point changed = start;
         const auto limit = start + std::chrono::seconds(60);
         for (;;) {
-            Read();
-            const auto now = Clock::now();
-            if (ChangedBeyondCaret(last)) {
-                std::memcpy(last.data(), image_->data, bytes_);
-                changed = now;
-            } else if (now - changed >= settle) {
+            const auto rest = changed + settle - Clock::now();
+            if (rest <= Clock::duration::zero())
                 return changed;
-            }
-            if (now > limit)
+            if (Clock::now() > limit)
                 throw std::runtime_error("the screen did not settle within a minute");
+            if (!WaitForDamage(rest))
+                continue;
+            const auto drawn = Clock::now();
+            TakeDamage();
+            Read();
+            const Box box = Changes(last);
+            if (!BeyondCaret(box))
+                continue;
+            std::memcpy(last.data(), image_->data, bytes_);
+            changed = drawn;
+            if (trace_)
+                std::fprintf(stderr, "  %+8.1f ms: %dx%d+%d+%d\n", Milliseconds(drawn - start),
+                             box.right - box.left + 1, box.bottom - box.top + 1, box.left, box.top);
         }
     }
 
-    // Whether the picture read differs from last by more than a text
-    // cursor's blink: a change no wider than a caret is no change, or the
-    // screen would never settle while a box has the focus.
-    bool ChangedBeyondCaret(const std::vector<char>& last) const
+    // Waits at most for the given time until the server reports drawing
+    // on the screen.
+    bool WaitForDamage(Clock::duration wait) const
     {
+        if (XPending(display_) == 0) {
+            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+            const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
+            if (poll(&connection, 1, static_cast<int>(ms)) <= 0)
+                return false;
+        }
+        bool damaged = false;
+        while (XPending(display_) > 0) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            damaged = damaged || event.type == damageEvent_ + XDamageNotify;
+        }
+        return damaged;
+    }
+
+    // The drawing reported so far is taken as seen, so the next report is
+    // of new drawing; the reports already queued are dropped.
+    void TakeDamage() const
+    {
+        XDamageSubtract(display_, damage_, None, None);
+        XSync(display_, False);
+        while (XPending(display_) > 0) {
+            XEvent event;
+            XNextEvent(display_, &event);
+        }
+    }
+
+    struct Box {
+        int left = 0, top = 0, right = -1, bottom = -1;
+        bool Empty() const { return right < left; }
+    };
+
+    // Where the picture read differs from last.
+    Box Changes(const std::vector<char>& last) const
+    {
+        Box box{width_, height_, -1, -1};
         if (std::memcmp(last.data(), image_->data, bytes_) == 0)
-            return false;
-        const int pixel = image_->bits_per_pixel / 8;
-        int left = width_, right = -1;
+            return box;
+        const size_t pixel = static_cast<size_t>(image_->bits_per_pixel / 8);
+        const auto differs = [&](size_t row, int x) {
+            const size_t at = row + static_cast<size_t>(x) * pixel;
+            return std::memcmp(last.data() + at, image_->data + at, pixel) != 0;
+        };
         for (int y = 0; y < height_; ++y) {
             const size_t row = static_cast<size_t>(y) * image_->bytes_per_line;
             if (std::memcmp(last.data() + row, image_->data + row, static_cast<size_t>(width_) * pixel) == 0)
                 continue;
-            for (int x = 0; x < width_; ++x) {
-                const size_t at = row + static_cast<size_t>(x) * pixel;
-                if (std::memcmp(last.data() + at, image_->data + at, pixel) != 0) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-            if (right - left >= CaretWidth)
-                return true;
+            int left = 0, right = width_ - 1;
+            while (!differs(row, left))
+                ++left;
+            while (!differs(row, right))
+                --right;
+            box = {std::min(box.left, left), std::min(box.top, y), std::max(box.right, right), y};
         }
-        return right - left >= CaretWidth;
+        return box;
     }
+
+    // A change no wider than a text cursor is its blink, and no change: the
+    // screen would never settle while a box has the focus.
+    static bool BeyondCaret(const Box& box) { return !box.Empty() && box.right - box.left >= CaretWidth; }
 
     void Read()
     {
@@ -244,12 +306,16 @@ private:
 
     Display* display_ = nullptr;
     Window root_ = 0;
+    Damage damage_ = 0;
+    int damageEvent_ = 0;
     int width_ = 0;
     int height_ = 0;
     XShmSegmentInfo shm_{};
     XImage* image_ = nullptr;
     size_t bytes_ = 0;
     Clock::duration settle_;
+    // Every change of the picture, with the time and the place, on stderr.
+    bool trace_ = std::getenv("HH_CLICKS_TRACE") != nullptr;
 };
 
 Point operator+(Point a, Point b)

@@ -35,6 +35,7 @@ packages="
   libx11-dev
   libxext-dev
   libxtst-dev
+  libxdamage-dev
   qt6-wayland
   sway
   swaybg
