@@ -161,7 +161,9 @@ public:
         return false;
     }
 
-    void Shown(benchmark::State& state)
+    // False, with the benchmark given up, when the click's result was not
+    // shown; the caller leaves its loop.
+    bool Shown(benchmark::State& state)
     {
         painted.paints = 0;
         qApp->installEventFilter(&painted);
@@ -171,6 +173,7 @@ public:
             state.SkipWithError("the event loop did not come to rest");
         else if (painted.paints == 0)
             state.SkipWithError("the click painted nothing");
+        return rested && painted.paints != 0;
     }
 
     // Back to the lines as loaded, painted, outside the timing.
@@ -226,7 +229,8 @@ void SortByHeader(benchmark::State& state, const char* locale, int column)
         list.editor().Unit().lSortColorLD = true;
         state.ResumeTiming();
         list.editor().ListViewColumnClick(column);
-        list.Shown(state);
+        if (!list.Shown(state))
+            break;
     }
     list.Clean(state);
 }
@@ -241,7 +245,8 @@ void SearchDuplicates(benchmark::State& state, const char* locale, int searchBy)
         list.Undo();
         state.ResumeTiming();
         list.editor().btnDuplicateColors->click();
-        list.Shown(state);
+        if (!list.Shown(state))
+            break;
         found = static_cast<int>(list.editor().Unit().DupList.size());
     }
     state.counters["found"] = found;
@@ -257,7 +262,8 @@ void NameAction(benchmark::State& state, QAction* TEditListForm::*action)
         list.Undo();
         state.ResumeTiming();
         (list.editor().*action)->trigger();
-        list.Shown(state);
+        if (!list.Shown(state))
+            break;
     }
     list.Clean(state);
 }
@@ -270,7 +276,8 @@ void Apply(benchmark::State& state)
         list.ChangeAllNames();
         state.ResumeTiming();
         list.editor().BtnApply->click();
-        list.Shown(state);
+        if (!list.Shown(state))
+            break;
     }
     if (list.Clean(state) && list.editor().ChangesPending())
         state.SkipWithError("Apply left the changes pending");
@@ -285,7 +292,8 @@ void Ok(benchmark::State& state)
         list.ChangeAllNames();
         state.ResumeTiming();
         list.editor().BtnOK->click();
-        list.Shown(state);
+        if (!list.Shown(state))
+            break;
     }
     if (list.Clean(state) && list.editor().isVisible())
         state.SkipWithError("OK left the editor open");
