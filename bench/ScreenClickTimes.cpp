@@ -186,8 +186,12 @@ public:
         SettledAfter(Clock::now(), std::chrono::milliseconds(250));
     }
 
-    // A left click at a point: the time from the release to the final picture.
-    double Click(Point at)
+    // A left click at a point: the time from the release to the final
+    // picture. The result of a timed click shows beyond the control that
+    // was clicked, and until it has, the screen is not at rest: a click
+    // whose work outlasts the settle time without drawing (a slow write to
+    // the disk) is timed whole, not cut off at its button's release.
+    double Click(Point at, bool timed = true)
     {
         MoveTo(at);
         if (trace_)
@@ -197,14 +201,16 @@ public:
         XTestFakeButtonEvent(display_, 1, False, CurrentTime);
         XFlush(display_);
         const auto released = Clock::now();
-        return Milliseconds(SettledAfter(released, settle_) - released);
+        return Milliseconds(SettledAfter(released, settle_, timed ? std::optional<Point>(at) : std::nullopt) -
+                            released);
     }
 
 private:
     // Reads the screen until its picture holds for the settle time; the
     // time of the first read that showed that picture, or start when
     // nothing changed.
-    Clock::time_point SettledAfter(Clock::time_point start, Clock::duration settle)
+    Clock::time_point SettledAfter(Clock::time_point start, Clock::duration settle,
+                                   std::optional<Point> clicked = std::nullopt)
     {
         XSync(display_, False);
         TakeDamage();
@@ -213,9 +219,12 @@ private:
         Clock::time_point changed = start;
         const auto limit = start + std::chrono::seconds(60);
         for (;;) {
-            const auto rest = changed + settle - Clock::now();
-            if (rest <= Clock::duration::zero())
-                return changed;
+            auto rest = changed + settle - Clock::now();
+            if (rest <= Clock::duration::zero()) {
+                if (!clicked)
+                    return changed;
+                rest = settle;
+            }
             if (Clock::now() > limit)
                 throw std::runtime_error("the screen did not settle within a minute");
             if (!WaitForDamage(rest))
@@ -228,6 +237,8 @@ private:
                 continue;
             std::memcpy(last.data(), image_->data, bytes_);
             changed = drawn;
+            if (clicked && !OnControl(box, *clicked))
+                clicked.reset();
             if (trace_)
                 std::fprintf(stderr, "  %+8.1f ms: %dx%d+%d+%d\n", Milliseconds(drawn - start),
                              box.right - box.left + 1, box.bottom - box.top + 1, box.left, box.top);
@@ -253,16 +264,18 @@ private:
         return damaged;
     }
 
-    // The drawing reported so far is taken as seen, so the next report is
-    // of new drawing; the reports already queued are dropped.
+    // The drawing reported so far is taken as seen, so that the next report
+    // is of new drawing. The reports already queued are dropped first: one
+    // dropped after the damage is cleared could be of drawing after it, and
+    // the server reports only the first drawing into a cleared damage.
     void TakeDamage() const
     {
-        XDamageSubtract(display_, damage_, None, None);
-        XSync(display_, False);
         while (XPending(display_) > 0) {
             XEvent event;
             XNextEvent(display_, &event);
         }
+        XDamageSubtract(display_, damage_, None, None);
+        XFlush(display_);
     }
 
     struct Box {
@@ -293,6 +306,13 @@ private:
             box = {std::min(box.left, left), std::min(box.top, y), std::max(box.right, right), y};
         }
         return box;
+    }
+
+    // Whether a change lies on the control under a click, as a push
+    // button's or a tool button's look after its release does.
+    static bool OnControl(const Box& box, Point at)
+    {
+        return box.left >= at.x - 150 && box.right <= at.x + 150 && box.top >= at.y - 20 && box.bottom <= at.y + 20;
     }
 
     // A change no wider than a text cursor is its blink, and no change: the
@@ -378,17 +398,17 @@ void Run(const std::string& executable, const std::filesystem::path& folder, con
     times["open editor, first"].push_back(screen.Click(main + EditListButton));
     const Point at = screen.WaitForWindow(IsEditor, "list editor");
     const auto undo = [&] {
-        screen.Click(at + editor::EditTab);
-        screen.Click(at + editor::Undo);
+        screen.Click(at + editor::EditTab, false);
+        screen.Click(at + editor::Undo, false);
     };
     times["sort by name"].push_back(screen.Click(at + editor::NameHeader));
     undo();
     times["sort by colour"].push_back(screen.Click(at + editor::ColorHeader));
     undo();
-    screen.Click(at + editor::SearchByName);
+    screen.Click(at + editor::SearchByName, false);
     times["duplicates by name"].push_back(screen.Click(at + editor::Search));
     undo();
-    screen.Click(at + editor::SearchByColor);
+    screen.Click(at + editor::SearchByColor, false);
     times["duplicates by colour"].push_back(screen.Click(at + editor::Search));
     undo();
     const struct {
@@ -403,9 +423,9 @@ void Run(const std::string& executable, const std::filesystem::path& folder, con
         times[a.cell].push_back(screen.Click(at + a.button));
         undo();
     }
-    screen.Click(at + editor::Uppercase);
+    screen.Click(at + editor::Uppercase, false);
     times["Apply"].push_back(screen.Click(at + editor::Apply));
-    screen.Click(at + editor::Lowercase);
+    screen.Click(at + editor::Lowercase, false);
     times["OK"].push_back(screen.Click(at + editor::Ok));
     times["open editor, again"].push_back(screen.Click(main + EditListButton));
     screen.WaitForWindow(IsEditor, "list editor, again");
