@@ -1,18 +1,25 @@
 // The list editor's bulk operations as the user waits for them, on a list
 // of 100,000 entries open in the real main window: from the click through
-// the editor's handler, the model's reset and the event loop's paint of the
-// window, up to the view repainted with the rows it now shows. Apply and OK
-// also write the file, reopen it in the main window and (Apply) reload the
-// editor. What comes between two clicks (undoing the edit, making a change
-// for Apply and OK to write, showing the editor again after OK) is not timed.
+// the editor's handler, the model's reset, everything the click leaves for
+// the event loop (the layout of the views, the posted updates, the timers
+// that are due at once), the paint and the flush of every window, up to the
+// X server's answer after the last flush, which it sends once it has drawn
+// it. Apply and OK also write the file, reopen it in the main window and
+// (Apply) reload the editor. What comes between two clicks (undoing the
+// edit, making a change for Apply and OK to write, showing the editor again
+// after OK) is not timed.
 //
-// Run on the offscreen platform: QT_QPA_PLATFORM=offscreen bench_list_editor_clicks
+// Run on an X server, as the program runs: scripts/with-xvfb.sh --wm --
+// bench_list_editor_clicks. On the offscreen platform the flush is a copy
+// in memory and the answer of the server is left out.
+#include "LargeColorList.h"
 #include "core/EditListDuplicates.h"
 #include "desktop/Dialogs.h"
 #include "listeditor/editlistunit.h"
 #include "mainwindow/main.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -26,34 +33,16 @@
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
 
 #include <fstream>
+#include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
 
 constexpr int Entries = 100000;
-
-// Names of a few words, some in quotes with a comma, with repeats in name
-// and colour so the duplicate searches find some.
-std::string ListBytes()
-{
-    static const char* const words[] = {"Light", "dark", "Sky", "sea", "Forest", "red", "Green", "blue",
-                                        "\xC3\x84pfel", "pale", "Deep", "\xC3\xA9t\xC3\xA9", "Warm", "cold"};
-    std::mt19937 random(2024);
-    std::string bytes;
-    for (int i = 0; i < Entries; ++i) {
-        std::string name = std::string(words[random() % 14]) + " " + words[random() % 14] + " " +
-                           std::to_string(random() % 20000);
-        if (i % 50 == 0)
-            name = "\"" + name + ", quoted\"";
-        bytes += name + "," + std::to_string(random() % 64) + " " + std::to_string(random() % 256) + " " +
-                 std::to_string(random() % 256) + "\r\n";
-    }
-    return bytes;
-}
 
 // No message may interrupt a timed road: each one is counted, answered and
 // turns the benchmark into an error.
@@ -90,6 +79,21 @@ public:
     void showError(const QString&) override { ++shown; }
 };
 
+// The paints of every widget, so that a click whose result was never
+// painted is an error, not a fast time.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 // A private program folder with the list, the main window on it and the
 // editor shown.
 class EditorOnLargeList {
@@ -100,7 +104,7 @@ public:
         platform::setDialogs(&dialogs);
         QDir(folder.path()).mkpath(QStringLiteral("bin"));
         listFile = folder.filePath(QStringLiteral("large.txt")).toStdString();
-        std::ofstream(listFile, std::ios::binary) << ListBytes();
+        std::ofstream(listFile, std::ios::binary) << LargeColorListBytes(Entries);
         TStartEnvironment environment;
         environment.ExecutableFile = folder.filePath(QStringLiteral("bin/hueharvester")).toStdString();
         environment.UserConfigHome = folder.filePath(QStringLiteral("config")).toStdString();
@@ -128,17 +132,48 @@ public:
         waited.start();
         while (!(editor().isActiveWindow() && editor().Unit().EditList.size() == Entries) && waited.elapsed() < 5000)
             QApplication::processEvents();
-        QApplication::processEvents();
+        UntilShown();
     }
 
-    // What the event loop does after a click: the posted events (the layout
-    // and the paint of everything marked for update), and the view on the
-    // page shown painted for certain.
-    void Paint() const
+    // What the event loop does after a click, until it has nothing left to
+    // do: the posted events (the layout and the paint of everything marked
+    // for update, the flush to the screen), the timers due at once, the
+    // events from the X server; then one round trip to the server, whose
+    // answer comes after it has drawn every flush, and the events that came
+    // meanwhile. True when the loop came to rest.
+    static bool UntilShown()
     {
-        QApplication::sendPostedEvents();
-        QTableView* view = editor().PageControl1->currentIndex() == 0 ? editor().ListView : editor().ListviewDubbel;
-        view->viewport()->repaint();
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        for (int rounds = 0; rounds < 100; ++rounds) {
+            int steps = 0;
+            while (dispatcher->processEvents(QEventLoop::AllEvents) && steps < 100000)
+                ++steps;
+            if (steps == 100000)
+                return false;
+            if (!x11)
+                return true;
+            xcb_connection_t* connection = x11->connection();
+            std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+            if (!dispatcher->processEvents(QEventLoop::AllEvents))
+                return true;
+        }
+        return false;
+    }
+
+    // False, with the benchmark given up, when the click's result was not
+    // shown; the caller leaves its loop.
+    bool Shown(benchmark::State& state)
+    {
+        painted.paints = 0;
+        qApp->installEventFilter(&painted);
+        const bool rested = UntilShown();
+        qApp->removeEventFilter(&painted);
+        if (!rested)
+            state.SkipWithError("the event loop did not come to rest");
+        else if (painted.paints == 0)
+            state.SkipWithError("the click painted nothing");
+        return rested && painted.paints != 0;
     }
 
     // Back to the lines as loaded, painted, outside the timing.
@@ -146,7 +181,7 @@ public:
     {
         editor().PageControl1->setCurrentIndex(0);
         editor().btnUndoChanges->click();
-        QApplication::processEvents();
+        UntilShown();
     }
 
     // A pending change of every name, for Apply and OK to write: upper and
@@ -155,7 +190,7 @@ public:
     {
         (upper_ ? editor().act_UPPERCASE : editor().act_lowercase)->trigger();
         upper_ = !upper_;
-        QApplication::processEvents();
+        UntilShown();
     }
 
     bool Clean(benchmark::State& state) const
@@ -173,6 +208,7 @@ public:
 
     QTemporaryDir folder;
     CountedDialogs dialogs;
+    PaintCounter painted;
     std::string listFile;
     std::unique_ptr<TMainForm> main;
 
@@ -193,7 +229,8 @@ void SortByHeader(benchmark::State& state, const char* locale, int column)
         list.editor().Unit().lSortColorLD = true;
         state.ResumeTiming();
         list.editor().ListViewColumnClick(column);
-        list.Paint();
+        if (!list.Shown(state))
+            break;
     }
     list.Clean(state);
 }
@@ -208,7 +245,8 @@ void SearchDuplicates(benchmark::State& state, const char* locale, int searchBy)
         list.Undo();
         state.ResumeTiming();
         list.editor().btnDuplicateColors->click();
-        list.Paint();
+        if (!list.Shown(state))
+            break;
         found = static_cast<int>(list.editor().Unit().DupList.size());
     }
     state.counters["found"] = found;
@@ -224,7 +262,8 @@ void NameAction(benchmark::State& state, QAction* TEditListForm::*action)
         list.Undo();
         state.ResumeTiming();
         (list.editor().*action)->trigger();
-        list.Paint();
+        if (!list.Shown(state))
+            break;
     }
     list.Clean(state);
 }
@@ -237,7 +276,8 @@ void Apply(benchmark::State& state)
         list.ChangeAllNames();
         state.ResumeTiming();
         list.editor().BtnApply->click();
-        list.Paint();
+        if (!list.Shown(state))
+            break;
     }
     if (list.Clean(state) && list.editor().ChangesPending())
         state.SkipWithError("Apply left the changes pending");
@@ -252,8 +292,8 @@ void Ok(benchmark::State& state)
         list.ChangeAllNames();
         state.ResumeTiming();
         list.editor().BtnOK->click();
-        QApplication::sendPostedEvents();
-        list.main->repaint();
+        if (!list.Shown(state))
+            break;
     }
     if (list.Clean(state) && list.editor().isVisible())
         state.SkipWithError("OK left the editor open");

@@ -32,6 +32,10 @@ packages="
   trayer
   pkgconf
   libxcb1-dev
+  libx11-dev
+  libxext-dev
+  libxtst-dev
+  libxdamage-dev
   qt6-wayland
   sway
   swaybg
