@@ -3,6 +3,7 @@
 // activation does every time the user comes back to the editor), and
 // painting one screenful of the view (every scroll step).
 #include "core/ColorNotations.h"
+#include "core/ListWindowSetup.h"
 #include "core/MainSettings.h"
 #include "base/TextFile.h"
 #include "listeditor/ListEditorHost.h"
@@ -27,10 +28,6 @@ public:
     bool rowSelect = true;
 
     std::string ColorListFile() const override { return listFile; }
-    std::string ConfigDir() const override { return {}; }
-    std::string IniFileName() const override { return iniFile; }
-    std::string NameSeparator() const override { return ","; }
-    std::string ValueSeparator() const override { return " "; }
     QString FormatColor(TColor color) override
     {
         NotationControls controls;
@@ -41,7 +38,6 @@ public:
     void CopyAsChange(int) override {}
     void OpenColorList(const std::string& fileName) override { listFile = fileName; }
     bool RowSelect() const override { return rowSelect; }
-    void SetRowSelect(bool value) override { rowSelect = value; }
 };
 
 // "Colour <n>,<red> 128 64", 100,000 lines, written once for the run.
@@ -56,7 +52,7 @@ public:
         host.listFile = folder.filePath(QStringLiteral("large.txt")).toStdString();
         host.iniFile = folder.filePath(QStringLiteral("hueharvester.ini")).toStdString();
         platform::saveTextFile(host.listFile, list);
-        form = std::make_unique<TEditListForm>(host);
+        form = std::make_unique<TEditListForm>(TListWindowSetup{{}, host.iniFile, ",", " "}, host);
         form->show();
         QApplication::processEvents();
     }
