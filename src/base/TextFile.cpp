@@ -1,9 +1,13 @@
 #include "base/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <new>
 #include <random>
 #include <system_error>
@@ -210,6 +214,15 @@ bool isValidUtf8(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Runs of ASCII, most of a colour list, pass eight bytes at a time.
+        std::uint64_t word = 0;
+        if (i + sizeof word <= text.size()) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         if (!nextCharacter(text, i))
             return false;
     }
@@ -343,6 +356,12 @@ public:
     FdGuard(const FdGuard&) = delete;
     FdGuard& operator=(const FdGuard&) = delete;
     int get() const { return fd_; }
+    void reset(int fd)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
     // Closes now and reports the result (a delayed write error can show here).
     int close()
     {
@@ -355,30 +374,80 @@ private:
     int fd_;
 };
 
+// FNV-1a over the bytes taken eight at a time, the last few (fewer than
+// eight) one at a time: a file of hundreds of megabytes hashes in a fraction
+// of the time a byte at a time takes, and a text shorter than eight bytes
+// has its plain FNV-1a hash. Fed in pieces of any size, it gives the hash of
+// the whole.
+class BytesHash {
+public:
+    void add(std::string_view bytes)
+    {
+        if (pendingSize_ > 0) {
+            const std::size_t take = std::min(bytes.size(), sizeof pending_ - pendingSize_);
+            std::memcpy(pending_ + pendingSize_, bytes.data(), take);
+            pendingSize_ += take;
+            bytes.remove_prefix(take);
+            if (pendingSize_ < sizeof pending_)
+                return;
+            addWord(pending_);
+            pendingSize_ = 0;
+        }
+        while (bytes.size() >= sizeof pending_) {
+            addWord(bytes.data());
+            bytes.remove_prefix(sizeof pending_);
+        }
+        std::memcpy(pending_, bytes.data(), bytes.size());
+        pendingSize_ = bytes.size();
+    }
+
+    std::uint64_t value() const
+    {
+        std::uint64_t hash = hash_;
+        for (std::size_t i = 0; i < pendingSize_; ++i)
+            hash = (hash ^ static_cast<unsigned char>(pending_[i])) * Prime;
+        return hash;
+    }
+
+private:
+    static constexpr std::uint64_t Prime = 1099511628211ULL;
+
+    void addWord(const char* bytes)
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, sizeof word);
+        hash_ = (hash_ ^ word) * Prime;
+    }
+
+    std::uint64_t hash_ = 14695981039346656037ULL;
+    char pending_[8] = {};
+    std::size_t pendingSize_ = 0;
+};
+
 std::uint64_t bytesHash(std::string_view bytes)
 {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ULL;
-    }
-    return hash;
+    BytesHash hash;
+    hash.add(bytes);
+    return hash.value();
+}
+
+FileStamp stampOf(std::uint64_t size, std::uint64_t hash, const struct stat& st)
+{
+    return {size, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, hash};
 }
 
 FileStamp stampOf(std::string_view bytes, const struct stat& st)
 {
-    return {bytes.size(), static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-            bytesHash(bytes)};
+    return stampOf(bytes.size(), bytesHash(bytes), st);
 }
 
-FileResult readWholeFile(const std::string& fileName, std::string& bytes, FileStamp& stamp)
+// Opens a plain file for reading; anything else is refused as a read would be.
+FileResult openForReading(const std::string& fileName, FdGuard& fd, struct stat& st)
 {
-    bytes.clear();
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
-    FdGuard fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    fd.reset(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0)
         return readFailure(fileName, errno);
-    struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
         return readFailure(fileName, errno);
     if (S_ISDIR(st.st_mode))
@@ -386,6 +455,44 @@ FileResult readWholeFile(const std::string& fileName, std::string& bytes, FileSt
     // A device or pipe could block or never end; only plain files are text files.
     if (!S_ISREG(st.st_mode))
         return failure(FileStatus::Unreadable, "read", fileName, "it is not a regular file");
+    return {};
+}
+
+// The stamp of what the file holds now, read a piece at a time rather than
+// whole, for a comparison that needs nothing else of the bytes.
+FileResult stampOfFile(const std::string& fileName, FileStamp& stamp)
+{
+    FdGuard fd(-1);
+    struct stat st {};
+    if (FileResult opened = openForReading(fileName, fd, st); !opened.ok())
+        return opened;
+    constexpr std::size_t Piece = 1 << 20;
+    const std::unique_ptr<char[]> buffer(new char[Piece]);
+    BytesHash hash;
+    std::uint64_t size = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer.get(), Piece);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return readFailure(fileName, errno);
+        }
+        if (got == 0)
+            break;
+        hash.add(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
+        size += static_cast<std::uint64_t>(got);
+    }
+    stamp = stampOf(size, hash.value(), st);
+    return {};
+}
+
+FileResult readWholeFile(const std::string& fileName, std::string& bytes, FileStamp& stamp)
+{
+    bytes.clear();
+    FdGuard fd(-1);
+    struct stat st {};
+    if (FileResult opened = openForReading(fileName, fd, st); !opened.ok())
+        return opened;
     try {
         // Files under /proc report a size of 0 and still have contents, so
         // read on until the end whatever the size said.
@@ -454,6 +561,58 @@ int writeAll(int fd, std::string_view bytes)
     }
     return 0;
 }
+
+// Puts a save's new contents into a file a piece at a time, counting and
+// hashing them on the way, so that a large file is never whole in memory as
+// bytes. The first error stops it.
+class ContentsSink {
+public:
+    explicit ContentsSink(int fd) : fd_(fd) {}
+
+    void put(std::string_view bytes)
+    {
+        if (error_ != 0)
+            return;
+        hash_.add(bytes);
+        size_ += bytes.size();
+        if (buffer_.size() + bytes.size() > Piece)
+            flush();
+        if (bytes.size() >= Piece)
+            error_ = error_ != 0 ? error_ : writeAll(fd_, bytes);
+        else
+            buffer_.append(bytes);
+    }
+
+    // The contents are all put: the rest is written. 0, or the first error.
+    int finish()
+    {
+        flush();
+        return error_;
+    }
+
+    std::uint64_t size() const { return size_; }
+    std::uint64_t hash() const { return hash_.value(); }
+
+private:
+    static constexpr std::size_t Piece = 1 << 20;
+
+    void flush()
+    {
+        if (error_ == 0 && !buffer_.empty())
+            error_ = writeAll(fd_, buffer_);
+        buffer_.clear();
+    }
+
+    int fd_;
+    int error_ = 0;
+    std::string buffer_;
+    BytesHash hash_;
+    std::uint64_t size_ = 0;
+};
+
+// Puts the whole of a save's contents into the sink; called once for each
+// file they go to.
+using WriteContents = std::function<void(ContentsSink&)>;
 
 // The temporary file of a save is ".hh-" + the saving process's id + "-" +
 // 16 lower-case hex digits drawn at random + ".tmp". It does not hold the
@@ -657,7 +816,7 @@ bool newFileCanTakeOver(const std::string& target, const struct stat& old, int f
 // Reserves the blocks for size bytes in the file without changing its
 // contents or size, so that a full disk shows before the old bytes change.
 // 0, or the error; a file system that cannot reserve goes on without.
-int reserveSpace(int fd, std::size_t size)
+int reserveSpace(int fd, std::uint64_t size)
 {
     if (size == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0)
         return 0;
@@ -684,7 +843,7 @@ FileResult keptCopyFailure(const std::string& fileName, const std::string& copyN
 // whole and on disk in tempName. perms: the mode it is to have (the old one,
 // with the owner's write bit when forced); only its owner may change it.
 FileResult overwriteInPlace(const std::string& fileName, const std::string& target, const std::string& tempName,
-                            std::string_view bytes, mode_t perms)
+                            const WriteContents& write, std::uint64_t size, mode_t perms)
 {
     const std::string copyName = keptCopyName(tempName);
     if (::rename(tempName.c_str(), copyName.c_str()) != 0) {
@@ -694,7 +853,7 @@ FileResult overwriteInPlace(const std::string& fileName, const std::string& targ
     }
     syncFolder(target);
     FdGuard fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    int err = fd.get() < 0 ? errno : reserveSpace(fd.get(), bytes.size());
+    int err = fd.get() < 0 ? errno : reserveSpace(fd.get(), size);
     struct stat now {};
     if (err == 0 && ::fstat(fd.get(), &now) != 0)
         err = errno;
@@ -704,8 +863,10 @@ FileResult overwriteInPlace(const std::string& fileName, const std::string& targ
         ::unlink(copyName.c_str());  // the old file is as it was
         return saveFailure(fileName, err);
     }
-    err = writeAll(fd.get(), bytes);
-    if (err == 0 && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
+    ContentsSink sink(fd.get());
+    write(sink);
+    err = sink.finish();
+    if (err == 0 && ::ftruncate(fd.get(), static_cast<off_t>(size)) != 0)
         err = errno;
     if (err == 0 && ::fsync(fd.get()) != 0)
         err = errno;
@@ -718,7 +879,7 @@ FileResult overwriteInPlace(const std::string& fileName, const std::string& targ
         return keptCopyFailure(fileName, copyName, err);
     ::unlink(copyName.c_str());
     syncFolder(target);
-    return {FileStatus::Ok, {}, stampOf(bytes, written)};
+    return {FileStatus::Ok, {}, stampOf(sink.size(), sink.hash(), written)};
 }
 
 } // namespace
@@ -762,9 +923,21 @@ LineEnd lineEndOf(std::string_view text)
     return lone > pairs ? LineEnd::Lf : LineEnd::CrLf;
 }
 
-TextContent decodeText(std::string_view bytes, TextDocument& document, EightBitText eightBit)
+namespace {
+
+// What the bytes of a file are: their encoding and their UTF-8 text, which
+// is the bytes themselves from `from` on unless they had to be converted.
+struct DecodedBytes {
+    TextContent content = TextContent::Text;
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool converted = false;
+    std::string text;  // when converted
+    std::size_t from = 0;
+};
+
+DecodedBytes decodeBytes(std::string_view bytes, EightBitText eightBit)
 {
-    document = TextDocument();
+    DecodedBytes decoded;
     const bool utf16 = startsWith(bytes, kUtf16LEMark) || startsWith(bytes, kUtf16BEMark);
     const bool nulBytes = bytes.find('\0') != std::string_view::npos;
     if (utf16) {
@@ -772,30 +945,42 @@ TextContent decodeText(std::string_view bytes, TextDocument& document, EightBitT
         const bool bigEndian = !startsWith(bytes, kUtf16LEMark);
         bool wellFormed = true;
         bool nulCharacter = false;
-        std::string text = utf16ToUtf8(bytes.substr(2), bigEndian, wellFormed, nulCharacter);
+        decoded.text = utf16ToUtf8(bytes.substr(2), bigEndian, wellFormed, nulCharacter);
+        decoded.converted = true;
         // NUL bytes belong to UTF-16, but only to UTF-16 that is what it claims to be.
         if (nulCharacter || (nulBytes && !wellFormed))
-            return TextContent::Binary;
-        document.encoding = bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
-        document.lines = splitLines(text);
-        document.lineEnd = lineEndOf(text);
-        return TextContent::Text;
+            decoded.content = TextContent::Binary;
+        decoded.encoding = bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
+        return decoded;
     }
     // Text in UTF-8 (or in any 8-bit code page) never holds a NUL byte;
     // UTF-16 without its mark, pictures and programs nearly always do.
-    if (nulBytes)
-        return TextContent::Binary;
-    // CR and LF are the same bytes in UTF-8 and in Windows-1252.
-    document.lineEnd = lineEndOf(bytes);
-    if (eightBit == EightBitText::Windows1252 && !isValidUtf8(bytes)) {
-        document.encoding = TextEncoding::Windows1252;
-        document.lines = splitLines(windows1252ToUtf8(bytes));
+    if (nulBytes) {
+        decoded.content = TextContent::Binary;
+    } else if (eightBit == EightBitText::Windows1252 && !isValidUtf8(bytes)) {
+        decoded.encoding = TextEncoding::Windows1252;
+        decoded.text = windows1252ToUtf8(bytes);
+        decoded.converted = true;
     } else if (startsWith(bytes, kUtf8Mark)) {
-        document.encoding = TextEncoding::Utf8Bom;
-        document.lines = splitLines(bytes.substr(3));
-    } else {
-        document.lines = splitLines(bytes);
+        decoded.encoding = TextEncoding::Utf8Bom;
+        decoded.from = kUtf8Mark.size();
     }
+    return decoded;
+}
+
+} // namespace
+
+TextContent decodeText(std::string_view bytes, TextDocument& document, EightBitText eightBit)
+{
+    document = TextDocument();
+    const DecodedBytes decoded = decodeBytes(bytes, eightBit);
+    if (decoded.content == TextContent::Binary)
+        return TextContent::Binary;
+    // CR and LF are the same bytes in UTF-8, in Windows-1252 and in the marks' absence.
+    const std::string_view text = decoded.converted ? std::string_view(decoded.text) : bytes.substr(decoded.from);
+    document.encoding = decoded.encoding;
+    document.lines = splitLines(text);
+    document.lineEnd = lineEndOf(text);
     return TextContent::Text;
 }
 
@@ -870,6 +1055,32 @@ FileResult loadTextFile(const std::string& fileName, TextDocument& document, Eig
     return result;
 }
 
+FileResult loadLargeTextFile(const std::string& fileName, LargeTextDocument& document)
+{
+    document = LargeTextDocument();
+    std::string bytes;
+    FileStamp stamp;
+    FileResult result = readWholeFile(fileName, bytes, stamp);
+    if (!result.ok())
+        return result;
+    result.stamp = stamp;
+    try {
+        DecodedBytes decoded = decodeBytes(bytes, EightBitText::Windows1252);
+        if (decoded.content == TextContent::Binary)
+            return failure(FileStatus::NotText, "read", fileName, NotTextReason);
+        // Text that is UTF-8 already is kept as read: no copy of the file.
+        std::string text = decoded.converted ? std::move(decoded.text) : std::move(bytes);
+        const std::size_t from = decoded.converted ? 0 : decoded.from;
+        document.encoding = decoded.encoding;
+        document.lineEnd = lineEndOf(std::string_view(text).substr(from));
+        document.lines = TextLines::Split(std::move(text), from);
+    } catch (const std::bad_alloc&) {
+        document = LargeTextDocument();
+        return failure(FileStatus::Failed, "read", fileName, "it is too large to load");
+    }
+    return result;
+}
+
 bool fileExists(const std::string& fileName)
 {
     struct stat st {};
@@ -878,7 +1089,7 @@ bool fileExists(const std::string& fileName)
 
 namespace {
 
-FileResult saveAtomically(const std::string& fileName, std::string_view bytes, WriteMode mode,
+FileResult saveAtomically(const std::string& fileName, const WriteContents& write, WriteMode mode,
                           const FileStamp* unchangedSince);
 
 FileResult saveDocument(const std::string& fileName, const TextDocument& document, WriteMode mode,
@@ -895,10 +1106,74 @@ FileResult saveDocument(const std::string& fileName, const TextDocument& documen
     } catch (const std::bad_alloc&) {
         return failure(FileStatus::Failed, "save", fileName, "not enough memory");
     }
-    return saveAtomically(fileName, bytes, mode, unchangedSince);
+    return saveAtomically(fileName, [&](ContentsSink& sink) { sink.put(bytes); }, mode, unchangedSince);
+}
+
+// The bytes encodeText gives, put a line at a time: every conversion works
+// character by character, and a line end is the same characters in every
+// line.
+void putEncoded(const LargeTextDocument& document, ContentsSink& sink)
+{
+    const std::string_view lineEnd = document.lineEnd == LineEnd::Lf ? "\n" : "\r\n";
+    std::string piece;
+    switch (document.encoding) {
+    case TextEncoding::Utf8Bom:
+        sink.put(kUtf8Mark);
+        [[fallthrough]];
+    case TextEncoding::Utf8:
+        for (const std::string_view line : document.lines) {
+            sink.put(line);
+            sink.put(lineEnd);
+        }
+        return;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        const bool bigEndian = document.encoding == TextEncoding::Utf16BE;
+        sink.put(bigEndian ? kUtf16BEMark : kUtf16LEMark);
+        const std::string end = utf8ToUtf16(lineEnd, bigEndian);
+        for (const std::string_view line : document.lines) {
+            sink.put(utf8ToUtf16(line, bigEndian));
+            sink.put(end);
+        }
+        return;
+    }
+    case TextEncoding::Windows1252:
+        for (const std::string_view line : document.lines) {
+            sink.put(utf8ToWindows1252(line));
+            sink.put(lineEnd);
+        }
+        return;
+    }
+}
+
+FileResult saveLargeDocument(const std::string& fileName, const LargeTextDocument& document,
+                             const FileStamp* unchangedSince)
+{
+    for (const std::string_view line : document.lines) {
+        if (const std::optional<char32_t> character = unencodableCharacter(line, document.encoding))
+            return failure(FileStatus::NotEncodable, "save", fileName,
+                           unencodableReason(*character, document.encoding));
+    }
+    try {
+        return saveAtomically(fileName, [&](ContentsSink& sink) { putEncoded(document, sink); },
+                              WriteMode::KeepPermissions, unchangedSince);
+    } catch (const std::bad_alloc&) {
+        return failure(FileStatus::Failed, "save", fileName, "not enough memory");
+    }
 }
 
 } // namespace
+
+FileResult saveLargeTextFile(const std::string& fileName, const LargeTextDocument& document)
+{
+    return saveLargeDocument(fileName, document, nullptr);
+}
+
+FileResult saveLargeTextFileIfUnchanged(const std::string& fileName, const LargeTextDocument& document,
+                                        const FileStamp& unchangedSince)
+{
+    return saveLargeDocument(fileName, document, &unchangedSince);
+}
 
 FileResult saveTextFile(const std::string& fileName, const TextDocument& document, WriteMode mode)
 {
@@ -913,12 +1188,12 @@ FileResult saveTextFileIfUnchanged(const std::string& fileName, const TextDocume
 
 FileResult saveFileAtomically(const std::string& fileName, std::string_view bytes, WriteMode mode)
 {
-    return saveAtomically(fileName, bytes, mode, nullptr);
+    return saveAtomically(fileName, [&](ContentsSink& sink) { sink.put(bytes); }, mode, nullptr);
 }
 
 namespace {
 
-FileResult saveAtomically(const std::string& fileName, std::string_view bytes, WriteMode mode,
+FileResult saveAtomically(const std::string& fileName, const WriteContents& write, WriteMode mode,
                           const FileStamp* unchangedSince)
 {
     if (fileName.empty())
@@ -973,7 +1248,9 @@ FileResult saveAtomically(const std::string& fileName, std::string_view bytes, W
         if (::fchmod(fd.get(), perms) != 0)
             return abandon(errno);
     }
-    if (const int err = writeAll(fd.get(), bytes))
+    ContentsSink sink(fd.get());
+    write(sink);
+    if (const int err = sink.finish())
         return abandon(err);
     if (::fsync(fd.get()) != 0)
         return abandon(errno);
@@ -992,20 +1269,26 @@ FileResult saveAtomically(const std::string& fileName, std::string_view bytes, W
                        "another program changed it while it was being saved, and it keeps that program's version");
     }
     if (inPlace)
-        return overwriteInPlace(fileName, target, tempName, bytes, perms);
+        return overwriteInPlace(fileName, target, tempName, write, sink.size(), perms);
     if (::rename(tempName.c_str(), target.c_str()) != 0)
         return abandon(errno);
     syncFolder(target);
-    return {FileStatus::Ok, {}, stampOf(bytes, written)};
+    return {FileStatus::Ok, {}, stampOf(sink.size(), sink.hash(), written)};
 }
 
 } // namespace
 
 FileCheck checkFileStamp(const std::string& fileName, const FileStamp& stamp)
 {
-    std::string bytes;
+    // Most checks find the file as it was: its bytes are hashed a piece at a
+    // time, and read whole only when they differ.
     FileStamp now;
-    const FileResult read = readWholeFile(fileName, bytes, now);
+    FileResult read = stampOfFile(fileName, now);
+    if (read.ok() && now.size == stamp.size && now.hash == stamp.hash)
+        return {FileChange::Unchanged, {}};
+    std::string bytes;
+    if (read.ok())
+        read = readWholeFile(fileName, bytes, now);
     if (read.status == FileStatus::Missing) {
         const std::string folder = folderOf(fileName);
         struct stat st {};
@@ -1017,8 +1300,7 @@ FileCheck checkFileStamp(const std::string& fileName, const FileStamp& stamp)
         return {FileChange::NotText, read.errorText};
     if (now.size == stamp.size && now.hash == stamp.hash)
         return {FileChange::Unchanged, {}};
-    TextDocument document;
-    if (decodeText(bytes, document) == TextContent::Binary)
+    if (decodeBytes(bytes, EightBitText::Windows1252).content == TextContent::Binary)
         return {FileChange::NotText, failure(FileStatus::NotText, "read", fileName, NotTextReason).errorText};
     return {FileChange::Changed, {}};
 }

@@ -211,6 +211,38 @@ ColorListLoad LoadColorList(const std::string& fileName, const std::string& name
     return load;
 }
 
+ColorListLoad LoadLargeColorList(const std::string& fileName, const std::string& nameSeparator,
+                                 platform::LargeTextDocument& document)
+{
+    ColorListLoad load;
+    const platform::FileResult read = platform::loadLargeTextFile(fileName, document);
+    if (read.status == platform::FileStatus::Missing) {
+        load.outcome = ColorListLoad::Outcome::Missing;
+        return load;
+    }
+    load.errorText = read.errorText;
+    const bool accepted = read.ok() && !document.lines.empty()
+                          && IsColorListLine(std::string(document.lines.front()), nameSeparator);
+    load.outcome = accepted ? ColorListLoad::Outcome::Opened : ColorListLoad::Outcome::NotAColorList;
+    if (accepted)
+        load.stamp = read.stamp;
+    else
+        document = {};
+    return load;
+}
+
+std::optional<std::size_t> PutFirstEntryFirst(platform::TextLines& lines, const std::string& nameSeparator)
+{
+    const auto entry = std::find_if(lines.begin(), lines.end(), [&](std::string_view line) {
+        return IsColorListLine(std::string(line), nameSeparator);
+    });
+    if (entry == lines.end())
+        return std::nullopt;
+    const auto from = static_cast<std::size_t>(entry - lines.begin());
+    lines.move(from, 0);
+    return from;
+}
+
 std::optional<std::size_t> PutFirstEntryFirst(std::vector<std::string>& lines, const std::string& nameSeparator)
 {
     const auto entry = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {

@@ -54,7 +54,7 @@ struct TMainUnit {
     // The current list's file ("[none]" before any list) and its lines, as
     // CurrentList holds them.
     const std::string& ColorListFile() const { return CurrentList.FileName(); }
-    const platform::TextDocument& CurrentColorList() const { return CurrentList.Document(); }
+    const platform::LargeTextDocument& CurrentColorList() const { return CurrentList.Document(); }
 };
 
 // What the start-up needs to know of the running program.

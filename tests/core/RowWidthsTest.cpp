@@ -17,12 +17,18 @@ public:
     QFont Font() const override { return {}; }
     std::size_t RowCount() const override { return rows.size(); }
     QString RowText(std::size_t row) const override { return rows[row]; }
-    const std::vector<std::string>& Lines() const override { return lines; }
+    // The lines as the rows' owner holds them, made from the list below.
+    const platform::TextLines& Lines() const override
+    {
+        held = platform::TextLines(lines);
+        return held;
+    }
     bool RowsAreLines() const override { return rowsAreLines; }
 
     std::vector<QString> rows;
     std::vector<std::string> lines;
     bool rowsAreLines = false;
+    mutable platform::TextLines held;
 };
 
 TEST(RowWidths, RowsThatAreNotTheLinesAreMeasuredAsTheyStand)

@@ -270,7 +270,7 @@ private slots:
         const auto lines = form->Unit().CurrentColorList().lines;
         QCOMPARE(lines[0], std::string(",0 0 255"));
         QCOMPARE(lines[1], std::string("\"Red, dark\",0 0 255"));
-        QCOMPARE(EntryName(lines[1], ","), std::string("Red, dark"));
+        QCOMPARE(EntryName(std::string(lines[1]), ","), std::string("Red, dark"));
 
         form->SaveCurrentColor2List(); // no answer queued: cancelled
         QCOMPARE(form->Unit().CurrentColorList().lines.size(), size_t(5));
