@@ -28,6 +28,9 @@ bool IsColorListLine(const std::string& line, const std::string& nameSeparator)
 
 std::string EntryName(const std::string& line, const std::string& nameSeparator, TNewCSV& splitter)
 {
+    // A line without quotes needs no splitter: its name ends at the first separator.
+    if (SplitsPlainly(line, nameSeparator))
+        return std::string(*PlainField(line, nameSeparator[0], 0));
     return Split(splitter, line, nameSeparator).front();
 }
 
@@ -98,12 +101,20 @@ std::optional<TColor> FieldsColor(const std::vector<std::string>& nameFields, co
 std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
                                  const std::string& valueSeparator, TNewCSV& splitter)
 {
+    if (SplitsPlainly(line, nameSeparator)) {
+        const std::optional<std::string_view> valuePart = PlainField(line, nameSeparator[0], 1);
+        if (!valuePart)
+            return std::nullopt;
+        return ValuePartColor(std::string(*valuePart), valueSeparator, splitter);
+    }
     return FieldsColor(Split(splitter, line, nameSeparator), valueSeparator, splitter);
 }
 
 ColorEntryParts ReadColorEntry(const std::string& line, const std::string& nameSeparator,
                                const std::string& valueSeparator, TNewCSV& splitter)
 {
+    if (SplitsPlainly(line, nameSeparator))
+        return {EntryName(line, nameSeparator, splitter), EntryColor(line, nameSeparator, valueSeparator, splitter)};
     const std::vector<std::string>& fields = Split(splitter, line, nameSeparator);
     ColorEntryParts parts;
     parts.name = fields.front();

@@ -17,6 +17,24 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// A hint is one line, and no screen shows more of it than this; laying out
+// the whole of a name of megabytes would stop the window for seconds.
+constexpr std::size_t MaxHintBytes = 4096;
+
+QString HintOf(const std::string& name)
+{
+    if (name.size() <= MaxHintBytes)
+        return QString::fromStdString(name);
+    std::size_t end = MaxHintBytes;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        --end;  // not inside a character
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(end)) + QChar(0x2026);
+}
+
+} // namespace
+
 TColorListStrip::TColorListStrip(TRVKColorComboBoxEX& combo, TMainUnit& unit, QObject* parent)
     : QObject(parent)
     , combo_(combo)
@@ -133,8 +151,7 @@ void TColorListStrip::ShowNameHint()
     const platform::TextLines& lines = unit_.CurrentList.Lines();
     const int index = combo_.ItemIndex();
     const bool valid = index >= 0 && index < static_cast<int>(lines.size());
-    combo_.setToolTip(valid ? QString::fromStdString(EntryName(std::string(lines[static_cast<std::size_t>(index)]),
-                                                               unit_.NameSeparator))
+    combo_.setToolTip(valid ? HintOf(EntryName(std::string(lines[static_cast<std::size_t>(index)]), unit_.NameSeparator))
                             : QString());
 }
 

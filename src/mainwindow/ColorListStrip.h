@@ -41,7 +41,8 @@ public:
     // The colour of the combo's row; nothing outside the rows or when the
     // row gives no colour.
     std::optional<TColor> ColorAt(int index) const;
-    // The selected entry's name as the combo's hint.
+    // The selected entry's name as the combo's hint (its first 4,096 bytes
+    // and an ellipsis, for a name longer than any screen shows).
     void ShowNameHint();
     // Asks for a name and adds the colour as the list's first entry.
     void AddColor(TColor color);
