@@ -67,6 +67,20 @@ TEST(RowWidths, LinesAndRowsOfDifferentCountsAreMeasuredAsTheRowsStand)
     EXPECT_EQ(widths.Width(0), 0);
 }
 
+// A line far wider than any screen is measured as far as its first 32,768
+// bytes, which a screen never shows in full anyway.
+TEST(RowWidths, AVeryLongLineIsMeasuredAsItsFirst32768Bytes)
+{
+    FakeRows rows;
+    rows.lines = {std::string(1 << 20, 'W'), std::string(32768, 'W'), std::string(32767, 'W')};
+    rows.rows.assign(3, QString());
+    rows.rowsAreLines = true;
+    TRowWidths widths(rows);
+    ASSERT_EQ(widths.Count(), 3u);
+    EXPECT_EQ(widths.Width(0), widths.Width(1));
+    EXPECT_LT(widths.Width(2), widths.Width(1));
+}
+
 TEST(RowWidths, AThousandLinesGetUpperBounds)
 {
     FakeRows rows;
