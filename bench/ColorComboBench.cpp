@@ -125,7 +125,7 @@ public:
     }
 
     TMainForm& Form() { return *form_; }
-    TRVKColorComboBoxEX& Combo() { return *form_->RVKColorComboBoxEX; }
+    TRVKColorComboBoxEX& Combo() { return *form_->View().RVKColorComboBoxEX; }
 
     // Opens the list again, as the user does: the combo takes the rows over
     // anew, and the next drop-down is a first one. The window then paints
@@ -134,7 +134,7 @@ public:
     // a cost of the take-over rather than of the drop-down.
     void Reopen()
     {
-        form_->OpenColorList(LargeListFile(), form_->RVKColorComboBoxEX, form_->Unit().CurrentList);
+        form_->OpenColorList(LargeListFile(), form_->View().RVKColorComboBoxEX, form_->Unit().CurrentList);
         benchmark::DoNotOptimize(Combo().grab());
     }
 
@@ -153,9 +153,9 @@ void BM_FirstDropDownWidthOf2000000Entries(benchmark::State& state)
         window.Reopen();
         state.ResumeTiming();
         window.Form().DropDownWidth();
-        benchmark::DoNotOptimize(window.Form().RVKColorComboBoxEX->DroppedWidth());
+        benchmark::DoNotOptimize(window.Form().View().RVKColorComboBoxEX->DroppedWidth());
     }
-    state.counters["width"] = window.Form().RVKColorComboBoxEX->DroppedWidth();
+    state.counters["width"] = window.Form().View().RVKColorComboBoxEX->DroppedWidth();
 }
 BENCHMARK(BM_FirstDropDownWidthOf2000000Entries)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -185,7 +185,7 @@ void BM_LaterDropDownWidthOf2000000Entries(benchmark::State& state)
     window.Form().DropDownWidth();
     for (auto _ : state) {
         window.Form().DropDownWidth();
-        benchmark::DoNotOptimize(window.Form().RVKColorComboBoxEX->DroppedWidth());
+        benchmark::DoNotOptimize(window.Form().View().RVKColorComboBoxEX->DroppedWidth());
     }
 }
 BENCHMARK(BM_LaterDropDownWidthOf2000000Entries)->Unit(benchmark::kMillisecond)->Iterations(50);

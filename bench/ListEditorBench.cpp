@@ -23,14 +23,10 @@ namespace {
 class BenchHost final : public TListEditorHost {
 public:
     std::string listFile = NoColorList;
-    std::string iniFile;
+    TListWindowSetup setup{"", "", ",", " "};
     bool rowSelect = true;
 
     std::string ColorListFile() const override { return listFile; }
-    std::string ConfigDir() const override { return {}; }
-    std::string IniFileName() const override { return iniFile; }
-    std::string NameSeparator() const override { return ","; }
-    std::string ValueSeparator() const override { return " "; }
     QString FormatColor(TColor color) override
     {
         NotationControls controls;
@@ -41,7 +37,6 @@ public:
     void CopyAsChange(int) override {}
     void OpenColorList(const std::string& fileName) override { listFile = fileName; }
     bool RowSelect() const override { return rowSelect; }
-    void SetRowSelect(bool value) override { rowSelect = value; }
 };
 
 // "Colour <n>,<red> 128 64", 100,000 lines, written once for the run.
@@ -54,9 +49,9 @@ public:
         for (int i = 0; i < 100000; ++i)
             list.lines.push_back("Colour " + std::to_string(i) + "," + std::to_string(i % 256) + " 128 64");
         host.listFile = folder.filePath(QStringLiteral("large.txt")).toStdString();
-        host.iniFile = folder.filePath(QStringLiteral("hueharvester.ini")).toStdString();
+        host.setup.IniFileName = folder.filePath(QStringLiteral("hueharvester.ini")).toStdString();
         platform::saveTextFile(host.listFile, list);
-        form = std::make_unique<TEditListForm>(host);
+        form = std::make_unique<TEditListForm>(host.setup, host);
         form->show();
         QApplication::processEvents();
     }

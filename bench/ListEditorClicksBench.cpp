@@ -123,7 +123,7 @@ public:
     // The main window's button, up to the editor active on the whole list.
     void ShowEditor()
     {
-        main->btnEditColors->click();
+        main->View().btnEditColors->click();
         QElapsedTimer waited;
         waited.start();
         while (!(editor().isActiveWindow() && editor().Unit().EditList.size() == Entries) && waited.elapsed() < 5000)

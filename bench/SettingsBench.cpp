@@ -106,7 +106,7 @@ void DialogMemoryWrite(benchmark::State& state)
     OnSettingsFile(state, [&](const std::string& name) {
         const FilesWriteResult written = WriteFilesInteger(2, "FI", name);
         if (!written.Written)
-            state.SkipWithError(written.ErrorText.c_str());
+            state.SkipWithError(written.message.c_str());
     });
 }
 
