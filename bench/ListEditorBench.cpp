@@ -24,7 +24,7 @@ namespace {
 class BenchHost final : public TListEditorHost {
 public:
     std::string listFile = NoColorList;
-    std::string iniFile;
+    TListWindowSetup setup{"", "", ",", " "};
     bool rowSelect = true;
 
     std::string ColorListFile() const override { return listFile; }
@@ -50,9 +50,9 @@ public:
         for (int i = 0; i < 100000; ++i)
             list.lines.push_back("Colour " + std::to_string(i) + "," + std::to_string(i % 256) + " 128 64");
         host.listFile = folder.filePath(QStringLiteral("large.txt")).toStdString();
-        host.iniFile = folder.filePath(QStringLiteral("hueharvester.ini")).toStdString();
+        host.setup.IniFileName = folder.filePath(QStringLiteral("hueharvester.ini")).toStdString();
         platform::saveTextFile(host.listFile, list);
-        form = std::make_unique<TEditListForm>(TListWindowSetup{{}, host.iniFile, ",", " "}, host);
+        form = std::make_unique<TEditListForm>(host.setup, host);
         form->show();
         QApplication::processEvents();
     }

@@ -1,7 +1,10 @@
 #include "base/TextCodec.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -191,6 +194,15 @@ bool isValidUtf8(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Runs of ASCII, most of a colour list, pass eight bytes at a time.
+        std::uint64_t word = 0;
+        if (i + sizeof word <= text.size()) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         if (!nextCharacter(text, i))
             return false;
     }
@@ -267,9 +279,21 @@ LineEnd lineEndOf(std::string_view text)
     return lone > pairs ? LineEnd::Lf : LineEnd::CrLf;
 }
 
-TextContent decodeText(std::string_view bytes, TextDocument& document, EightBitText eightBit)
+namespace {
+
+// What the bytes of a file are: their encoding and their UTF-8 text, which
+// is the bytes themselves from `from` on unless they had to be converted.
+struct DecodedBytes {
+    TextContent content = TextContent::Text;
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool converted = false;
+    std::string text;  // when converted
+    std::size_t from = 0;
+};
+
+DecodedBytes decodeBytes(std::string_view bytes, EightBitText eightBit)
 {
-    document = TextDocument();
+    DecodedBytes decoded;
     const bool utf16 = bytes.starts_with(kUtf16LEMark) || bytes.starts_with(kUtf16BEMark);
     const bool nulBytes = bytes.find('\0') != std::string_view::npos;
     if (utf16) {
@@ -277,30 +301,63 @@ TextContent decodeText(std::string_view bytes, TextDocument& document, EightBitT
         const bool bigEndian = !bytes.starts_with(kUtf16LEMark);
         bool wellFormed = true;
         bool nulCharacter = false;
-        std::string text = utf16ToUtf8(bytes.substr(2), bigEndian, wellFormed, nulCharacter);
+        decoded.text = utf16ToUtf8(bytes.substr(2), bigEndian, wellFormed, nulCharacter);
+        decoded.converted = true;
         // NUL bytes belong to UTF-16, but only to UTF-16 that is what it claims to be.
         if (nulCharacter || (nulBytes && !wellFormed))
-            return TextContent::Binary;
-        document.encoding = bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
-        document.lines = splitLines(text);
-        document.lineEnd = lineEndOf(text);
-        return TextContent::Text;
+            decoded.content = TextContent::Binary;
+        decoded.encoding = bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
+        return decoded;
     }
     // Text in UTF-8 (or in any 8-bit code page) never holds a NUL byte;
     // UTF-16 without its mark, pictures and programs nearly always do.
-    if (nulBytes)
-        return TextContent::Binary;
-    // CR and LF are the same bytes in UTF-8 and in Windows-1252.
-    document.lineEnd = lineEndOf(bytes);
-    if (eightBit == EightBitText::Windows1252 && !isValidUtf8(bytes)) {
-        document.encoding = TextEncoding::Windows1252;
-        document.lines = splitLines(windows1252ToUtf8(bytes));
+    if (nulBytes) {
+        decoded.content = TextContent::Binary;
+    } else if (eightBit == EightBitText::Windows1252 && !isValidUtf8(bytes)) {
+        decoded.encoding = TextEncoding::Windows1252;
+        decoded.text = windows1252ToUtf8(bytes);
+        decoded.converted = true;
     } else if (bytes.starts_with(kUtf8Mark)) {
-        document.encoding = TextEncoding::Utf8Bom;
-        document.lines = splitLines(bytes.substr(3));
-    } else {
-        document.lines = splitLines(bytes);
+        decoded.encoding = TextEncoding::Utf8Bom;
+        decoded.from = kUtf8Mark.size();
     }
+    return decoded;
+}
+
+} // namespace
+
+TextContent decodeText(std::string_view bytes, TextDocument& document, EightBitText eightBit)
+{
+    document = TextDocument();
+    const DecodedBytes decoded = decodeBytes(bytes, eightBit);
+    if (decoded.content == TextContent::Binary)
+        return TextContent::Binary;
+    // CR and LF are the same bytes in UTF-8, in Windows-1252 and in the marks' absence.
+    const std::string_view text = decoded.converted ? std::string_view(decoded.text) : bytes.substr(decoded.from);
+    document.encoding = decoded.encoding;
+    document.lines = splitLines(text);
+    document.lineEnd = lineEndOf(text);
+    return TextContent::Text;
+}
+
+TextContent contentOf(std::string_view bytes)
+{
+    // The raw bytes rule converts nothing but UTF-16, and finds the same NUL bytes.
+    return decodeBytes(bytes, EightBitText::RawBytes).content;
+}
+
+TextContent decodeLargeText(std::string bytes, LargeTextDocument& document)
+{
+    document = LargeTextDocument();
+    DecodedBytes decoded = decodeBytes(bytes, EightBitText::Windows1252);
+    if (decoded.content == TextContent::Binary)
+        return TextContent::Binary;
+    // Text that is UTF-8 already is kept as read: no copy of the file.
+    std::string text = decoded.converted ? std::move(decoded.text) : std::move(bytes);
+    const std::size_t from = decoded.converted ? 0 : decoded.from;
+    document.encoding = decoded.encoding;
+    document.lineEnd = lineEndOf(std::string_view(text).substr(from));
+    document.lines = TextLines::Split(std::move(text), from);
     return TextContent::Text;
 }
 
@@ -330,6 +387,41 @@ std::string encodeText(const TextDocument& document)
         return utf8ToWindows1252(body);
     }
     return body;
+}
+
+// Every conversion works character by character, and a line end is the same
+// characters in every line, so a line at a time gives encodeText's bytes.
+void encodeLargeText(const LargeTextDocument& document, const std::function<void(std::string_view)>& put)
+{
+    const std::string_view lineEnd = document.lineEnd == LineEnd::Lf ? "\n" : "\r\n";
+    switch (document.encoding) {
+    case TextEncoding::Utf8Bom:
+        put(kUtf8Mark);
+        [[fallthrough]];
+    case TextEncoding::Utf8:
+        for (const std::string_view line : document.lines) {
+            put(line);
+            put(lineEnd);
+        }
+        return;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        const bool bigEndian = document.encoding == TextEncoding::Utf16BE;
+        put(bigEndian ? kUtf16BEMark : kUtf16LEMark);
+        const std::string end = utf8ToUtf16(lineEnd, bigEndian);
+        for (const std::string_view line : document.lines) {
+            put(utf8ToUtf16(line, bigEndian));
+            put(end);
+        }
+        return;
+    }
+    case TextEncoding::Windows1252:
+        for (const std::string_view line : document.lines) {
+            put(utf8ToWindows1252(line));
+            put(lineEnd);
+        }
+        return;
+    }
 }
 
 std::optional<char32_t> unencodableCharacter(std::string_view text, TextEncoding encoding)

@@ -36,6 +36,9 @@
 // "?"; unencodableCharacter finds such a character beforehand, so that the
 // savers can refuse it.
 
+#include "base/TextLines.h"
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +61,14 @@ enum class LineEnd {
 
 struct TextDocument {
     std::vector<std::string> lines;  // UTF-8 text of each line, without its line end
+    TextEncoding encoding = TextEncoding::Utf8;
+    LineEnd lineEnd = LineEnd::CrLf;
+};
+
+// A document of any size: its lines held as one text (TextLines) rather than
+// a string a line. Read and written by the same rules as TextDocument.
+struct LargeTextDocument {
+    TextLines lines;
     TextEncoding encoding = TextEncoding::Utf8;
     LineEnd lineEnd = LineEnd::CrLf;
 };
@@ -87,6 +98,15 @@ TextContent decodeText(std::string_view bytes, TextDocument& document,
                        EightBitText eightBit = EightBitText::Windows1252);
 // The document to the bytes of its file by the rules above.
 std::string encodeText(const TextDocument& document);
+// What decodeText finds in the bytes, without cutting them into lines.
+TextContent contentOf(std::string_view bytes);
+
+// decodeText for a large document (8-bit text is Windows-1252): bytes that
+// are UTF-8 already become its text as they are, without a copy.
+TextContent decodeLargeText(std::string bytes, LargeTextDocument& document);
+// The bytes encodeText gives for a large document, handed to put a piece at
+// a time (a line, a line end), so that they are never whole in memory.
+void encodeLargeText(const LargeTextDocument& document, const std::function<void(std::string_view)>& put);
 // Cuts UTF-8 text into lines by the rules above.
 std::vector<std::string> splitLines(std::string_view text);
 // The line end of a text by the rule above.

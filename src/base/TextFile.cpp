@@ -1,7 +1,11 @@
 #include "base/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <new>
 #include <random>
 #include <system_error>
@@ -118,6 +122,12 @@ public:
     FdGuard(const FdGuard&) = delete;
     FdGuard& operator=(const FdGuard&) = delete;
     int get() const { return fd_; }
+    void reset(int fd)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
     // Closes now and reports the result (a delayed write error can show here).
     int close()
     {
@@ -130,30 +140,80 @@ private:
     int fd_;
 };
 
+// FNV-1a over the bytes taken eight at a time, the last few (fewer than
+// eight) one at a time: a file of hundreds of megabytes hashes in a fraction
+// of the time a byte at a time takes, and a text shorter than eight bytes
+// has its plain FNV-1a hash. Fed in pieces of any size, it gives the hash of
+// the whole.
+class BytesHash {
+public:
+    void add(std::string_view bytes)
+    {
+        if (pendingSize_ > 0) {
+            const std::size_t take = std::min(bytes.size(), sizeof pending_ - pendingSize_);
+            std::memcpy(pending_ + pendingSize_, bytes.data(), take);
+            pendingSize_ += take;
+            bytes.remove_prefix(take);
+            if (pendingSize_ < sizeof pending_)
+                return;
+            addWord(pending_);
+            pendingSize_ = 0;
+        }
+        while (bytes.size() >= sizeof pending_) {
+            addWord(bytes.data());
+            bytes.remove_prefix(sizeof pending_);
+        }
+        std::memcpy(pending_, bytes.data(), bytes.size());
+        pendingSize_ = bytes.size();
+    }
+
+    std::uint64_t value() const
+    {
+        std::uint64_t hash = hash_;
+        for (std::size_t i = 0; i < pendingSize_; ++i)
+            hash = (hash ^ static_cast<unsigned char>(pending_[i])) * Prime;
+        return hash;
+    }
+
+private:
+    static constexpr std::uint64_t Prime = 1099511628211ULL;
+
+    void addWord(const char* bytes)
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, sizeof word);
+        hash_ = (hash_ ^ word) * Prime;
+    }
+
+    std::uint64_t hash_ = 14695981039346656037ULL;
+    char pending_[8] = {};
+    std::size_t pendingSize_ = 0;
+};
+
 std::uint64_t bytesHash(std::string_view bytes)
 {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ULL;
-    }
-    return hash;
+    BytesHash hash;
+    hash.add(bytes);
+    return hash.value();
+}
+
+FileStamp stampOf(std::uint64_t size, std::uint64_t hash, const struct stat& st)
+{
+    return {size, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, hash};
 }
 
 FileStamp stampOf(std::string_view bytes, const struct stat& st)
 {
-    return {bytes.size(), static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-            bytesHash(bytes)};
+    return stampOf(bytes.size(), bytesHash(bytes), st);
 }
 
-FileResult readWholeFile(const std::string& fileName, std::string& bytes, FileStamp& stamp)
+// Opens a plain file for reading; anything else is refused as a read would be.
+FileResult openForReading(const std::string& fileName, FdGuard& fd, struct stat& st)
 {
-    bytes.clear();
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
-    FdGuard fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    fd.reset(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0)
         return readFailure(fileName, errno);
-    struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
         return readFailure(fileName, errno);
     if (S_ISDIR(st.st_mode))
@@ -161,6 +221,44 @@ FileResult readWholeFile(const std::string& fileName, std::string& bytes, FileSt
     // A device or pipe could block or never end; only plain files are text files.
     if (!S_ISREG(st.st_mode))
         return failure(StatusCode::Unreadable, "read", fileName, "it is not a regular file");
+    return {};
+}
+
+// The stamp of what the file holds now, read a piece at a time rather than
+// whole, for a comparison that needs nothing else of the bytes.
+FileResult stampOfFile(const std::string& fileName, FileStamp& stamp)
+{
+    FdGuard fd(-1);
+    struct stat st {};
+    if (FileResult opened = openForReading(fileName, fd, st); !opened.ok())
+        return opened;
+    constexpr std::size_t Piece = 1 << 20;
+    const std::unique_ptr<char[]> buffer(new char[Piece]);
+    BytesHash hash;
+    std::uint64_t size = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer.get(), Piece);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return readFailure(fileName, errno);
+        }
+        if (got == 0)
+            break;
+        hash.add(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
+        size += static_cast<std::uint64_t>(got);
+    }
+    stamp = stampOf(size, hash.value(), st);
+    return {};
+}
+
+FileResult readWholeFile(const std::string& fileName, std::string& bytes, FileStamp& stamp)
+{
+    bytes.clear();
+    FdGuard fd(-1);
+    struct stat st {};
+    if (FileResult opened = openForReading(fileName, fd, st); !opened.ok())
+        return opened;
     try {
         // Files under /proc report a size of 0 and still have contents, so
         // read on until the end whatever the size said.
@@ -229,6 +327,58 @@ int writeAll(int fd, std::string_view bytes)
     }
     return 0;
 }
+
+// Puts a save's new contents into a file a piece at a time, counting and
+// hashing them on the way, so that a large file is never whole in memory as
+// bytes. The first error stops it.
+class ContentsSink {
+public:
+    explicit ContentsSink(int fd) : fd_(fd) {}
+
+    void put(std::string_view bytes)
+    {
+        if (error_ != 0)
+            return;
+        hash_.add(bytes);
+        size_ += bytes.size();
+        if (buffer_.size() + bytes.size() > Piece)
+            flush();
+        if (bytes.size() >= Piece)
+            error_ = error_ != 0 ? error_ : writeAll(fd_, bytes);
+        else
+            buffer_.append(bytes);
+    }
+
+    // The contents are all put: the rest is written. 0, or the first error.
+    int finish()
+    {
+        flush();
+        return error_;
+    }
+
+    std::uint64_t size() const { return size_; }
+    std::uint64_t hash() const { return hash_.value(); }
+
+private:
+    static constexpr std::size_t Piece = 1 << 20;
+
+    void flush()
+    {
+        if (error_ == 0 && !buffer_.empty())
+            error_ = writeAll(fd_, buffer_);
+        buffer_.clear();
+    }
+
+    int fd_;
+    int error_ = 0;
+    std::string buffer_;
+    BytesHash hash_;
+    std::uint64_t size_ = 0;
+};
+
+// Puts the whole of a save's contents into the sink; called once for each
+// file they go to.
+using WriteContents = std::function<void(ContentsSink&)>;
 
 // The temporary file of a save is ".hh-" + the saving process's id + "-" +
 // 16 lower-case hex digits drawn at random + ".tmp". It does not hold the
@@ -407,7 +557,7 @@ bool newFileCanTakeOver(const std::string& target, const struct stat& old, int f
 // Reserves the blocks for size bytes in the file without changing its
 // contents or size, so that a full disk shows before the old bytes change.
 // 0, or the error; a file system that cannot reserve goes on without.
-int reserveSpace(int fd, std::size_t size)
+int reserveSpace(int fd, std::uint64_t size)
 {
     if (size == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0)
         return 0;
@@ -434,7 +584,7 @@ FileResult keptCopyFailure(const std::string& fileName, const std::string& copyN
 // whole and on disk in tempName. perms: the mode it is to have (the old one,
 // with the owner's write bit when forced); only its owner may change it.
 FileResult overwriteInPlace(const std::string& fileName, const std::string& target, const std::string& tempName,
-                            std::string_view bytes, mode_t perms)
+                            const WriteContents& write, std::uint64_t size, mode_t perms)
 {
     const std::string copyName = keptCopyName(tempName);
     if (::rename(tempName.c_str(), copyName.c_str()) != 0) {
@@ -444,7 +594,7 @@ FileResult overwriteInPlace(const std::string& fileName, const std::string& targ
     }
     syncFolder(target);
     FdGuard fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    int err = fd.get() < 0 ? errno : reserveSpace(fd.get(), bytes.size());
+    int err = fd.get() < 0 ? errno : reserveSpace(fd.get(), size);
     struct stat now {};
     if (err == 0 && ::fstat(fd.get(), &now) != 0)
         err = errno;
@@ -454,8 +604,10 @@ FileResult overwriteInPlace(const std::string& fileName, const std::string& targ
         ::unlink(copyName.c_str());  // the old file is as it was
         return saveFailure(fileName, err);
     }
-    err = writeAll(fd.get(), bytes);
-    if (err == 0 && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
+    ContentsSink sink(fd.get());
+    write(sink);
+    err = sink.finish();
+    if (err == 0 && ::ftruncate(fd.get(), static_cast<off_t>(size)) != 0)
         err = errno;
     if (err == 0 && ::fsync(fd.get()) != 0)
         err = errno;
@@ -468,7 +620,7 @@ FileResult overwriteInPlace(const std::string& fileName, const std::string& targ
         return keptCopyFailure(fileName, copyName, err);
     ::unlink(copyName.c_str());
     syncFolder(target);
-    return {{}, stampOf(bytes, written)};
+    return {{}, stampOf(sink.size(), sink.hash(), written)};
 }
 
 } // namespace
@@ -493,6 +645,25 @@ FileResult loadTextFile(const std::string& fileName, TextDocument& document, Eig
     return result;
 }
 
+FileResult loadLargeTextFile(const std::string& fileName, LargeTextDocument& document)
+{
+    document = LargeTextDocument();
+    std::string bytes;
+    FileStamp stamp;
+    FileResult result = readWholeFile(fileName, bytes, stamp);
+    if (!result.ok())
+        return result;
+    result.stamp = stamp;
+    try {
+        if (decodeLargeText(std::move(bytes), document) == TextContent::Binary)
+            return failure(StatusCode::NotText, "read", fileName, NotTextReason);
+    } catch (const std::bad_alloc&) {
+        document = LargeTextDocument();
+        return failure(StatusCode::Failed, "read", fileName, "it is too large to load");
+    }
+    return result;
+}
+
 bool fileExists(const std::string& fileName)
 {
     struct stat st {};
@@ -501,7 +672,7 @@ bool fileExists(const std::string& fileName)
 
 namespace {
 
-FileResult saveAtomically(const std::string& fileName, std::string_view bytes, WriteMode mode,
+FileResult saveAtomically(const std::string& fileName, const WriteContents& write, WriteMode mode,
                           const FileStamp* unchangedSince);
 
 FileResult saveDocument(const std::string& fileName, const TextDocument& document, WriteMode mode,
@@ -518,10 +689,39 @@ FileResult saveDocument(const std::string& fileName, const TextDocument& documen
     } catch (const std::bad_alloc&) {
         return failure(StatusCode::Failed, "save", fileName, "not enough memory");
     }
-    return saveAtomically(fileName, bytes, mode, unchangedSince);
+    return saveAtomically(fileName, [&](ContentsSink& sink) { sink.put(bytes); }, mode, unchangedSince);
+}
+
+FileResult saveLargeDocument(const std::string& fileName, const LargeTextDocument& document,
+                             const FileStamp* unchangedSince)
+{
+    for (const std::string_view line : document.lines) {
+        if (const std::optional<char32_t> character = unencodableCharacter(line, document.encoding))
+            return failure(StatusCode::NotEncodable, "save", fileName,
+                           unencodableReason(*character, document.encoding));
+    }
+    try {
+        const auto write = [&](ContentsSink& sink) {
+            encodeLargeText(document, [&](std::string_view piece) { sink.put(piece); });
+        };
+        return saveAtomically(fileName, write, WriteMode::KeepPermissions, unchangedSince);
+    } catch (const std::bad_alloc&) {
+        return failure(StatusCode::Failed, "save", fileName, "not enough memory");
+    }
 }
 
 } // namespace
+
+FileResult saveLargeTextFile(const std::string& fileName, const LargeTextDocument& document)
+{
+    return saveLargeDocument(fileName, document, nullptr);
+}
+
+FileResult saveLargeTextFileIfUnchanged(const std::string& fileName, const LargeTextDocument& document,
+                                        const FileStamp& unchangedSince)
+{
+    return saveLargeDocument(fileName, document, &unchangedSince);
+}
 
 FileResult saveTextFile(const std::string& fileName, const TextDocument& document, WriteMode mode)
 {
@@ -536,12 +736,12 @@ FileResult saveTextFileIfUnchanged(const std::string& fileName, const TextDocume
 
 FileResult saveFileAtomically(const std::string& fileName, std::string_view bytes, WriteMode mode)
 {
-    return saveAtomically(fileName, bytes, mode, nullptr);
+    return saveAtomically(fileName, [&](ContentsSink& sink) { sink.put(bytes); }, mode, nullptr);
 }
 
 namespace {
 
-FileResult saveAtomically(const std::string& fileName, std::string_view bytes, WriteMode mode,
+FileResult saveAtomically(const std::string& fileName, const WriteContents& write, WriteMode mode,
                           const FileStamp* unchangedSince)
 {
     if (fileName.empty())
@@ -596,7 +796,9 @@ FileResult saveAtomically(const std::string& fileName, std::string_view bytes, W
         if (::fchmod(fd.get(), perms) != 0)
             return abandon(errno);
     }
-    if (const int err = writeAll(fd.get(), bytes))
+    ContentsSink sink(fd.get());
+    write(sink);
+    if (const int err = sink.finish())
         return abandon(err);
     if (::fsync(fd.get()) != 0)
         return abandon(errno);
@@ -615,20 +817,26 @@ FileResult saveAtomically(const std::string& fileName, std::string_view bytes, W
                        "another program changed it while it was being saved, and it keeps that program's version");
     }
     if (inPlace)
-        return overwriteInPlace(fileName, target, tempName, bytes, perms);
+        return overwriteInPlace(fileName, target, tempName, write, sink.size(), perms);
     if (::rename(tempName.c_str(), target.c_str()) != 0)
         return abandon(errno);
     syncFolder(target);
-    return {{}, stampOf(bytes, written)};
+    return {{}, stampOf(sink.size(), sink.hash(), written)};
 }
 
 } // namespace
 
 FileCheck checkFileStamp(const std::string& fileName, const FileStamp& stamp)
 {
-    std::string bytes;
+    // Most checks find the file as it was: its bytes are hashed a piece at a
+    // time, and read whole only when they differ.
     FileStamp now;
-    const FileResult read = readWholeFile(fileName, bytes, now);
+    FileResult read = stampOfFile(fileName, now);
+    if (read.ok() && now.size == stamp.size && now.hash == stamp.hash)
+        return {FileChange::Unchanged, {}};
+    std::string bytes;
+    if (read.ok())
+        read = readWholeFile(fileName, bytes, now);
     if (read.code == StatusCode::Missing) {
         const std::string folder = folderOf(fileName);
         struct stat st {};
@@ -640,8 +848,7 @@ FileCheck checkFileStamp(const std::string& fileName, const FileStamp& stamp)
         return {FileChange::NotText, read.message};
     if (now.size == stamp.size && now.hash == stamp.hash)
         return {FileChange::Unchanged, {}};
-    TextDocument document;
-    if (decodeText(bytes, document) == TextContent::Binary)
+    if (contentOf(bytes) == TextContent::Binary)
         return {FileChange::NotText, failure(StatusCode::NotText, "read", fileName, NotTextReason).message};
     return {FileChange::Changed, {}};
 }

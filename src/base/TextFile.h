@@ -58,7 +58,8 @@ namespace platform {
 struct FileStamp {
     std::uint64_t size = 0;
     std::int64_t modifiedNs = 0;  // modification time, nanoseconds since 1970
-    std::uint64_t hash = 0;       // of all its bytes (FNV-1a, 64 bits)
+    // Of all its bytes: FNV-1a over 64-bit words, the last few bytes one at a time.
+    std::uint64_t hash = 0;
 };
 
 // A status with the stamp of the bytes read (loadTextFile) or written (the
@@ -78,6 +79,10 @@ enum class WriteMode {
 FileResult loadTextFile(const std::string& fileName, TextDocument& document,
                         EightBitText eightBit = EightBitText::Windows1252);
 
+// The same for a large document: the file's text is kept as it was read
+// where it is UTF-8 already, and cut into lines without a copy of each.
+FileResult loadLargeTextFile(const std::string& fileName, LargeTextDocument& document);
+
 // Something exists at fileName (a file, a folder, ...; a symbolic link
 // counts by its target). The name is used byte for byte, as the open does,
 // so a name that is not valid UTF-8 is found as well.
@@ -94,6 +99,12 @@ FileResult saveTextFile(const std::string& fileName, const TextDocument& documen
 // program writes after the caller's own check is kept (Changed), not lost.
 FileResult saveTextFileIfUnchanged(const std::string& fileName, const TextDocument& document,
                                    const FileStamp& unchangedSince);
+
+// The same for a large document. Its bytes are encoded and written a piece
+// at a time, never all at once in memory.
+FileResult saveLargeTextFile(const std::string& fileName, const LargeTextDocument& document);
+FileResult saveLargeTextFileIfUnchanged(const std::string& fileName, const LargeTextDocument& document,
+                                        const FileStamp& unchangedSince);
 
 // Writes raw bytes atomically, with the same rules as saveTextFile.
 FileResult saveFileAtomically(const std::string& fileName, std::string_view bytes,

@@ -27,6 +27,21 @@ namespace {
 
 constexpr std::size_t MaxHTMLcolorLength = 255;
 
+// The start of a text that is sure to be wider than width pixels where the
+// text is (four bytes a pixel: no printable character of any font is
+// narrower than a quarter of a pixel), cut at a character's start; the whole
+// text when it is shorter.
+std::string_view VisiblePart(std::string_view text, int width)
+{
+    const std::size_t bytes = 4 * static_cast<std::size_t>(std::max(width, 0)) + 64;
+    if (text.size() <= bytes)
+        return text;
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
 // The brush, pen and font a row is drawn with: the highlight colours for
 // the selected row, else the colours of the panel the combo sits on (its
 // palette's window colours, which it takes from its parent).
@@ -88,7 +103,7 @@ public:
     QFont Font() const override { return combo_.font(); }
     std::size_t RowCount() const override { return static_cast<std::size_t>(combo_.count()); }
     QString RowText(std::size_t row) const override { return combo_.itemText(static_cast<int>(row)); }
-    const std::vector<std::string>& Lines() const override { return combo_.ColorList(); }
+    const platform::TextLines& Lines() const override { return combo_.ColorList(); }
     bool RowsAreLines() const override { return combo_.rowsAreLines_; }
 
 private:
@@ -243,7 +258,7 @@ const TColorListModel& TRVKColorComboBoxEX::Lines() const
     return apart_ ? *apart_ : *rows_;
 }
 
-const std::vector<std::string>& TRVKColorComboBoxEX::ColorList() const
+const platform::TextLines& TRVKColorComboBoxEX::ColorList() const
 {
     return Lines().Lines();
 }
@@ -268,13 +283,13 @@ void TRVKColorComboBoxEX::Clear()
     clear();
 }
 
-std::vector<std::string> TRVKColorComboBoxEX::TakeColorList()
+platform::TextLines TRVKColorComboBoxEX::TakeColorList()
 {
     Clear();
     return apart_->TakeLines();
 }
 
-void TRVKColorComboBoxEX::LoadColorList(std::vector<std::string> lines)
+void TRVKColorComboBoxEX::LoadColorList(platform::TextLines lines)
 {
     if (!apart_) {
         apart_ = std::make_unique<TColorListModel>(nullptr, &itemSplitter_);
@@ -285,13 +300,13 @@ void TRVKColorComboBoxEX::LoadColorList(std::vector<std::string> lines)
     Repaint();
 }
 
-void TRVKColorComboBoxEX::FillRows(const std::vector<std::string>& lines)
+void TRVKColorComboBoxEX::FillRows(const platform::TextLines& lines)
 {
     const QScopedValueRollback<bool> sameChange(changingRowsAndLines_, true);
     apart_.reset();
     // One reset of the model for the whole list rather than a row at a time.
     rows_->SetLines(lines);
-    const std::vector<std::string>& rows = rows_->Lines();
+    const platform::TextLines& rows = rows_->Lines();
     rowWidths_->StartFill(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
         rowWidths_->FillRow(i, rows[i]);
@@ -303,7 +318,7 @@ void TRVKColorComboBoxEX::FillRows(const std::vector<std::string>& lines)
         view()->doItemsLayout();
 }
 
-void TRVKColorComboBoxEX::SetColorList(const std::vector<std::string>& list)
+void TRVKColorComboBoxEX::SetColorList(const platform::TextLines& list)
 {
     if (&list == &ColorList())
         return;
@@ -393,7 +408,8 @@ QRect TRVKColorComboBoxEX::NameRect(const QRect& ARect) const
 QString TRVKColorComboBoxEX::NameAsDrawn(const std::string& name, const QRect& nameRect,
                                          Qt::TextElideMode elide) const
 {
-    const QString text = QString::fromStdString(name);
+    // Only what can show is laid out: a name of megabytes would take seconds.
+    const QString text = QString::fromStdString(std::string(VisiblePart(name, nameRect.width())));
     if (elide == Qt::ElideNone)
         return text;
     return fontMetrics().elidedText(text, elide, nameRect.width(), Qt::TextSingleLine);
@@ -424,7 +440,7 @@ void TRVKColorComboBoxEX::DrawRow(QPainter& Canvas, int Index, const QRect& ARec
         return;
 
     // Name and colour as the model read them when the lines were set.
-    const std::string& name = lines.Name(Index);
+    const std::string name = lines.Name(Index);
     const int X = (!name.empty() && showNames_) ? rectWidth_ : R - 3;
     // Right and bottom edges are exclusive, as the row's are.
     const QRect swatch(QPoint(L + 3, T + topMargin_), QPoint(X - 1, B - bottomMargin_ - 1));

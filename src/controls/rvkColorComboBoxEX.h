@@ -7,12 +7,13 @@
 // the form name, Separator1, red, Separator2, green, Separator2, blue.
 //
 // The lines are a list model (TColorListModel), which is also the combo's
-// model: its rows are the lines, and each line's name and colour are read
-// once, when the lines are set. Only where the rows part from the lines (the
+// model: its rows are the lines, shared with the list they were handed over
+// from, and a row's name and colour are read from its line as it is drawn. Only where the rows part from the lines (the
 // stored lines of a form being built, Clear, or rows changed through
 // QComboBox's own item functions) are the lines kept in a second model of
 // their own, which no view shows.
 
+#include "base/TextLines.h"
 #include "colour/ColorValue.h"
 #include "support/NewCSV.h"
 
@@ -39,14 +40,14 @@ public:
     ~TRVKColorComboBoxEX() override;
 
     // The entry lines, one per row; what each row shows is read from here.
-    const std::vector<std::string>& ColorList() const;
-    // Copies the lines, fills the rows with the same raw lines, selects row
-    // 0 and reads its colour into HTMLcolor. Handing the combo its own list
-    // changes nothing.
-    void SetColorList(const std::vector<std::string>& list);
+    const platform::TextLines& ColorList() const;
+    // Takes a copy of the lines (shared until one side changes), fills the
+    // rows with the same raw lines, selects row 0 and reads its colour into
+    // HTMLcolor. Handing the combo its own list changes nothing.
+    void SetColorList(const platform::TextLines& list);
     // Takes the lines as the combo's stored lines, as a form is built: the
     // rows, the selection and LastIndex stay as they are.
-    void LoadColorList(std::vector<std::string> lines);
+    void LoadColorList(platform::TextLines lines);
 
     // The combo's own splitter: its parsing never moves another splitter's
     // separator.
@@ -124,7 +125,7 @@ public:
     // stay.
     void Clear();
     // Clear, and hands the lines over: ColorList is empty afterwards.
-    std::vector<std::string> TakeColorList();
+    platform::TextLines TakeColorList();
 
     // The drop-down list opens at least this wide, and never narrower than
     // the combo.
@@ -174,7 +175,7 @@ private:
     }
     void RefreshAccessibleName();
     void SetModelSeparators();
-    void FillRows(const std::vector<std::string>& lines);
+    void FillRows(const platform::TextLines& lines);
     // The lines: the rows' model, or the lines kept apart from the rows.
     const TColorListModel& Lines() const;
     // The rows are about to part from the lines: the lines are kept apart.

@@ -5,12 +5,6 @@
 
 #include <utility>
 
-namespace {
-
-const std::string NoName;
-
-} // namespace
-
 TColorListModel::TColorListModel(QObject* parent, TNewCSV* splitter)
     : QAbstractListModel(parent),
       ownSplitter_(splitter ? nullptr : std::make_unique<TNewCSV>()),
@@ -26,19 +20,14 @@ void TColorListModel::SetSeparators(const std::string& nameSeparator, const std:
         return;
     nameSeparator_ = nameSeparator;
     valueSeparator_ = valueSeparator;
-    for (Entry& entry : entries_)
-        entry.read = false;
     if (!lines_.empty())
         emit dataChanged(index(0), index(Count() - 1), {NameRole, ColorRole, Qt::AccessibleDescriptionRole});
 }
 
-void TColorListModel::SetLines(std::vector<std::string> lines)
+void TColorListModel::SetLines(platform::TextLines lines)
 {
     beginResetModel();
     lines_ = std::move(lines);
-    entries_.assign(lines_.size(), Entry{});
-    for (std::size_t row = 0; row < lines_.size(); ++row)
-        Read(row);
     endResetModel();
 }
 
@@ -46,10 +35,7 @@ void TColorListModel::SetLine(int row, std::string line)
 {
     if (row < 0 || row >= Count())
         return;
-    const auto at = static_cast<std::size_t>(row);
-    lines_[at] = std::move(line);
-    entries_[at].read = false;
-    Read(at);
+    lines_.set(static_cast<std::size_t>(row), line);
     emit dataChanged(index(row), index(row));
 }
 
@@ -60,53 +46,34 @@ void TColorListModel::MoveLinesTo(TColorListModel& other)
     beginResetModel();
     other.beginResetModel();
     other.lines_ = std::move(lines_);
-    other.entries_ = std::move(entries_);
     other.nameSeparator_ = nameSeparator_;
     other.valueSeparator_ = valueSeparator_;
-    lines_.clear();
-    entries_.clear();
+    lines_ = {};
     other.endResetModel();
     endResetModel();
 }
 
-std::vector<std::string> TColorListModel::TakeLines()
+platform::TextLines TColorListModel::TakeLines()
 {
     beginResetModel();
-    std::vector<std::string> lines = std::move(lines_);
-    lines_.clear();
-    entries_.clear();
+    platform::TextLines lines = std::move(lines_);
+    lines_ = {};
     endResetModel();
     return lines;
 }
 
-const TColorListModel::Entry& TColorListModel::Read(std::size_t row) const
-{
-    Entry& entry = entries_[row];
-    if (!entry.read) {
-        ColorEntryParts parts = ReadColorEntry(lines_[row], nameSeparator_, valueSeparator_, *splitter_);
-        entry.name = std::move(parts.name);
-        entry.hasColor = parts.color.has_value();
-        entry.color = parts.color.value_or(0);
-        entry.read = true;
-    }
-    return entry;
-}
-
-const std::string& TColorListModel::Name(int row) const
+std::string TColorListModel::Name(int row) const
 {
     if (row < 0 || row >= Count())
-        return NoName;
-    return Read(static_cast<std::size_t>(row)).name;
+        return {};
+    return EntryName(Line(row), nameSeparator_, *splitter_);
 }
 
 std::optional<TColor> TColorListModel::Color(int row) const
 {
     if (row < 0 || row >= Count())
         return std::nullopt;
-    const Entry& entry = Read(static_cast<std::size_t>(row));
-    if (!entry.hasColor)
-        return std::nullopt;
-    return entry.color;
+    return EntryColor(Line(row), nameSeparator_, valueSeparator_, *splitter_);
 }
 
 int TColorListModel::rowCount(const QModelIndex& parent) const
@@ -128,7 +95,10 @@ QVariant TColorListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return QString::fromStdString(lines_[static_cast<std::size_t>(row)]);
+    {
+        const std::string_view line = lines_[static_cast<std::size_t>(row)];
+        return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    }
     case NameRole:
     case Qt::AccessibleDescriptionRole:
         return QString::fromStdString(Name(row));
@@ -168,9 +138,8 @@ bool TColorListModel::insertRows(int row, int count, const QModelIndex& parent)
         return false;
     ViewEdit();
     beginInsertRows(parent, row, row + count - 1);
-    const auto at = static_cast<std::ptrdiff_t>(row);
-    lines_.insert(lines_.begin() + at, static_cast<std::size_t>(count), std::string());
-    entries_.insert(entries_.begin() + at, static_cast<std::size_t>(count), Entry{});
+    for (int k = 0; k < count; ++k)
+        lines_.insert(static_cast<std::size_t>(row), {});
     endInsertRows();
     return true;
 }
@@ -181,9 +150,7 @@ bool TColorListModel::removeRows(int row, int count, const QModelIndex& parent)
         return false;
     ViewEdit();
     beginRemoveRows(parent, row, row + count - 1);
-    const auto at = static_cast<std::ptrdiff_t>(row);
-    lines_.erase(lines_.begin() + at, lines_.begin() + at + count);
-    entries_.erase(entries_.begin() + at, entries_.begin() + at + count);
+    lines_.erase(static_cast<std::size_t>(row), static_cast<std::size_t>(row + count));
     endRemoveRows();
     return true;
 }

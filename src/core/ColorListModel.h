@@ -1,15 +1,17 @@
 #pragma once
 
-// A list model over colour-list lines: one row a line. Each line's name and
-// colour are read once, when the lines are set (by the entry rules of
-// ColorLists), and kept with it, so that views and painters never split a
-// line again; a change of the separators reads them anew.
+// A list model over colour-list lines: one row a line. The lines are shared
+// with whoever handed them over (platform::TextLines), and a row's name and
+// colour are read from its line (by the entry rules of ColorLists) only when
+// they are asked for, as the row is shown: a list of millions of lines costs
+// its text and no more, and taking it over costs nothing a line.
 //
 // Roles: Qt::DisplayRole and Qt::EditRole give the line itself; NameRole and
 // Qt::AccessibleDescriptionRole the entry's name (without its quotes);
 // ColorRole the colour value (a TColor as unsigned integer), nothing when the
 // line gives no colour.
 
+#include "base/TextLines.h"
 #include "colour/ColorValue.h"
 
 #include <QAbstractListModel>
@@ -38,23 +40,23 @@ public:
     // "," and " " at first.
     const std::string& NameSeparator() const { return nameSeparator_; }
     const std::string& ValueSeparator() const { return valueSeparator_; }
-    // Every row's name and colour are read anew, each when next asked for.
+    // Every row's name and colour are read by them from now on.
     void SetSeparators(const std::string& nameSeparator, const std::string& valueSeparator);
 
-    const std::vector<std::string>& Lines() const { return lines_; }
+    const platform::TextLines& Lines() const { return lines_; }
     int Count() const { return static_cast<int>(lines_.size()); }
-    // Replaces every row (a reset of the model).
-    void SetLines(std::vector<std::string> lines);
+    // Replaces every row (a reset of the model); the lines are shared, not copied.
+    void SetLines(platform::TextLines lines);
     // Rewrites one row; an index outside the rows changes nothing.
     void SetLine(int row, std::string line);
-    // Hands every row, as it has been read, to other (a reset of both
-    // models) and is left without rows.
+    // Hands every row to other, with its separators (a reset of both
+    // models), and is left without rows.
     void MoveLinesTo(TColorListModel& other);
     // Hands every line over (a reset of the model) and is left without rows.
-    std::vector<std::string> TakeLines();
+    platform::TextLines TakeLines();
 
     // The name of a row's entry; empty outside the rows.
-    const std::string& Name(int row) const;
+    std::string Name(int row) const;
     // The colour of a row's entry; nothing outside the rows or when the
     // line gives no colour.
     std::optional<TColor> Color(int row) const;
@@ -76,20 +78,13 @@ signals:
     void aboutToBeEditedByView();
 
 private:
-    struct Entry {
-        std::string name;
-        TColor color = 0;
-        bool hasColor = false;
-        bool read = false;  // name and colour are those of the line
-    };
-
-    const Entry& Read(std::size_t row) const;
+    // A row's line, as the splitter takes it.
+    std::string Line(int row) const { return std::string(lines_[static_cast<std::size_t>(row)]); }
     // A valid index of one of the rows (the checks, without the warnings).
     bool IsRow(const QModelIndex& index) const;
     void ViewEdit();
 
-    std::vector<std::string> lines_;
-    mutable std::vector<Entry> entries_;  // one per line
+    platform::TextLines lines_;
     std::string nameSeparator_ = ",";
     std::string valueSeparator_ = " ";
     std::unique_ptr<TNewCSV> ownSplitter_;

@@ -28,6 +28,9 @@ bool IsColorListLine(const std::string& line, const std::string& nameSeparator)
 
 std::string EntryName(const std::string& line, const std::string& nameSeparator, TNewCSV& splitter)
 {
+    // A line without quotes needs no splitter: its name ends at the first separator.
+    if (SplitsPlainly(line, nameSeparator))
+        return std::string(*PlainField(line, nameSeparator[0], 0));
     return Split(splitter, line, nameSeparator).front();
 }
 
@@ -98,12 +101,20 @@ std::optional<TColor> FieldsColor(const std::vector<std::string>& nameFields, co
 std::optional<TColor> EntryColor(const std::string& line, const std::string& nameSeparator,
                                  const std::string& valueSeparator, TNewCSV& splitter)
 {
+    if (SplitsPlainly(line, nameSeparator)) {
+        const std::optional<std::string_view> valuePart = PlainField(line, nameSeparator[0], 1);
+        if (!valuePart)
+            return std::nullopt;
+        return ValuePartColor(std::string(*valuePart), valueSeparator, splitter);
+    }
     return FieldsColor(Split(splitter, line, nameSeparator), valueSeparator, splitter);
 }
 
 ColorEntryParts ReadColorEntry(const std::string& line, const std::string& nameSeparator,
                                const std::string& valueSeparator, TNewCSV& splitter)
 {
+    if (SplitsPlainly(line, nameSeparator))
+        return {EntryName(line, nameSeparator, splitter), EntryColor(line, nameSeparator, valueSeparator, splitter)};
     const std::vector<std::string>& fields = Split(splitter, line, nameSeparator);
     ColorEntryParts parts;
     parts.name = fields.front();
@@ -213,6 +224,38 @@ ColorListLoad LoadColorList(const std::string& fileName, const std::string& name
     else
         load.document = {};
     return load;
+}
+
+ColorListLoad LoadLargeColorList(const std::string& fileName, const std::string& nameSeparator,
+                                 platform::LargeTextDocument& document)
+{
+    ColorListLoad load;
+    const platform::FileResult read = platform::loadLargeTextFile(fileName, document);
+    if (read.code == StatusCode::Missing) {
+        load.outcome = ColorListLoad::Outcome::Missing;
+        return load;
+    }
+    load.errorText = read.message;
+    const bool accepted = read.ok() && !document.lines.empty()
+                          && IsColorListLine(std::string(document.lines.front()), nameSeparator);
+    load.outcome = accepted ? ColorListLoad::Outcome::Opened : ColorListLoad::Outcome::NotAColorList;
+    if (accepted)
+        load.stamp = read.stamp;
+    else
+        document = {};
+    return load;
+}
+
+std::optional<std::size_t> PutFirstEntryFirst(platform::TextLines& lines, const std::string& nameSeparator)
+{
+    const auto entry = std::find_if(lines.begin(), lines.end(), [&](std::string_view line) {
+        return IsColorListLine(std::string(line), nameSeparator);
+    });
+    if (entry == lines.end())
+        return std::nullopt;
+    const auto from = static_cast<std::size_t>(entry - lines.begin());
+    lines.move(from, 0);
+    return from;
 }
 
 std::optional<std::size_t> PutFirstEntryFirst(std::vector<std::string>& lines, const std::string& nameSeparator)

@@ -107,6 +107,10 @@ struct ColorListLoad {
 
 // Reads a file and applies the acceptance test.
 ColorListLoad LoadColorList(const std::string& fileName, const std::string& nameSeparator);
+// The same into a large document (the outcome's own document stays empty);
+// on any outcome but Opened the document is left empty.
+ColorListLoad LoadLargeColorList(const std::string& fileName, const std::string& nameSeparator,
+                                 platform::LargeTextDocument& document);
 
 // A list the program writes begins with an entry, so that it opens again,
 // here and in every other copy of the program: when its first line is none
@@ -115,6 +119,7 @@ ColorListLoad LoadColorList(const std::string& fileName, const std::string& name
 // position the entry came from, 0 when the first line is an entry already;
 // nothing when no line is an entry, and then the lines stay as they are.
 std::optional<std::size_t> PutFirstEntryFirst(std::vector<std::string>& lines, const std::string& nameSeparator);
+std::optional<std::size_t> PutFirstEntryFirst(platform::TextLines& lines, const std::string& nameSeparator);
 // Why a list without an entry is not written.
 inline constexpr const char* NoEntryToWriteText =
     "The Color List is not saved: none of its lines would be a Color entry, so it could not be opened again.";

@@ -5,11 +5,11 @@
 
 ColorListLoad TCurrentColorList::Open(const std::string& fileName, const std::string& nameSeparator)
 {
-    ColorListLoad load = LoadColorList(fileName, nameSeparator);
+    platform::LargeTextDocument document;
+    ColorListLoad load = LoadLargeColorList(fileName, nameSeparator, document);
     if (load.outcome != ColorListLoad::Outcome::Opened)
         return load;
-    document_ = std::move(load.document);
-    load.document = {};
+    document_ = std::move(document);
     stamp_ = load.stamp;
     fileName_ = fileName;
     nameSeparator_ = nameSeparator;
@@ -24,7 +24,7 @@ void TCurrentColorList::Close()
 
 void TCurrentColorList::AddFirst(const std::string& entry)
 {
-    document_.lines.insert(document_.lines.begin(), entry);
+    document_.lines.insert(0, entry);
     unsaved_.push_back({true, 0, {}});
 }
 
@@ -38,10 +38,10 @@ void TCurrentColorList::AddLast(const std::vector<std::string>& entries)
 
 std::optional<std::size_t> TCurrentColorList::IndexOf(const std::string& line, std::size_t preferred) const
 {
-    const std::vector<std::string>& lines = document_.lines;
+    const platform::TextLines& lines = document_.lines;
     if (preferred < lines.size() && lines[preferred] == line)
         return preferred;
-    const auto found = std::find(lines.begin(), lines.end(), line);
+    const auto found = std::find(lines.begin(), lines.end(), std::string_view(line));
     if (found == lines.end())
         return std::nullopt;
     return static_cast<std::size_t>(found - lines.begin());
@@ -49,11 +49,11 @@ std::optional<std::size_t> TCurrentColorList::IndexOf(const std::string& line, s
 
 bool TCurrentColorList::Delete(std::size_t index)
 {
-    std::vector<std::string>& lines = document_.lines;
+    platform::TextLines& lines = document_.lines;
     if (index >= lines.size())
         return false;
-    unsaved_.push_back({false, index, std::move(lines[index])});
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(index));
+    unsaved_.push_back({false, index, std::string(lines[index])});
+    lines.erase(index);
     return true;
 }
 
@@ -64,11 +64,11 @@ ColorListWriteCheck TCurrentColorList::CheckBeforeSave() const
 
 bool TCurrentColorList::PutFirstEntryFirst()
 {
-    std::vector<std::string>& lines = document_.lines;
+    platform::TextLines& lines = document_.lines;
     const std::optional<std::size_t> from = ::PutFirstEntryFirst(lines, nameSeparator_);
     if (from && *from > 0) {
         // Logged as its removal and its insertion, so that a rollback puts it back.
-        unsaved_.push_back({false, *from, lines.front()});
+        unsaved_.push_back({false, *from, std::string(lines.front())});
         unsaved_.push_back({true, 0, {}});
     }
     return from.has_value();
@@ -81,8 +81,8 @@ TStatus TCurrentColorList::SaveOrRollBack(WriteOver over)
         return TStatus::Failure(NoEntryToWriteText);
     }
     const platform::FileResult saved = over == WriteOver::VersionRead
-                                           ? platform::saveTextFileIfUnchanged(fileName_, document_, stamp_)
-                                           : platform::saveTextFile(fileName_, document_);
+                                           ? platform::saveLargeTextFileIfUnchanged(fileName_, document_, stamp_)
+                                           : platform::saveLargeTextFile(fileName_, document_);
     if (saved.ok()) {
         stamp_ = saved.stamp;
         unsaved_.clear();
@@ -94,13 +94,12 @@ TStatus TCurrentColorList::SaveOrRollBack(WriteOver over)
 
 void TCurrentColorList::RollBack()
 {
-    std::vector<std::string>& lines = document_.lines;
+    platform::TextLines& lines = document_.lines;
     for (auto edit = unsaved_.rbegin(); edit != unsaved_.rend(); ++edit) {
-        const auto at = lines.begin() + static_cast<std::ptrdiff_t>(edit->index);
         if (edit->inserted)
-            lines.erase(at);
+            lines.erase(edit->index);
         else
-            lines.insert(at, std::move(edit->line));
+            lines.insert(edit->index, edit->line);
     }
     unsaved_.clear();
 }

@@ -5,7 +5,8 @@
 // holds, apart from the edits made since the last save, which a failed save
 // takes back; so an edit is never saved over another file. It also keeps the
 // stamp of the bytes last read or saved, so that it can tell whether another
-// program has changed the file since.
+// program has changed the file since. The lines are held as the file's text
+// (platform::TextLines), which the rows that show them share.
 
 #include "base/Status.h"
 #include "base/TextFile.h"
@@ -22,12 +23,13 @@ public:
     // The open list's file, or NoColorList ("[none]") before any list.
     const std::string& FileName() const { return fileName_; }
     bool IsOpen() const { return fileName_ != NoColorList; }
-    const platform::TextDocument& Document() const { return document_; }
-    const std::vector<std::string>& Lines() const { return document_.lines; }
+    const platform::LargeTextDocument& Document() const { return document_; }
+    const platform::TextLines& Lines() const { return document_.lines; }
 
     // Makes the file the open list when it passes the acceptance test. All
     // or nothing: any other outcome leaves the name and the lines as they
-    // were. The outcome's document is handed over, so it comes back empty.
+    // were. The outcome's document stays empty: the lines are read into the
+    // list itself.
     ColorListLoad Open(const std::string& fileName, const std::string& nameSeparator);
     // No list open any more, as before the first Open.
     void Close();
@@ -65,7 +67,7 @@ private:
 
     std::string fileName_ = NoColorList;
     std::string nameSeparator_;
-    platform::TextDocument document_;
+    platform::LargeTextDocument document_;
     platform::FileStamp stamp_;
     std::vector<Edit> unsaved_;
 };

@@ -56,7 +56,7 @@ struct TMainUnit {
     // The current list's file ("[none]" before any list) and its lines, as
     // CurrentList holds them.
     const std::string& ColorListFile() const { return CurrentList.FileName(); }
-    const platform::TextDocument& CurrentColorList() const { return CurrentList.Document(); }
+    const platform::LargeTextDocument& CurrentColorList() const { return CurrentList.Document(); }
     // What the list windows are made with, once start-up has set it.
     TListWindowSetup ListWindowSetup() const { return {ConfigDir, IniFileName, NameSeparator, ValueSeparator}; }
 };

@@ -1,6 +1,29 @@
 #include "core/RowWidths.h"
 
+#include <algorithm>
 #include <climits>
+#include <string_view>
+
+namespace {
+
+// Laying out a line of megabytes takes seconds; its first MeasuredBytes are
+// wider than any screen already, so no list can show more of it.
+constexpr std::size_t MeasuredBytes = 32768;
+
+QString MeasuredPart(std::string_view line)
+{
+    std::size_t size = std::min(line.size(), MeasuredBytes);
+    while (size < line.size() && size > 0 && (static_cast<unsigned char>(line[size]) & 0xC0) == 0x80)
+        --size;
+    return QString::fromUtf8(line.data(), static_cast<qsizetype>(size));
+}
+
+QString MeasuredPart(const QString& text)
+{
+    return text.size() > static_cast<qsizetype>(MeasuredBytes) ? text.left(MeasuredBytes) : text;
+}
+
+} // namespace
 
 void TRowWidths::Reset()
 {
@@ -20,7 +43,7 @@ void TRowWidths::StartFill(std::size_t lines)
     bounds_.resize(lines);
 }
 
-void TRowWidths::FillRow(std::size_t index, const std::string& line)
+void TRowWidths::FillRow(std::size_t index, std::string_view line)
 {
     if (bound_)
         bounds_[index] = bound_->UpperBound(line);
@@ -57,8 +80,8 @@ int TRowWidths::Width(std::size_t index)
     Prepare();
     int& width = widths_[index];
     if (width < 0)
-        width = metrics_->horizontalAdvance(fromLines_ ? QString::fromStdString(rows_.Lines()[index])
-                                                       : rows_.RowText(index));
+        width = metrics_->horizontalAdvance(fromLines_ ? MeasuredPart(rows_.Lines()[index])
+                                                       : MeasuredPart(rows_.RowText(index)));
     return width;
 }
 
@@ -70,7 +93,7 @@ void TRowWidths::Prepare()
     metrics_.emplace(font);
     const std::size_t rows = rows_.RowCount();
     // Rows that are not the lines are measured one by one, as they stand.
-    const std::vector<std::string>& lines = rows_.Lines();
+    const platform::TextLines& lines = rows_.Lines();
     fromLines_ = rows_.RowsAreLines() && rows == lines.size();
     bounds_.assign(rows, INT_MAX);
     widths_.assign(rows, -1);

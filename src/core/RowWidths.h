@@ -8,6 +8,7 @@
 // enough for them to show are worked out as its rows are made, while each
 // line is at hand, so that the first drop-down need not wait.
 
+#include "base/TextLines.h"
 #include "core/DropDownWidth.h"
 #include "core/TextWidthBound.h"
 
@@ -28,7 +29,7 @@ public:
     virtual QFont Font() const = 0;
     virtual std::size_t RowCount() const = 0;
     virtual QString RowText(std::size_t row) const = 0;
-    virtual const std::vector<std::string>& Lines() const = 0;
+    virtual const platform::TextLines& Lines() const = 0;
     // The rows' texts are the lines, one for one, so that the widths can be
     // bounded from the lines without asking the rows.
     virtual bool RowsAreLines() const = 0;
@@ -47,7 +48,7 @@ public:
 
     // The rows are about to be made, one of each of this many lines.
     void StartFill(std::size_t lines);
-    void FillRow(std::size_t index, const std::string& line);
+    void FillRow(std::size_t index, std::string_view line);
     // rowsAreLines: every line became its row.
     void EndFill(bool rowsAreLines);
 

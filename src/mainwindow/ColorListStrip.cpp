@@ -17,6 +17,24 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// A hint is one line, and no screen shows more of it than this; laying out
+// the whole of a name of megabytes would stop the window for seconds.
+constexpr std::size_t MaxHintBytes = 4096;
+
+QString HintOf(const std::string& name)
+{
+    if (name.size() <= MaxHintBytes)
+        return QString::fromStdString(name);
+    std::size_t end = MaxHintBytes;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        --end;  // not inside a character
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(end)) + QChar(0x2026);
+}
+
+} // namespace
+
 TColorListStrip::TColorListStrip(TRVKColorComboBoxEX& combo, TMainUnit& unit, QObject* parent)
     : QObject(parent)
     , combo_(combo)
@@ -62,10 +80,13 @@ void TColorListStrip::Open(const std::string& fileName, TRVKColorComboBoxEX& com
         return;
     }
     std::swap(list, opened);
-    TCurrentColorList& previousList = opened;
+    ShowList(combo, list, std::move(opened));
+}
 
+void TColorListStrip::ShowList(TRVKColorComboBoxEX& combo, TCurrentColorList& list, TCurrentColorList previousList)
+{
     const int previousIndex = combo.ItemIndex();
-    std::vector<std::string> previousRows = combo.TakeColorList();
+    platform::TextLines previousRows = combo.TakeColorList();
     try {
         combo.SetColorList(list.Lines());
         combo.SetItemIndex(0);
@@ -118,19 +139,19 @@ void TColorListStrip::OpenDropped(const QStringList& fileNames)
 
 std::optional<TColor> TColorListStrip::ColorAt(int index) const
 {
-    const std::vector<std::string>& lines = combo_.ColorList();
+    const platform::TextLines& lines = combo_.ColorList();
     if (index < 0 || index >= static_cast<int>(lines.size()))
         return std::nullopt;
-    return EntryColor(lines[static_cast<std::size_t>(index)], unit_.NameSeparator, unit_.ValueSeparator);
+    return EntryColor(std::string(lines[static_cast<std::size_t>(index)]), unit_.NameSeparator,
+                      unit_.ValueSeparator);
 }
 
 void TColorListStrip::ShowNameHint()
 {
-    const std::vector<std::string>& lines = unit_.CurrentList.Lines();
+    const platform::TextLines& lines = unit_.CurrentList.Lines();
     const int index = combo_.ItemIndex();
     const bool valid = index >= 0 && index < static_cast<int>(lines.size());
-    combo_.setToolTip(valid ? QString::fromStdString(EntryName(lines[static_cast<std::size_t>(index)],
-                                                               unit_.NameSeparator))
+    combo_.setToolTip(valid ? HintOf(EntryName(std::string(lines[static_cast<std::size_t>(index)]), unit_.NameSeparator))
                             : QString());
 }
 
@@ -168,7 +189,9 @@ bool TColorListStrip::SaveAndReopen()
         platform::dialogs().showError(QString::fromStdString(saved.message));
         return false;
     }
-    Open(list.FileName(), combo_, list);
+    // The lines just written are the file's: the combo takes them over as
+    // they are, rather than the file being read and cut into lines again.
+    ShowList(combo_, list, list);
     emit currentListReplaced();
     return true;
 }
@@ -197,11 +220,11 @@ void TColorListStrip::DeleteSelected()
     TCurrentColorList& list = unit_.CurrentList;
     if (!list.IsOpen())
         return;
-    const std::vector<std::string>& lines = list.Lines();
+    const platform::TextLines& lines = list.Lines();
     const int index = combo_.ItemIndex();
     if (index < 0 || index >= static_cast<int>(lines.size()))
         return;
-    const std::string line = lines[static_cast<std::size_t>(index)];
+    const std::string line(lines[static_cast<std::size_t>(index)]);
     const std::string name = EntryName(line, unit_.NameSeparator);
     if (lines.size() == 1) {
         platform::showMessage(QStringLiteral("The last Color in the List may not be removed."));

@@ -41,7 +41,8 @@ public:
     // The colour of the combo's row; nothing outside the rows or when the
     // row gives no colour.
     std::optional<TColor> ColorAt(int index) const;
-    // The selected entry's name as the combo's hint.
+    // The selected entry's name as the combo's hint (its first 4,096 bytes
+    // and an ellipsis, for a name longer than any screen shows).
     void ShowNameHint();
     // Asks for a name and adds the colour as the list's first entry.
     void AddColor(TColor color);
@@ -80,6 +81,10 @@ private:
     // The window title: the open list's file name and its number of
     // entries, or the bare title when no list is open.
     void ShowListInTitle(const TCurrentColorList& list, const TRVKColorComboBoxEX& combo);
+    // The combo takes over the lines of list, which has just become the open
+    // list, and the title names it; when that fails, previousList is the open
+    // list again, with the rows the combo had.
+    void ShowList(TRVKColorComboBoxEX& combo, TCurrentColorList& list, TCurrentColorList previousList);
     // Whether the list's file may be written over, and which version: the
     // one the list read or last saved, or any, when the user chose to
     // replace another program's. A refusal is shown.

@@ -34,6 +34,19 @@ TEST_P(DecodeTable, PicksEncodingAndCutsLines)
     EXPECT_EQ(doc.lines, GetParam().lines);
 }
 
+// The same bytes as a large document: the same lines and encoding where
+// 8-bit text is Windows-1252, which is the only rule a large document reads by.
+TEST_P(DecodeTable, ALargeDocumentGetsTheSameLines)
+{
+    EXPECT_EQ(contentOf(GetParam().bytes), GetParam().content);
+    if (GetParam().eightBit != EightBitText::Windows1252)
+        return;  // a large document reads no raw bytes
+    LargeTextDocument doc{{"stale"}, TextEncoding::Utf16BE};
+    EXPECT_EQ(decodeLargeText(GetParam().bytes, doc), GetParam().content);
+    EXPECT_EQ(doc.encoding, GetParam().encoding);
+    EXPECT_EQ(doc.lines, GetParam().lines);
+}
+
 using namespace std::string_literals;
 
 // Not text: the document comes back empty.
@@ -89,6 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"RawBytesNulByte", "a\0\xFF"s, TextEncoding::Utf8, {}, TextContent::Binary, EightBitText::RawBytes},
         DecodeCase{"RawBytesUtf16", "\xFE\xFF" "\0a"s, TextEncoding::Utf16BE, {"a"}, TextContent::Text,
                    EightBitText::RawBytes},
+        // ASCII is checked a word of eight bytes at a time: a byte past the
+        // first words counts as much as one in them.
+        DecodeCase{"NotUtf8AtTheEndOfTheSecondWord", "Colour,1 2 3 ab\xE9", TextEncoding::Windows1252,
+                   {"Colour,1 2 3 ab\xC3\xA9"}},
+        DecodeCase{"Utf8AcrossAWord", "abcdefg\xC3\xA9" "abcdefgh\xE2\x82\xAC", TextEncoding::Utf8,
+                   {"abcdefg\xC3\xA9" "abcdefgh\xE2\x82\xAC"}},
         DecodeCase{"Utf8CutOffAtTheEnd", "ab\xC3", TextEncoding::Windows1252, {"ab\xC3\x83"}},
         DecodeCase{"OverlongUtf8", "\xC0\xAF", TextEncoding::Windows1252, {"\xC3\x80\xC2\xAF"}},
         // U+FFFD itself and the last characters of UTF-8 are valid UTF-8.
@@ -168,6 +187,46 @@ TEST(TextCodecEncode, EveryByteOfAWindows1252FileComesBack)
     EXPECT_FALSE(unencodableCharacter(doc.lines[0], TextEncoding::Windows1252));
     EXPECT_EQ(encodeText(doc), bytes);
 }
+
+// A large document's bytes come a line and a line end at a time (behind
+// the mark), and join into what encodeText gives.
+struct LargeEncodeCase {
+    const char* name;
+    LargeTextDocument document;
+    std::string bytes;
+    std::size_t pieces;
+};
+
+class LargeEncodeTable : public testing::TestWithParam<LargeEncodeCase> {};
+
+TEST_P(LargeEncodeTable, PutsTheBytesALineAtATime)
+{
+    std::string bytes;
+    std::size_t pieces = 0;
+    encodeLargeText(GetParam().document, [&](std::string_view piece) {
+        bytes += piece;
+        ++pieces;
+    });
+    EXPECT_EQ(bytes, GetParam().bytes);
+    EXPECT_EQ(pieces, GetParam().pieces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextCodec, LargeEncodeTable,
+    testing::Values(
+        LargeEncodeCase{"Empty", {{}, TextEncoding::Utf8}, "", 0},
+        LargeEncodeCase{"Utf8", {{"a", "", "b"}, TextEncoding::Utf8}, "a\r\n\r\nb\r\n", 6},
+        LargeEncodeCase{"Utf8Lf", {{"a", "b"}, TextEncoding::Utf8, LineEnd::Lf}, "a\nb\n", 4},
+        LargeEncodeCase{"Utf8MarkOnly", {{}, TextEncoding::Utf8Bom}, "\xEF\xBB\xBF", 1},
+        LargeEncodeCase{"Utf8Mark", {{"a"}, TextEncoding::Utf8Bom, LineEnd::Lf}, "\xEF\xBB\xBF" "a\n", 3},
+        LargeEncodeCase{"Utf16LE", {{"a\xC3\xA9"}, TextEncoding::Utf16LE}, "\xFF\xFE" "a\0\xE9\0\r\0\n\0"s, 3},
+        LargeEncodeCase{"Utf16BELf", {{"\xF0\x9F\x98\x80", "b"}, TextEncoding::Utf16BE, LineEnd::Lf},
+                        "\xFE\xFF" "\xD8\x3D\xDE\x00\0\n\0b\0\n"s, 5},
+        LargeEncodeCase{"Utf16MarkOnly", {{}, TextEncoding::Utf16LE}, "\xFF\xFE", 1},
+        // What the code page cannot hold becomes "?", as in encodeText.
+        LargeEncodeCase{"Windows1252", {{"Caf\xC3\xA9", "\xCE\xA9"}, TextEncoding::Windows1252},
+                        "Caf\xE9\r\n?\r\n", 4}),
+    [](const testing::TestParamInfo<LargeEncodeCase>& info) { return std::string(info.param.name); });
 
 struct UnencodableCase {
     const char* name;

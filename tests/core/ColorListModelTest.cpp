@@ -183,7 +183,7 @@ TEST(ColorListModel, EditsThroughTheItemFunctionsAreAnnounced)
     TColorListModel model;
     model.SetLines({"A,1 1 1", "B,2 2 2"});
     std::vector<Lines> before;
-    QObject::connect(&model, &TColorListModel::aboutToBeEditedByView, [&] { before.push_back(model.Lines()); });
+    QObject::connect(&model, &TColorListModel::aboutToBeEditedByView, [&] { before.push_back(model.Lines().ToVector()); });
     model.SetLine(0, "Own,0 0 0");
     model.SetLines({"A,1 1 1", "B,2 2 2"});
     EXPECT_TRUE(before.empty());

@@ -17,12 +17,18 @@ public:
     QFont Font() const override { return {}; }
     std::size_t RowCount() const override { return rows.size(); }
     QString RowText(std::size_t row) const override { return rows[row]; }
-    const std::vector<std::string>& Lines() const override { return lines; }
+    // The lines as the rows' owner holds them, made from the list below.
+    const platform::TextLines& Lines() const override
+    {
+        held = platform::TextLines(lines);
+        return held;
+    }
     bool RowsAreLines() const override { return rowsAreLines; }
 
     std::vector<QString> rows;
     std::vector<std::string> lines;
     bool rowsAreLines = false;
+    mutable platform::TextLines held;
 };
 
 TEST(RowWidths, RowsThatAreNotTheLinesAreMeasuredAsTheyStand)
@@ -59,6 +65,20 @@ TEST(RowWidths, LinesAndRowsOfDifferentCountsAreMeasuredAsTheRowsStand)
     TRowWidths widths(rows);
     ASSERT_EQ(widths.Count(), 1u);
     EXPECT_EQ(widths.Width(0), 0);
+}
+
+// A line far wider than any screen is measured as far as its first 32,768
+// bytes, which a screen never shows in full anyway.
+TEST(RowWidths, AVeryLongLineIsMeasuredAsItsFirst32768Bytes)
+{
+    FakeRows rows;
+    rows.lines = {std::string(1 << 20, 'W'), std::string(32768, 'W'), std::string(32767, 'W')};
+    rows.rows.assign(3, QString());
+    rows.rowsAreLines = true;
+    TRowWidths widths(rows);
+    ASSERT_EQ(widths.Count(), 3u);
+    EXPECT_EQ(widths.Width(0), widths.Width(1));
+    EXPECT_LT(widths.Width(2), widths.Width(1));
 }
 
 TEST(RowWidths, AThousandLinesGetUpperBounds)

@@ -152,6 +152,21 @@ private slots:
                  qPrintable(shown));
     }
 
+    // A name of a megabyte: the hint is its first 4,096 bytes and an
+    // ellipsis, the closed box cuts it, and its colour is read all the same.
+    void aNameLongerThanAnyScreenIsCutInItsHint()
+    {
+        const std::string name(1 << 20, 'n');
+        open(listFile("long.txt", "Snow,255 250 250\r\n" + name + ",1 2 3\r\n"));
+        form->View().RVKColorComboBoxEX->SetItemIndex(1);
+        form->RVKColorComboBoxEXChange();
+        QCOMPARE(form->View().RedColorPicker->Red(), 1);
+        QCOMPARE(form->View().BlueColorPicker->Blue(), 3);
+        QCOMPARE(form->View().RVKColorComboBoxEX->toolTip(), QString(4096, QLatin1Char('n')) + QChar(0x2026));
+        const QString shown = form->View().RVKColorComboBoxEX->ClosedBoxName();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() < 4096, qPrintable(shown.left(80)));
+    }
+
     void anEntryWithoutAColourChangesNothing()
     {
         open(listFile("odd.txt", "Good,1 2 3\r\nno colour here\r\nBad,1  2 3\r\n"));
@@ -270,7 +285,7 @@ private slots:
         const auto lines = form->Unit().CurrentColorList().lines;
         QCOMPARE(lines[0], std::string(",0 0 255"));
         QCOMPARE(lines[1], std::string("\"Red, dark\",0 0 255"));
-        QCOMPARE(EntryName(lines[1], ","), std::string("Red, dark"));
+        QCOMPARE(EntryName(std::string(lines[1]), ","), std::string("Red, dark"));
 
         form->SaveCurrentColor2List(); // no answer queued: cancelled
         QCOMPARE(form->Unit().CurrentColorList().lines.size(), size_t(5));

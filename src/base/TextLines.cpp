@@ -1,0 +1,148 @@
+#include "base/TextLines.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+
+TextLines::TextLines() : d_(new Data) {}
+
+TextLines::TextLines(std::initializer_list<std::string_view> lines) : TextLines()
+{
+    d_->spans.reserve(lines.size());
+    for (const std::string_view line : lines)
+        push_back(line);
+}
+
+TextLines::TextLines(const std::vector<std::string>& lines) : TextLines()
+{
+    std::size_t bytes = 0;
+    for (const std::string& line : lines)
+        bytes += line.size();
+    d_->added.reserve(bytes);
+    d_->spans.reserve(lines.size());
+    for (const std::string& line : lines)
+        push_back(line);
+}
+
+TextLines TextLines::Split(std::string text, std::size_t from)
+{
+    TextLines lines;
+    Data& d = *lines.d_;
+    const std::string_view all(text);
+    const std::size_t n = all.size();
+    // One cheap pass to size the spans spares the copies of a growing list.
+    std::size_t breaks = 0;
+    for (std::size_t i = from; i < n; ++i)
+        breaks += all[i] == '\n' || all[i] == '\r';
+    d.spans.reserve(breaks + 1);
+    std::size_t start = from;
+    std::size_t i = from;
+    while (i < n) {
+        const char c = all[i];
+        // Most bytes are above CR: one comparison passes them.
+        if (c > '\r' || (c != '\r' && c != '\n')) {
+            ++i;
+            continue;
+        }
+        d.spans.push_back({start, i - start});
+        i += (c == '\r' && i + 1 < n && all[i + 1] == '\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < n)
+        d.spans.push_back({start, n - start});
+    d.text = std::make_shared<const std::string>(std::move(text));
+    return lines;
+}
+
+std::string_view TextLines::operator[](std::size_t index) const
+{
+    const Span& span = d_->spans[index];
+    if (span.start & AddedBit)
+        return std::string_view(d_->added).substr(span.start & ~AddedBit, span.size);
+    return std::string_view(*d_->text).substr(span.start, span.size);
+}
+
+TextLines::Span TextLines::Add(std::string_view line)
+{
+    Data& d = *d_;
+    const Span span{d.added.size() | AddedBit, line.size()};
+    d.added.append(line);
+    return span;
+}
+
+void TextLines::insert(std::size_t index, std::string_view line)
+{
+    const Span span = Add(line);
+    d_->spans.insert(d_->spans.begin() + static_cast<std::ptrdiff_t>(index), span);
+}
+
+void TextLines::push_back(std::string_view line)
+{
+    const Span span = Add(line);
+    d_->spans.push_back(span);
+}
+
+void TextLines::erase(std::size_t index)
+{
+    erase(index, index + 1);
+}
+
+void TextLines::erase(std::size_t first, std::size_t last)
+{
+    std::vector<Span>& spans = d_->spans;
+    spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(first), spans.begin() + static_cast<std::ptrdiff_t>(last));
+}
+
+void TextLines::set(std::size_t index, std::string_view line)
+{
+    const Span span = Add(line);
+    d_->spans[index] = span;
+}
+
+void TextLines::move(std::size_t from, std::size_t to)
+{
+    if (from == to)
+        return;
+    std::vector<Span>& spans = d_->spans;
+    const auto at = [&](std::size_t i) { return spans.begin() + static_cast<std::ptrdiff_t>(i); };
+    if (from > to)
+        std::rotate(at(to), at(from), at(from + 1));
+    else
+        std::rotate(at(from), at(from + 1), at(to + 1));
+}
+
+void TextLines::clear()
+{
+    d_ = new Data;
+}
+
+std::uint64_t TextLines::TextBytes() const
+{
+    std::uint64_t bytes = 0;
+    for (const Span& span : d_->spans)
+        bytes += span.size;
+    return bytes;
+}
+
+std::vector<std::string> TextLines::ToVector() const
+{
+    std::vector<std::string> lines;
+    lines.reserve(size());
+    for (const std::string_view line : *this)
+        lines.emplace_back(line);
+    return lines;
+}
+
+bool operator==(const TextLines& a, const TextLines& b)
+{
+    return a.SharesWith(b) || std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+bool operator==(const TextLines& a, const std::vector<std::string>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](std::string_view x, const std::string& y) { return x == y; });
+}
+
+} // namespace platform
