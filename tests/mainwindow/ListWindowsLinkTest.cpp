@@ -172,9 +172,12 @@ private slots:
         openInEditor(listFile("two.txt", "Snow,255 250 250\r\nRed,255 0 0\r\n"));
         editor().BtnCLose->click();
         QVERIFY(!editor().Unit().EditorOpen);
+        // A closed editor holds no lines, and the main window's change
+        // reads none into it.
+        QCOMPARE(editor().Unit().EditList, Lines{});
         dialogs->inputAnswers.push_back(QStringLiteral("Mine"));
         form->SaveCurrentColor2List();
-        QCOMPARE(editor().Unit().EditList, (Lines{"Snow,255 250 250", "Red,255 0 0"}));
+        QCOMPARE(editor().Unit().EditList, Lines{});
     }
 
     void theNotationIsSharedBothWays()
