@@ -380,8 +380,12 @@ void TEditListForm::BtnOKClick()
     // window has opened another list meanwhile.
     if (!SaveEditList())
         return;
-    OpenInMainWindow(unit_.LoadedFile);
+    // The editor's lines go before the main window reads the file again:
+    // its new lines then take their place, instead of lying between them
+    // where the freed memory could not go back to the system.
+    const std::string file = unit_.LoadedFile;
     EndEditing();
+    OpenInMainWindow(file);
     close();
 }
 
