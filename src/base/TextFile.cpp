@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <new>
 #include <random>
@@ -210,7 +211,16 @@ bool isValidUtf8(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size()) {
-        if (!nextCharacter(text, i))
+        // A colour list is nearly all ASCII: eight such bytes are checked at
+        // once, which takes a list of 25 MB from tens of milliseconds to a few.
+        std::uint64_t word = 0;
+        while (i + sizeof word <= text.size()) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += sizeof word;
+        }
+        if (i < text.size() && !nextCharacter(text, i))
             return false;
     }
     return true;

@@ -143,6 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
                    EightBitText::RawBytes},
         DecodeCase{"Utf8CutOffAtTheEnd", "ab\xC3", TextEncoding::Windows1252, {"ab\xC3\x83"}},
         DecodeCase{"OverlongUtf8", "\xC0\xAF", TextEncoding::Windows1252, {"\xC3\x80\xC2\xAF"}},
+        // Long runs of ASCII before, across and after the byte that decides.
+        DecodeCase{"NotUtf8AfterEightAsciiBytes", "abcdefgh\xE9", TextEncoding::Windows1252, {"abcdefgh\xC3\xA9"}},
+        DecodeCase{"NotUtf8AfterNineAsciiBytes", "abcdefghi\xE9xyzuvw", TextEncoding::Windows1252,
+                   {"abcdefghi\xC3\xA9xyzuvw"}},
+        DecodeCase{"Utf8AcrossEightByteSteps", "abcdefg\xC3\xA9" "abcdefghijklmno\xE2\x82\xAC", TextEncoding::Utf8,
+                   {"abcdefg\xC3\xA9" "abcdefghijklmno\xE2\x82\xAC"}},
+        DecodeCase{"Utf8CutOffAfterSixteenAsciiBytes", "abcdefghijklmnop\xC3", TextEncoding::Windows1252,
+                   {"abcdefghijklmnop\xC3\x83"}},
         // U+FFFD itself and the last characters of UTF-8 are valid UTF-8.
         DecodeCase{"ValidUtf8StaysUtf8", "\xEF\xBF\xBD\xF4\x8F\xBF\xBF\xC3\xA9", TextEncoding::Utf8,
                    {"\xEF\xBF\xBD\xF4\x8F\xBF\xBF\xC3\xA9"}},
