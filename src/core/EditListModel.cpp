@@ -45,7 +45,8 @@ void TEditListModel::SetShowValues(bool show)
 
 void TEditListModel::ResetEntries()
 {
-    entries_.assign(lines_.size(), Entry{});
+    // A new vector, not assign: fewer lines give the old one's memory back.
+    entries_ = std::vector<std::unique_ptr<Entry>>(lines_.size());
 }
 
 void TEditListModel::Reset(std::vector<std::string> lines)
@@ -79,8 +80,8 @@ void TEditListModel::Rewritten()
         ResetEntries();
         endResetModel();
     } else {
-        for (Entry& entry : entries_)
-            entry.read = false;
+        for (std::unique_ptr<Entry>& entry : entries_)
+            entry.reset();
         Repaint();
     }
     emit edited();
@@ -101,7 +102,7 @@ bool TEditListModel::Rename(int row, const std::string& name)
         return false;
     emit aboutToEdit();
     lines_[at] = std::move(renamed.front());
-    entries_[at].read = false;
+    entries_[at].reset();
     emit dataChanged(index(row, NameColumn), index(row, ValueColumn));
     emit edited();
     return true;
@@ -118,7 +119,7 @@ bool TEditListModel::Move(int from, int to)
         MoveListedDuplicate(lines_, *positions_, from, to);
     else
         MoveLine(lines_, from, to);
-    Entry entry = std::move(entries_[static_cast<std::size_t>(from)]);
+    std::unique_ptr<Entry> entry = std::move(entries_[static_cast<std::size_t>(from)]);
     entries_.erase(entries_.begin() + from);
     entries_.insert(entries_.begin() + to, std::move(entry));
     endMoveRows();
@@ -168,16 +169,16 @@ void TEditListModel::Repaint()
 
 const TEditListModel::Entry& TEditListModel::Read(int row) const
 {
-    Entry& entry = entries_[static_cast<std::size_t>(row)];
-    if (!entry.read) {
+    std::unique_ptr<Entry>& entry = entries_[static_cast<std::size_t>(row)];
+    if (!entry) {
         ColorEntryParts parts =
             ReadColorEntry(lines_[static_cast<std::size_t>(row)], nameSeparator_, valueSeparator_, *splitter_);
-        entry.name = std::move(parts.name);
-        entry.hasColor = parts.color.has_value();
-        entry.color = parts.color.value_or(0);
-        entry.read = true;
+        entry = std::make_unique<Entry>();
+        entry->name = std::move(parts.name);
+        entry->hasColor = parts.color.has_value();
+        entry->color = parts.color.value_or(0);
     }
-    return entry;
+    return *entry;
 }
 
 std::string TEditListModel::Name(int row) const
@@ -195,6 +196,18 @@ std::optional<TColor> TEditListModel::Color(int row) const
     if (!entry.hasColor)
         return std::nullopt;
     return entry.color;
+}
+
+std::string TEditListModel::ShownName(const std::string& name)
+{
+    if (name.size() <= MaxShownNameBytes)
+        return name;
+    // Cut before a UTF-8 continuation byte and the view would show a
+    // replacement character where the name has none.
+    std::size_t cut = MaxShownNameBytes;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return name.substr(0, cut);
 }
 
 TColor TEditListModel::PaintColor(const Entry& entry) const
@@ -227,7 +240,7 @@ QVariant TEditListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         if (index.column() == NameColumn)
-            return QString::fromStdString(entry.name);
+            return QString::fromStdString(role == Qt::DisplayRole ? ShownName(entry.name) : entry.name);
         if (!entry.hasColor)
             return QString();
         lastSupplied_ = entry.color;

@@ -12,7 +12,8 @@
 // announced by aboutToEdit() and followed by edited(), and new contents that
 // are no edit (Reset, Reload: a load, an undo, a search's results).
 //
-// Column 0 shows the name (without its quotes), column 1 the host's text of
+// Column 0 shows the name (without its quotes; a name longer than any cell
+// only as far as ShownName goes), column 1 the host's text of
 // the row colour in the chosen notation. Every cell is painted in the row's
 // colour (Qt::BackgroundRole); its text (Qt::ForegroundRole) is black or
 // white against it when the values are shown, else the row colour itself,
@@ -91,6 +92,14 @@ public:
     // The lines become lines, as an edit that may order them anew (a sort).
     void Replace(std::vector<std::string> lines);
 
+    // The most of a name the view is given to show: more than any cell is
+    // wide, and little enough that a name of megabytes is never laid out
+    // whole. Editing a name still starts from all of it.
+    static constexpr std::size_t MaxShownNameBytes = 2000;
+    // The part of name the view shows: its first MaxShownNameBytes bytes,
+    // cut between characters.
+    static std::string ShownName(const std::string& name);
+
     // The cached name and colour of a row, as the view shows them.
     std::string Name(int row) const;
     std::optional<TColor> Color(int row) const;
@@ -112,11 +121,12 @@ signals:
     void edited();
 
 private:
+    // A row's line as read; rows not read yet have none, so that a long
+    // list costs a pointer a row until its rows are shown.
     struct Entry {
         std::string name;
         TColor color = 0;
         bool hasColor = false;
-        bool read = false;
     };
     // Ends a Rewrite however the rewrite returns.
     class RewriteGuard {
@@ -138,7 +148,7 @@ private:
     std::vector<std::string>& lines_;
     std::vector<int>* positions_ = nullptr;
     TColor& lastSupplied_;
-    mutable std::vector<Entry> entries_;  // one per line
+    mutable std::vector<std::unique_ptr<Entry>> entries_;  // one per line
     std::string nameSeparator_ = ",";
     std::string valueSeparator_ = " ";
     bool showValues_ = false;

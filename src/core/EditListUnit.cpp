@@ -68,10 +68,13 @@ TStatus TEditListUnit::Save(const std::string& nameSeparator, WriteOver over)
         return TStatus::Failure("The Color List " + LoadedFile + " could not be read, so it is not written.");
     if (!PutFirstEntryFirst(EditList, nameSeparator))
         return TStatus::Failure(NoEntryToWriteText);
-    const platform::TextDocument document = DocumentOf(EditList);
+    // The lines are lent to the document and taken back, not copied: a
+    // copy of a million lines is a hundred megabytes more at the peak.
+    platform::TextDocument document = DocumentOf(std::move(EditList));
     const platform::FileResult saved = over == WriteOver::VersionRead
                                            ? platform::saveTextFileIfUnchanged(LoadedFile, document, Stamp)
                                            : platform::saveTextFile(LoadedFile, document);
+    EditList = std::move(document.lines);
     if (saved.ok()) {
         Stamp = saved.stamp;
         return {};

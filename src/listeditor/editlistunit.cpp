@@ -1,5 +1,6 @@
 #include "listeditor/editlistunit.h"
 
+#include "base/FreedMemory.h"
 #include "base/RuntimeText.h"
 #include "base/TextFile.h"
 #include "controls/ActiveCtrls.h"
@@ -378,8 +379,12 @@ void TEditListForm::BtnOKClick()
     // window has opened another list meanwhile.
     if (!SaveEditList())
         return;
-    OpenInMainWindow(unit_.LoadedFile);
+    // The editor's lines go before the main window reads the file again:
+    // its new lines then take their place, instead of lying between them
+    // where the freed memory could not go back to the system.
+    const std::string file = unit_.LoadedFile;
     EndEditing();
+    OpenInMainWindow(file);
     close();
 }
 
@@ -447,6 +452,18 @@ void TEditListForm::EndEditing()
     // reads the main window's list anew.
     unit_.EditorOpen = false;
     SetChangesPending(false);
+    ReleaseLines();
+}
+
+void TEditListForm::ReleaseLines()
+{
+    // The next showing reads the list anew, so a closed editor needs none
+    // of its lines; a list of a million lines would keep a hundred
+    // megabytes that the main window holds already.
+    editModel_->Reset({});
+    unit_.MarkUndoPoint();
+    ClearDuplicates();
+    platform::ReturnFreedMemory();
 }
 
 void TEditListForm::CopyAsCLEChange(int index)

@@ -176,6 +176,8 @@ private:
     void ShowNameInBox(int row);
     // Close, the close box and OK: nothing stays pending for the next showing.
     void EndEditing();
+    // Frees the lines, the undo copy and the duplicates.
+    void ReleaseLines();
     static int RowAt(const QTableView* view, int X, int Y);
 
     ListSeparators Separators() const;

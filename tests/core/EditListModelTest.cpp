@@ -75,6 +75,37 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"Few,1 2", "Few", "", 0x00102030, clWhite},
                     CellCase{"No value part", "No value part", "", 0x00102030, clWhite}));
 
+// A name longer than any cell is shown only in part, cut between
+// characters; editing it starts from the whole name.
+struct LongNameCase {
+    std::string name;
+    std::size_t shownBytes;  // of the name, from its start
+};
+
+class LongNames : public testing::TestWithParam<LongNameCase> {};
+
+TEST_P(LongNames, AreShownAsFarAsACellGoes)
+{
+    const LongNameCase& c = GetParam();
+    Lines lines{"\"" + c.name + "\",1 2 3"};
+    TColor last = 0;
+    TEditListModel model(lines, last);
+    EXPECT_EQ(model.data(model.index(0, 0)).toString().toStdString(), c.name.substr(0, c.shownBytes));
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::EditRole).toString().toStdString(), c.name);
+    EXPECT_EQ(model.Name(0), c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LongNames,
+    testing::Values(LongNameCase{"Red", 3}, LongNameCase{std::string(2000, 'a'), 2000},
+                    LongNameCase{std::string(2001, 'a'), 2000},
+                    LongNameCase{std::string(10000000, 'b'), 2000},
+                    // "\xC3\xA9" (e acute) would be cut after its first byte.
+                    LongNameCase{std::string(1999, 'a') + "\xC3\xA9" + "z", 1999},
+                    LongNameCase{std::string(1998, 'a') + "\xC3\xA9" + "z", 2000},
+                    // "\xE2\x82\xAC" (euro) would lose its last byte.
+                    LongNameCase{std::string(1998, 'a') + "\xE2\x82\xAC", 1998}));
+
 TEST(EditListModel, HiddenValuesAreWrittenInTheRowColour)
 {
     Lines lines{"Red,232 19 19", "Snow,255 250 250"};

@@ -11,6 +11,7 @@
 #include "controls/ActiveCtrls.h"
 #include "controls/fButton.h"
 #include "controls/rvkColorComboBoxEX.h"
+#include "core/EditListModel.h"
 #include "listeditor/editlistunit.h"
 #include "newlist/newformunit.h"
 #include "widgets/Panel.h"
@@ -190,9 +191,12 @@ private slots:
         openInEditor(listFile("two.txt", "Snow,255 250 250\r\nRed,255 0 0\r\n"));
         editor().BtnCLose->click();
         QVERIFY(!editor().Unit().EditorOpen);
+        // A closed editor holds no lines, and the main window's change
+        // reads none into it.
+        QCOMPARE(editor().Unit().EditList, Lines{});
         dialogs->inputAnswers.push_back(QStringLiteral("Mine"));
         form->SaveCurrentColor2List();
-        QCOMPARE(editor().Unit().EditList, (Lines{"Snow,255 250 250", "Red,255 0 0"}));
+        QCOMPARE(editor().Unit().EditList, Lines{});
     }
 
     void theNotationIsSharedBothWays()
@@ -220,6 +224,40 @@ private slots:
         QCOMPARE(form->View().RVKColorComboBoxEX->count(), 2);
         QVERIFY(!editor().isVisible());
         QVERIFY(!editor().Unit().EditorOpen);
+    }
+
+    // However the editing ends, the editor keeps none of the list: not its
+    // lines, not the copy Undo would go back to, not the duplicates found.
+    void theEndOfEditingFreesTheLines_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("OK") << 0;
+        QTest::newRow("Close") << 1;
+        QTest::newRow("close box") << 2;
+    }
+
+    void theEndOfEditingFreesTheLines()
+    {
+        QFETCH(int, way);
+        openInEditor(listFile("four.txt", "Snow,255 250 250\r\nRed,255 0 0\r\nCopy,255 0 0\r\nTeal,0 128 128\r\n"));
+        editor().rgSearchDuplicatesItems->button(1)->setChecked(true);  // by colour: Copy repeats Red
+        editor().btnDuplicateColorsClick();
+        QCOMPARE(editor().Unit().DupList, (Lines{"Copy,255 0 0"}));
+        editor().Unit().SelIndex = 0;
+        editor().Edit1->setText(QStringLiteral("White"));
+        QCOMPARE(editor().Unit().UndoLines().front(), std::string("Snow,255 250 250"));
+        if (way == 0)
+            editor().BtnOK->click();
+        else if (way == 1)
+            editor().BtnCLose->click();
+        else
+            editor().close();
+        QVERIFY(!editor().isVisible());
+        QCOMPARE(editor().Unit().EditList, Lines{});
+        QCOMPARE(editor().Unit().UndoLines(), Lines{});
+        QCOMPARE(editor().Unit().DupList, Lines{});
+        QCOMPARE(editor().ListViewModel()->rowCount(), 0);
+        QCOMPARE(editor().ListviewDubbelModel()->rowCount(), 0);
     }
 
     // The editor's delete of duplicates writes the file at once; the main
