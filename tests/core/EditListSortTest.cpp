@@ -275,7 +275,11 @@ Lines TiedList(std::size_t count)
         std::string name = words[random() % 9];
         if (random() % 2 && name.front() != '"')
             name += " x";
-        lines.push_back(name + "," + std::to_string(random() % 3) + " " + std::to_string(random() % 2) + " 0");
+        // One draw a statement: the order of the operands of + is the
+        // compiler's to choose.
+        const unsigned green = random() % 2;
+        const unsigned red = random() % 3;
+        lines.push_back(name + "," + std::to_string(red) + " " + std::to_string(green) + " 0");
     }
     return lines;
 }
