@@ -131,7 +131,7 @@ public:
     // and its view painted.
     bool Open()
     {
-        main->btnEditColors->click();
+        main->View().btnEditColors->click();
         QElapsedTimer waited;
         waited.start();
         while (!(editor().isActiveWindow() && editor().Unit().EditList.size() == Size()) &&
