@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class TListEditorHost {
@@ -21,6 +22,12 @@ public:
     virtual std::string ColorListFile() const = 0;
     // The colour as text in the main window's notation.
     virtual QString FormatColor(TColor color) = 0;
+    // The same texts for many colours in a row (UTF-8), the notation and its
+    // controls read once rather than for every colour.
+    virtual std::function<std::string(TColor)> ColorTexts()
+    {
+        return [this](TColor color) { return FormatColor(color).toStdString(); };
+    }
     // The main window's notation index (0-9).
     virtual int NotationIndex() const = 0;
     // Sets the main window's notation box to index and re-formats its colour

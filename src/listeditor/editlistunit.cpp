@@ -876,8 +876,7 @@ void TEditListForm::BtnRemoveSpacesClick()
 void TEditListForm::BtnReplNamesValuesClick()
 {
     RunNameAction([this](std::vector<std::string>& lines) {
-        return ReplaceNamesWithColorTexts(lines, Separators(),
-                                          [this](TColor color) { return host_.FormatColor(color).toStdString(); });
+        return ReplaceNamesWithColorTexts(lines, Separators(), host_.ColorTexts());
     });
 }
 

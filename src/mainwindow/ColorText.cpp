@@ -48,15 +48,29 @@ void TMainForm::btnPasteClick()
     SetCurrentColor(CurrentColor());
 }
 
-QString TMainForm::FormatColor(TColor c)
+NotationControls TMainForm::CurrentNotationControls() const
 {
     NotationControls controls;
     controls.hsvTexts = {view_.spEditH->Text().toStdString(), view_.spEditS->Text().toStdString(),
                          view_.spEditV->Text().toStdString()};
     controls.sliders = {view_.RedColorPicker->Red(), view_.GreenColorPicker->Green(), view_.BlueColorPicker->Blue()};
     controls.decimalSeparator = LocaleDecimalSeparator();
+    return controls;
+}
 
-    const std::optional<std::string> text = FormatColorText(view_.CopyAs->currentIndex(), c, controls);
+std::function<std::string(TColor)> TMainForm::ColorTexts()
+{
+    return [this, notation = view_.CopyAs->currentIndex(), controls = CurrentNotationControls()](TColor c) {
+        if (std::optional<std::string> text = FormatColorText(notation, c, controls))
+            return std::move(*text);
+        // No text in this notation: the one road that tells the user.
+        return FormatColor(c).toStdString();
+    };
+}
+
+QString TMainForm::FormatColor(TColor c)
+{
+    const std::optional<std::string> text = FormatColorText(view_.CopyAs->currentIndex(), c, CurrentNotationControls());
     if (text) {
         notationMessageShown_ = false;
         return QString::fromStdString(*text);

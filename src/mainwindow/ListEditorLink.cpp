@@ -65,6 +65,11 @@ QString TListEditorLink::FormatColor(TColor color)
     return form_.FormatColor(color);
 }
 
+std::function<std::string(TColor)> TListEditorLink::ColorTexts()
+{
+    return form_.ColorTexts();
+}
+
 int TListEditorLink::NotationIndex() const
 {
     return form_.NotationIndex();

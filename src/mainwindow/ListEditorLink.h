@@ -34,6 +34,7 @@ public:
 
     std::string ColorListFile() const override;
     QString FormatColor(TColor color) override;
+    std::function<std::string(TColor)> ColorTexts() override;
     int NotationIndex() const override;
     void CopyAsChange(int index) override;
     void OpenColorList(const std::string& fileName) override;

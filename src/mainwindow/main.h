@@ -7,6 +7,7 @@
 
 #include "colour/ColorValue.h"
 #include "core/Catalogues.h"
+#include "core/ColorNotations.h"
 #include "core/CurrentColorList.h"
 #include "core/MainSettings.h"
 #include "core/MainUnit.h"
@@ -115,6 +116,9 @@ public:
 
     // The notations.
     QString FormatColor(TColor c);
+    // FormatColor for many colours in a row, in UTF-8: the notation and the
+    // controls it may use are read once, when this is called.
+    std::function<std::string(TColor)> ColorTexts();
     TColor ParseColor(const QString& text);
     bool RGBTExtToColor(QObject* Sender, const QString& text);
     bool HSVTextToColor(QObject* Sender, const QString& text);
@@ -146,6 +150,9 @@ public:
     bool SettleListEditorEdits();
 
 private:
+    // What a notation may take from the controls: the HSV texts, the
+    // sliders, the decimal separator.
+    NotationControls CurrentNotationControls() const;
     TNewListLink& NewList();
     TListEditorLink& ListEditor();
     void ConnectCommands();

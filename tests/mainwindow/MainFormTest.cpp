@@ -602,6 +602,32 @@ private slots:
         QVERIFY(dialogs->shown.empty());
     }
 
+    // The list editor's texts for a whole list: the current colour's text
+    // in every notation, the controls read when the texts are asked for.
+    void theTextsForManyColoursAreTheNotationsOwn_data() { changingTheNotationRewritesAndCopiesTheText_data(); }
+
+    void theTextsForManyColoursAreTheNotationsOwn()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, expected);
+        form->View().CopyAs->setCurrentIndex(index);
+        const std::function<std::string(TColor)> texts = form->ColorTexts();
+        QCOMPARE(QString::fromStdString(texts(0x1313E8)), expected);
+        QCOMPARE(QString::fromStdString(texts(0x1313E8)), expected);
+        QVERIFY(dialogs->shown.empty());
+    }
+
+    void withNoNotationTheTextsForManyColoursAreEmpty()
+    {
+        // The box's own change has told the user already; a whole list of
+        // texts tells nothing more.
+        form->View().CopyAs->setCurrentIndex(-1);
+        const std::function<std::string(TColor)> texts = form->ColorTexts();
+        QCOMPARE(texts(0x1313E8), std::string());
+        QCOMPARE(texts(0x336699), std::string());
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Select Color Type: #hex decimal or ....")});
+    }
+
     void noNotationShowsItsMessageOnce()
     {
         form->View().CopyAs->setCurrentIndex(-1);
