@@ -24,10 +24,10 @@ inline std::size_t PartsFor(std::size_t count)
 template <typename Work>
 void InParts(std::size_t count, std::size_t parts, const Work& work)
 {
-    std::vector<std::thread> threads;
+    // Joined as they go out of scope, also when the calling thread's part
+    // throws.
+    std::vector<std::jthread> threads;
     for (std::size_t p = 1; p < parts; ++p)
         threads.emplace_back([&work, count, parts, p] { work(p, count * p / parts, count * (p + 1) / parts); });
     work(0, 0, count / parts);
-    for (std::thread& thread : threads)
-        thread.join();
 }
