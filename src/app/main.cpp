@@ -1,6 +1,7 @@
 #include "app/AppIdentity.h"
 #include "app/CommandLine.h"
 #include "app/StartPlatform.h"
+#include "base/FreedMemory.h"
 #include "desktop/ProgramRestart.h"
 #include "mainwindow/main.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
     if (Answered(ReadCommandLine(ArgumentsOf(argc, argv)), status))
         return status;
 
+    platform::MapLargeBlocksApart();
     ChooseStartPlatform();
     QApplication app(argc, argv);
 

@@ -1,5 +1,8 @@
 #include "base/FreedMemory.h"
 
+// Any header of the C library says whether it is glibc.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -10,6 +13,14 @@ void ReturnFreedMemory()
 {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+void MapLargeBlocksApart()
+{
+#if defined(__GLIBC__)
+    // glibc's own starting bound; setting it keeps it there.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
 }
 

@@ -12,4 +12,10 @@ namespace platform {
 // library can (glibc); elsewhere nothing.
 void ReturnFreedMemory();
 
+// From now on every large block (a list's text, its lines' table) is mapped
+// apart and goes back to the system as soon as it is freed. glibc otherwise
+// raises that bound to the size of each large block freed, so that the next
+// copies of a list land in its heap, where they stay after the list is gone.
+void MapLargeBlocksApart();
+
 } // namespace platform
