@@ -14,6 +14,7 @@
 // in memory and the answer of the server is left out.
 #include "LargeColorList.h"
 #include "core/EditListDuplicates.h"
+#include "CountedDialogs.h"
 #include "desktop/Dialogs.h"
 #include "listeditor/editlistunit.h"
 #include "mainwindow/main.h"
@@ -43,41 +44,6 @@
 namespace {
 
 constexpr int Entries = 100000;
-
-// No message may interrupt a timed road: each one is counted, answered and
-// turns the benchmark into an error.
-class CountedDialogs final : public platform::DialogService {
-public:
-    int shown = 0;
-
-    platform::MsgResult messageBox(const QString&, const QString&, platform::MsgIcon,
-                                   platform::MsgButtons) override
-    {
-        ++shown;
-        return platform::MsgResult::Yes;
-    }
-    std::optional<QString> inputQuery(const QString&, const QString&, const QString&) override
-    {
-        ++shown;
-        return std::nullopt;
-    }
-    std::optional<platform::FileDialogAnswer> openFile(const platform::FileDialogRequest&) override
-    {
-        ++shown;
-        return std::nullopt;
-    }
-    std::optional<platform::FileDialogAnswer> saveFile(const platform::FileDialogRequest&) override
-    {
-        ++shown;
-        return std::nullopt;
-    }
-    std::optional<TColor> chooseColor(TColor, const QStringList&) override
-    {
-        ++shown;
-        return std::nullopt;
-    }
-    void showError(const QString&) override { ++shown; }
-};
 
 // The paints of every widget, so that a click whose result was never
 // painted is an error, not a fast time.

@@ -8,6 +8,7 @@
 // grew from the first round to the last.
 //
 // Run on the offscreen platform: QT_QPA_PLATFORM=offscreen bench_list_editor_memory
+#include "CountedDialogs.h"
 #include "desktop/Dialogs.h"
 #include "listeditor/editlistunit.h"
 #include "mainwindow/main.h"
@@ -64,40 +65,6 @@ double ResidentMB()
     }
     return 0;
 }
-
-// Every message is answered and counted: none may interrupt a timed road.
-class CountedDialogs final : public platform::DialogService {
-public:
-    int shown = 0;
-
-    platform::MsgResult messageBox(const QString&, const QString&, platform::MsgIcon,
-                                   platform::MsgButtons) override
-    {
-        ++shown;
-        return platform::MsgResult::Yes;
-    }
-    std::optional<QString> inputQuery(const QString&, const QString&, const QString&) override
-    {
-        ++shown;
-        return std::nullopt;
-    }
-    std::optional<platform::FileDialogAnswer> openFile(const platform::FileDialogRequest&) override
-    {
-        ++shown;
-        return std::nullopt;
-    }
-    std::optional<platform::FileDialogAnswer> saveFile(const platform::FileDialogRequest&) override
-    {
-        ++shown;
-        return std::nullopt;
-    }
-    std::optional<TColor> chooseColor(TColor, const QStringList&) override
-    {
-        ++shown;
-        return std::nullopt;
-    }
-    void showError(const QString&) override { ++shown; }
-};
 
 // A private program folder with the list open in the main window.
 class MainWindowOnList {
