@@ -1,5 +1,7 @@
 #include "base/TextCodec.h"
 
+#include "base/LineCuts.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -243,26 +245,9 @@ const char* encodingName(TextEncoding encoding)
 std::vector<std::string> splitLines(std::string_view text)
 {
     std::vector<std::string> lines;
-    const std::size_t n = text.size();
-    // One cheap pass to size the list spares the copies of a growing one.
-    std::size_t breaks = 0;
-    for (const char c : text)
-        breaks += c == '\n' || c == '\r';
-    lines.reserve(breaks + 1);
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < n) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        lines.emplace_back(text.substr(start, i - start));
-        i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
-        start = i;
-    }
-    if (start < n)
-        lines.emplace_back(text.substr(start));
+    CutLinesInParts(
+        text, [&](std::size_t count) { lines.resize(count); },
+        [&](std::size_t index, std::string_view line) { lines[index].assign(line); });
     return lines;
 }
 

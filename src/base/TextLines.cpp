@@ -1,5 +1,7 @@
 #include "base/TextLines.h"
 
+#include "base/LineCuts.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -30,27 +32,11 @@ TextLines TextLines::Split(std::string text, std::size_t from)
     TextLines lines;
     Data& d = *lines.d_;
     const std::string_view all(text);
-    const std::size_t n = all.size();
-    // One cheap pass to size the spans spares the copies of a growing list.
-    std::size_t breaks = 0;
-    for (std::size_t i = from; i < n; ++i)
-        breaks += all[i] == '\n' || all[i] == '\r';
-    d.spans.reserve(breaks + 1);
-    std::size_t start = from;
-    std::size_t i = from;
-    while (i < n) {
-        const char c = all[i];
-        // Most bytes are above CR: one comparison passes them.
-        if (c > '\r' || (c != '\r' && c != '\n')) {
-            ++i;
-            continue;
-        }
-        d.spans.push_back({start, i - start});
-        i += (c == '\r' && i + 1 < n && all[i + 1] == '\n') ? 2 : 1;
-        start = i;
-    }
-    if (start < n)
-        d.spans.push_back({start, n - start});
+    CutLinesInParts(
+        all.substr(std::min(from, all.size())), [&](std::size_t count) { d.spans.resize(count); },
+        [&](std::size_t index, std::string_view line) {
+            d.spans[index] = {static_cast<std::size_t>(line.data() - all.data()), line.size()};
+        });
     d.text = std::make_shared<const std::string>(std::move(text));
     return lines;
 }
