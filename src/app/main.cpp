@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     if (Answered(ReadCommandLine(ArgumentsOf(argc, argv)), status))
         return status;
 
-    platform::MapLargeBlocksApart();
+    platform::ReturnFreedBlocksEarly();
     ChooseStartPlatform();
     QApplication app(argc, argv);
 

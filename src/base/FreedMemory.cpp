@@ -16,11 +16,14 @@ void ReturnFreedMemory()
 #endif
 }
 
-void MapLargeBlocksApart()
+void ReturnFreedBlocksEarly()
 {
 #if defined(__GLIBC__)
     // glibc's own starting bound; setting it keeps it there.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // No "fast bins": the per-thread cache still serves the blocks freed
+    // and asked for again at once.
+    mallopt(M_MXFAST, 0);
 #endif
 }
 

@@ -12,10 +12,15 @@ namespace platform {
 // library can (glibc); elsewhere nothing.
 void ReturnFreedMemory();
 
-// From now on every large block (a list's text, its lines' table) is mapped
-// apart and goes back to the system as soon as it is freed. glibc otherwise
-// raises that bound to the size of each large block freed, so that the next
-// copies of a list land in its heap, where they stay after the list is gone.
-void MapLargeBlocksApart();
+// From now on freed memory can go back to the system (glibc):
+// - every large block (a list's text, its lines' table) is mapped apart and
+//   unmapped as soon as it is freed. glibc otherwise raises that bound to
+//   the size of each large block freed, so that the next copies of a list
+//   land in its heap, where they stay after the list is gone;
+// - a small block freed joins its free neighbours at once, instead of
+//   waiting in a list of blocks of its size. The lines a list is cut into
+//   on several threads lie in those threads' heaps, which give back their
+//   free top only when a free makes it large, never when trimmed.
+void ReturnFreedBlocksEarly();
 
 } // namespace platform

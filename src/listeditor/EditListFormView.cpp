@@ -98,6 +98,22 @@ void TEditListFormView::SetupView(QWidget* form, TEditListModel* editModel, TEdi
 
 namespace {
 
+// A long list scrolls without asking every row for its height.
+void SetUpRowHeader(QTableView* view)
+{
+    QHeaderView* rows = view->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(view->font()).height() + 6);
+}
+
+void RenewRowHeader(QTableView* view)
+{
+    // The table deletes the header it made itself.
+    view->setVerticalHeader(new QHeaderView(Qt::Vertical, view));
+    SetUpRowHeader(view);
+}
+
 // A table of a list's entries, named and on its model. The value
 // column fills what the name column leaves: given its own width too, the
 // two would not fit beside the vertical scroll bar.
@@ -109,11 +125,7 @@ void SetUpListTable(QTableView* view, const QString& name, TEditListModel* model
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setWordWrap(false);
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // A long list scrolls without asking every row for its height.
-    QHeaderView* rows = view->verticalHeader();
-    rows->hide();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(QFontMetrics(view->font()).height() + 6);
+    SetUpRowHeader(view);
     QHeaderView* columns = view->horizontalHeader();
     columns->setStretchLastSection(true);
     columns->setSectionsClickable(false);
@@ -382,6 +394,12 @@ QWidget* TEditListFormView::BuildCommitPanel(QWidget* form)
         panel3->addWidget(button);
     panel3->addStretch(1);
     return Panel3;
+}
+
+void TEditListFormView::RenewRowHeaders()
+{
+    RenewRowHeader(ListView);
+    RenewRowHeader(ListviewDubbel);
 }
 
 void TEditListFormView::BuildActions(QWidget* form)

@@ -33,6 +33,9 @@ public:
     // over editModel and ListviewDubbel over dupModel; the commands are
     // actions on form, not yet connected to anything.
     void SetupView(QWidget* form, TEditListModel* editModel, TEditListModel* dupModel);
+    // New row headers for both tables, for when their lists have been let
+    // go: a header keeps room for as many rows as its table ever had.
+    void RenewRowHeaders();
 
     // Controls, named as the form names them.
     QLabel* BCLabel1 = nullptr;

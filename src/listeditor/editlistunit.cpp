@@ -463,6 +463,7 @@ void TEditListForm::ReleaseLines()
     editModel_->Reset({});
     unit_.MarkUndoPoint();
     ClearDuplicates();
+    RenewRowHeaders();
     platform::ReturnFreedMemory();
 }
 
