@@ -65,13 +65,6 @@ void TEditListModel::Reload(const std::function<void()>& work)
     endResetModel();
 }
 
-void TEditListModel::Replace(std::vector<std::string> lines)
-{
-    emit aboutToEdit();
-    Reset(std::move(lines));
-    emit edited();
-}
-
 void TEditListModel::Rewritten()
 {
     if (entries_.size() != lines_.size()) {

@@ -8,7 +8,7 @@
 // rows that are gone. The model keeps each line's name and colour once it
 // has been read, so scrolling a long list splits every line at most once.
 //
-// Two kinds of change: edits (Rename, Move, Remove, Rewrite, Replace), each
+// Two kinds of change: edits (Rename, Move, Remove, Rewrite, Reorder), each
 // announced by aboutToEdit() and followed by edited(), and new contents that
 // are no edit (Reset, Reload: a load, an undo, a search's results).
 //
@@ -89,8 +89,23 @@ public:
         const RewriteGuard guard(*this);
         return rewrite(lines_);
     }
-    // The lines become lines, as an edit that may order them anew (a sort).
-    void Replace(std::vector<std::string> lines);
+    // sort orders the lines anew in place (a sort) and returns an outcome
+    // whose ok() says whether it did; the rows are new either way. A sort
+    // that fails leaves the lines as they were, and is no edit: edited() is
+    // not emitted. Sorting in place spares a copy of a long list: the one
+    // the undo point may keep is the only one.
+    template <typename Sorter>
+    auto Reorder(Sorter&& sort)
+    {
+        emit aboutToEdit();
+        beginResetModel();
+        auto outcome = sort(lines_);
+        ResetEntries();
+        endResetModel();
+        if (outcome.ok())
+            emit edited();
+        return outcome;
+    }
 
     // The most of a name the view is given to show: more than any cell is
     // wide, and little enough that a name of megabytes is never laid out

@@ -954,15 +954,14 @@ bool TEditListForm::SorteerKleuren()
 bool TEditListForm::SortEditList(int column, bool& ascending, const ListSorter& sort)
 {
     const bool up = ascending;
-    std::vector<std::string> sorted = unit_.EditList;
-    const ListActionOutcome outcome = sort(sorted, Separators(), up);
+    ListView->setUpdatesEnabled(false);
+    const ListActionOutcome outcome =
+        editModel_->Reorder([&](std::vector<std::string>& lines) { return sort(lines, Separators(), up); });
+    ListView->setUpdatesEnabled(true);
     if (!outcome.ok()) {
         ShowLineFault(outcome, unit_.EditList);
         return false;
     }
-    ListView->setUpdatesEnabled(false);
-    editModel_->Replace(std::move(sorted));
-    ListView->setUpdatesEnabled(true);
     ascending = !up; // the next click sorts the other way
     // The mark of the sorted column shows the direction just applied; the
     // other column keeps its own.

@@ -6,6 +6,7 @@
 
 #include "ColorTestUtils.h"
 #include "colour/QtColor.h"
+#include "core/EditListEntry.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -398,8 +400,19 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"a rewrite that adds a line",
                       [](TEditListModel& m, Lines&) { m.Rewrite([](Lines& l) { l.push_back("E,5 5 5"); }); },
                       {"A,1 1 1", "B,2 2 2", "C,3 3 3", "D,4 4 4", "E,5 5 5"}, "A B C D E", "about to edit, reset, edited"},
-        OperationCase{"a replacement", [](TEditListModel& m, Lines&) { m.Replace({"D,4 4 4", "A,1 1 1"}); },
-                      {"D,4 4 4", "A,1 1 1"}, "D A", "about to edit, reset, edited"},
+        OperationCase{"a sort in place",
+                      [](TEditListModel& m, Lines&) {
+                          m.Reorder([](Lines& l) {
+                              std::reverse(l.begin(), l.end());
+                              return ListActionOutcome{};
+                          });
+                      },
+                      {"D,4 4 4", "C,3 3 3", "B,2 2 2", "A,1 1 1"}, "D C B A", "about to edit, reset, edited"},
+        OperationCase{"a sort that stops at a line",
+                      [](TEditListModel& m, Lines&) {
+                          m.Reorder([](Lines&) { return ListActionOutcome::StoppedAt(LineFault::NoColorValues, 2); });
+                      },
+                      Abcd, "A B C D", "about to edit, reset"},
         OperationCase{"a reset", [](TEditListModel& m, Lines&) { m.Reset({"X,9 9 9"}); }, {"X,9 9 9"}, "X",
                       "reset"},
         OperationCase{"a reload by the lines' owner",
