@@ -1,6 +1,7 @@
 #include "base/TextLines.h"
 
 #include "base/LineCuts.h"
+#include "base/Parallel.h"
 
 #include <algorithm>
 #include <utility>
@@ -113,10 +114,12 @@ std::uint64_t TextLines::TextBytes() const
 
 std::vector<std::string> TextLines::ToVector() const
 {
-    std::vector<std::string> lines;
-    lines.reserve(size());
-    for (const std::string_view line : *this)
-        lines.emplace_back(line);
+    // A block a line: a million of them are made on several threads.
+    std::vector<std::string> lines(size());
+    InParts(size(), PartsFor(size()), [&](std::size_t, std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            lines[i].assign((*this)[i]);
+    });
     return lines;
 }
 

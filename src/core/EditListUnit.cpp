@@ -9,7 +9,7 @@ bool TEditListUnit::HasSelectedEntry() const
 
 void TEditListUnit::MarkUndoPoint()
 {
-    std::vector<std::string>().swap(undoCopy_);  // its memory too
+    undoCopy_ = platform::TextLines();  // its memory too
     undoTaken_ = false;
 }
 
@@ -17,13 +17,13 @@ void TEditListUnit::KeepUndoLines()
 {
     if (undoTaken_)
         return;
-    undoCopy_ = EditList;
+    undoCopy_ = platform::TextLines(EditList);
     undoTaken_ = true;
 }
 
 std::vector<std::string> TEditListUnit::TakeUndoLines()
 {
-    std::vector<std::string> lines = undoTaken_ ? std::move(undoCopy_) : EditList;
+    std::vector<std::string> lines = UndoLines();
     MarkUndoPoint();
     return lines;
 }

@@ -9,6 +9,7 @@
 
 #include "base/Status.h"
 #include "base/TextFile.h"
+#include "base/TextLines.h"
 #include "colour/ColorValue.h"
 #include "core/ColorLists.h"
 
@@ -59,11 +60,14 @@ public:
     // applied, undone or saved as. Until something changes EditList they
     // are EditList itself, so that a list the user only looks at is held
     // once.
-    const std::vector<std::string>& UndoLines() const { return undoTaken_ ? undoCopy_ : EditList; }
+    std::vector<std::string> UndoLines() const { return undoTaken_ ? undoCopy_.ToVector() : EditList; }
+    // Whether the undo lines are a copy apart from EditList.
+    bool UndoCopyKept() const { return undoTaken_; }
     // EditList as it is now is what Undo goes back to.
     void MarkUndoPoint();
     // EditList is about to change: Undo keeps a copy of the lines it goes
-    // back to, once.
+    // back to, once. The copy is one text with the place of each line: for
+    // a million lines, half of what a block a line takes.
     void KeepUndoLines();
     // The lines Undo goes back to, handed over (the copy, or EditList's
     // lines); the undo point is then the lines put back.
@@ -92,6 +96,6 @@ public:
     TStatus Save(const std::string& nameSeparator, WriteOver over = WriteOver::VersionRead);
 
 private:
-    std::vector<std::string> undoCopy_;  // UndoLines once EditList changed
+    platform::TextLines undoCopy_;  // UndoLines once EditList changed
     bool undoTaken_ = false;
 };

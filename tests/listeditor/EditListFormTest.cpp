@@ -390,13 +390,13 @@ private slots:
     void theUndoCopyWaitsForTheFirstEdit()
     {
         openOn("A,1 1 1\nB,2 2 2\n");
-        QCOMPARE(&form->Unit().UndoLines(), &form->Unit().EditList);
+        QVERIFY(!form->Unit().UndoCopyKept());
         dragRow(0, 1);
-        QVERIFY(&form->Unit().UndoLines() != &form->Unit().EditList);
+        QVERIFY(form->Unit().UndoCopyKept());
         QCOMPARE(form->Unit().UndoLines(), (Lines{"A,1 1 1", "B,2 2 2"}));
         form->btnUndoChanges->click();
         QCOMPARE(form->Unit().EditList, (Lines{"A,1 1 1", "B,2 2 2"}));
-        QCOMPARE(&form->Unit().UndoLines(), &form->Unit().EditList);
+        QVERIFY(!form->Unit().UndoCopyKept());
     }
 
     void activationLoadsTheCurrentList()
