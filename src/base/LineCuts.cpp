@@ -26,8 +26,10 @@ std::vector<std::string_view> PiecesAtLineBreaks(std::string_view text, std::siz
     for (std::size_t p = 1; p <= parts && start < n; ++p) {
         std::size_t end = n;
         if (p < parts) {
-            const std::size_t lf = text.find('\n', std::max(start, n / parts * p));
-            end = lf == std::string_view::npos ? n : lf + 1;
+            const std::size_t at = text.find_first_of("\r\n", std::max(start, n / parts * p));
+            // A CR LF is one break: the cut goes after its LF.
+            const bool crLf = at != std::string_view::npos && text[at] == '\r' && at + 1 < n && text[at + 1] == '\n';
+            end = at == std::string_view::npos ? n : at + (crLf ? 2 : 1);
         }
         pieces.push_back(text.substr(start, end - start));
         start = end;

@@ -42,8 +42,8 @@ void ForEachLine(std::string_view text, Line&& line)
 std::size_t CountLines(std::string_view text);
 
 // text in at most parts pieces that follow each other, each but the last
-// ending just after an LF: each holds whole lines. A text without LF is one
-// piece; an empty text is none.
+// ending just after a line break (after the LF of a CR LF): each holds
+// whole lines. A text without a break is one piece; an empty text is none.
 std::vector<std::string_view> PiecesAtLineBreaks(std::string_view text, std::size_t parts);
 
 // Cuts text into lines in pieces, each on a thread of its own: the lines

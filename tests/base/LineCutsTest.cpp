@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,9 +25,14 @@ struct PiecesCase {
     Views pieces;
 };
 
+void PrintTo(const PiecesCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class PiecesTable : public testing::TestWithParam<PiecesCase> {};
 
-TEST_P(PiecesTable, EndEachPieceAfterAnLf)
+TEST_P(PiecesTable, EndEachPieceAfterALineBreak)
 {
     const PiecesCase& c = GetParam();
     EXPECT_EQ(platform::PiecesAtLineBreaks(c.text, c.parts), c.pieces) << c.what;
@@ -37,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PiecesCase{"empty", "", 4, {}}, PiecesCase{"one part", "A\nB\nC", 1, {"A\nB\nC"}},
                     PiecesCase{"halves", "A\nB\nC\nD", 2, {"A\nB\n", "C\nD"}},
                     PiecesCase{"a cut between CR and LF moves past the LF", "A\r\nBC", 2, {"A\r\n", "BC"}},
-                    PiecesCase{"lone CRs are not cut at", "A\rB\rC\rD", 3, {"A\rB\rC\rD"}},
+                    PiecesCase{"a cut at a CR LF goes after the LF", "AB\r\nC", 2, {"AB\r\n", "C"}},
+                    PiecesCase{"lone CRs", "A\rB\rC\rD", 3, {"A\rB\r", "C\r", "D"}},
+                    PiecesCase{"a CR at the end of a piece", "AB\r\rC", 2, {"AB\r", "\rC"}},
                     PiecesCase{"fewer pieces than parts", "\n\n\n\n", 4, {"\n\n", "\n", "\n"}},
                     PiecesCase{"a long last line is no place to cut", "A\nBBBBBBBB", 3, {"A\nBBBBBBBB"}}));
 
