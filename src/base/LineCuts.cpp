@@ -9,11 +9,13 @@ std::size_t CountLines(std::string_view text)
     const std::size_t n = text.size();
     if (n == 0)
         return 0;
-    // Every break but the CR of a CR LF ends a line. Without branches the
-    // loop runs many bytes a step.
+    // Every break but the CR of a CR LF ends a line.
     std::size_t lines = 0;
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        lines += static_cast<std::size_t>((text[i] == '\n') | ((text[i] == '\r') & (text[i + 1] != '\n')));
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const bool lf = text[i] == '\n';
+        const bool loneCr = text[i] == '\r' && text[i + 1] != '\n';
+        lines += lf || loneCr;
+    }
     // The last byte ends a line whether it is a break or not.
     return lines + 1;
 }
