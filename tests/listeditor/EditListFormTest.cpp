@@ -690,6 +690,7 @@ private slots:
         form->show();
         form->act_UPPERCASE->trigger();
         QVERIFY(form->ChangesPending());
+        const int rowHeight = form->ListView->verticalHeader()->defaultSectionSize();
         if (way == QStringLiteral("Close"))
             form->BtnCLose->click();
         else if (way == QStringLiteral("close box"))
@@ -698,6 +699,14 @@ private slots:
             form->BtnOK->click();
         QVERIFY(form->isHidden());
         QVERIFY(!form->ChangesPending());
+        // The tables' new row headers are set up as the first ones were.
+        const std::vector<const QTableView*> tables{form->ListView, form->ListviewDubbel};
+        for (const QTableView* table : tables) {
+            QCOMPARE(table->verticalHeader()->count(), 0);
+            QVERIFY(table->verticalHeader()->isHidden());
+            QCOMPARE(table->verticalHeader()->defaultSectionSize(), rowHeight);
+            QCOMPARE(table->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+        }
         const std::string expected = way == QStringLiteral("OK") ? "SNOW,255 250 250\r\nRED,255 0 0\r\n"
                                                                  : "Snow,255 250 250\r\nred,255 0 0\r\n";
         QCOMPARE(ReadBytes(host->listFile), expected);
