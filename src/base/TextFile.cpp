@@ -623,12 +623,12 @@ FileResult overwriteInPlace(const std::string& fileName, const std::string& targ
     return {{}, stampOf(sink.size(), sink.hash(), written)};
 }
 
-} // namespace
-
-
-FileResult loadTextFile(const std::string& fileName, TextDocument& document, EightBitText eightBit)
+// Reads fileName whole and has decode(bytes, document) make document of
+// it. A file that is no text, or too large to decode, leaves document empty.
+template <typename Document, typename Decode>
+FileResult loadDecoded(const std::string& fileName, Document& document, const Decode& decode)
 {
-    document = TextDocument();
+    document = Document();
     std::string bytes;
     FileStamp stamp;
     FileResult result = readWholeFile(fileName, bytes, stamp);
@@ -636,32 +636,29 @@ FileResult loadTextFile(const std::string& fileName, TextDocument& document, Eig
         return result;
     result.stamp = stamp;
     try {
-        if (decodeText(bytes, document, eightBit) == TextContent::Binary)
+        if (decode(std::move(bytes), document) == TextContent::Binary)
             return failure(StatusCode::NotText, "read", fileName, NotTextReason);
     } catch (const std::bad_alloc&) {
-        document = TextDocument();
+        document = Document();
         return failure(StatusCode::Failed, "read", fileName, "it is too large to load");
     }
     return result;
 }
 
+} // namespace
+
+FileResult loadTextFile(const std::string& fileName, TextDocument& document, EightBitText eightBit)
+{
+    return loadDecoded(fileName, document, [eightBit](std::string bytes, TextDocument& decoded) {
+        return decodeText(bytes, decoded, eightBit);
+    });
+}
+
 FileResult loadLargeTextFile(const std::string& fileName, LargeTextDocument& document)
 {
-    document = LargeTextDocument();
-    std::string bytes;
-    FileStamp stamp;
-    FileResult result = readWholeFile(fileName, bytes, stamp);
-    if (!result.ok())
-        return result;
-    result.stamp = stamp;
-    try {
-        if (decodeLargeText(std::move(bytes), document) == TextContent::Binary)
-            return failure(StatusCode::NotText, "read", fileName, NotTextReason);
-    } catch (const std::bad_alloc&) {
-        document = LargeTextDocument();
-        return failure(StatusCode::Failed, "read", fileName, "it is too large to load");
-    }
-    return result;
+    return loadDecoded(fileName, document, [](std::string bytes, LargeTextDocument& decoded) {
+        return decodeLargeText(std::move(bytes), decoded);
+    });
 }
 
 bool fileExists(const std::string& fileName)
