@@ -9,6 +9,7 @@
 #include "controls/rvkColorComboBoxEX.h"
 #include "mainwindow/main.h"
 #include "base/TextFile.h"
+#include "PrivateProgramFolder.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -115,11 +116,7 @@ class LargeListWindow {
 public:
     LargeListWindow()
     {
-        QDir(folder_.path()).mkpath(QStringLiteral("bin"));
-        TStartEnvironment environment;
-        environment.ExecutableFile = folder_.filePath(QStringLiteral("bin/hueharvester")).toStdString();
-        environment.UserConfigHome = folder_.filePath(QStringLiteral("config")).toStdString();
-        environment.Sleep = [](int) {};
+        const TStartEnvironment environment = PrivateStartEnvironment(folder_);
         form_ = std::make_unique<TMainForm>(environment);
         Reopen();
     }

@@ -7,9 +7,9 @@
 #include "controls/rvkColorComboBoxEX.h"
 #include "desktop/Dialogs.h"
 #include "mainwindow/main.h"
+#include "PrivateProgramFolder.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -76,13 +76,9 @@ public:
     explicit MainWindowOnList(int entries)
     {
         platform::setDialogs(&dialogs);
-        QDir(folder_.path()).mkpath(QStringLiteral("bin"));
         listFile = folder_.filePath(QStringLiteral("list.txt")).toStdString();
         std::ofstream(listFile, std::ios::binary) << ListBytes(entries);
-        TStartEnvironment environment;
-        environment.ExecutableFile = folder_.filePath(QStringLiteral("bin/hueharvester")).toStdString();
-        environment.UserConfigHome = folder_.filePath(QStringLiteral("config")).toStdString();
-        environment.Sleep = [](int) {};
+        const TStartEnvironment environment = PrivateStartEnvironment(folder_);
         form = std::make_unique<TMainForm>(environment);
         form->show();
         QApplication::processEvents();

@@ -18,13 +18,13 @@
 #include "desktop/Dialogs.h"
 #include "listeditor/editlistunit.h"
 #include "mainwindow/main.h"
+#include "PrivateProgramFolder.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QPushButton>
@@ -68,13 +68,9 @@ public:
     {
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
         platform::setDialogs(&dialogs);
-        QDir(folder.path()).mkpath(QStringLiteral("bin"));
         listFile = folder.filePath(QStringLiteral("large.txt")).toStdString();
         std::ofstream(listFile, std::ios::binary) << LargeColorListBytes(Entries);
-        TStartEnvironment environment;
-        environment.ExecutableFile = folder.filePath(QStringLiteral("bin/hueharvester")).toStdString();
-        environment.UserConfigHome = folder.filePath(QStringLiteral("config")).toStdString();
-        environment.Sleep = [](int) {};
+        const TStartEnvironment environment = PrivateStartEnvironment(folder);
         main = std::make_unique<TMainForm>(environment);
         main->show();
         main->FormDropFiles({QString::fromStdString(listFile)});

@@ -12,9 +12,9 @@
 #include "desktop/Dialogs.h"
 #include "listeditor/editlistunit.h"
 #include "mainwindow/main.h"
+#include "PrivateProgramFolder.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTableView>
@@ -72,13 +72,9 @@ public:
     explicit MainWindowOnList(int entries) : entries_(entries)
     {
         platform::setDialogs(&dialogs);
-        QDir(folder.path()).mkpath(QStringLiteral("bin"));
         const std::string listFile = folder.filePath(QStringLiteral("large.txt")).toStdString();
         std::ofstream(listFile, std::ios::binary) << ListBytes(entries);
-        TStartEnvironment environment;
-        environment.ExecutableFile = folder.filePath(QStringLiteral("bin/hueharvester")).toStdString();
-        environment.UserConfigHome = folder.filePath(QStringLiteral("config")).toStdString();
-        environment.Sleep = [](int) {};
+        const TStartEnvironment environment = PrivateStartEnvironment(folder);
         main = std::make_unique<TMainForm>(environment);
         main->show();
         main->FormDropFiles({QString::fromStdString(listFile)});
